@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Draws the program's icon and start-up picture (needs ImageMagick and the
+# DejaVu fonts). The results are committed; run this only to change them.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Icon: a framed landscape on a warm tile.
+convert -size 256x256 xc:none \
+  -fill 'rgb(250,210,150)' -stroke 'rgb(150,90,40)' -strokewidth 6 -draw 'roundrectangle 8,8 247,247 36,36' \
+  -fill white -stroke 'rgb(120,70,30)' -strokewidth 4 -draw 'rectangle 40,52 216,204' \
+  \( -size 164x140 gradient:'rgb(110,170,235)'-'rgb(200,230,255)' \) -geometry +46+58 -composite \
+  -fill 'rgb(255,200,40)' -stroke none -draw 'circle 170,95 170,117' \
+  -fill 'rgb(70,140,70)' -draw 'polygon 46,198 46,150 95,110 140,160 165,140 210,180 210,198' \
+  -fill 'rgb(40,100,50)' -draw 'polygon 46,198 46,175 90,150 130,185 175,165 210,190 210,198' \
+  -depth 8 icon-256.png
+convert icon-256.png -resize 64x64 -depth 8 icon-64.png
+
+# Start-up picture, 800 x 600.
+convert -size 800x600 gradient:'rgb(255,224,192)'-'rgb(230,160,90)' \
+  -fill 'rgba(255,255,255,0.25)' -draw 'circle 640,140 640,260' \
+  -fill white -stroke 'rgb(120,70,30)' -strokewidth 6 -draw 'rectangle 90,110 370,330' \
+  \( -size 256x196 gradient:'rgb(110,170,235)'-'rgb(200,230,255)' \) -geometry +102+122 -composite \
+  -fill 'rgb(255,200,40)' -stroke none -draw 'circle 300,170 300,196' \
+  -fill 'rgb(70,140,70)' -draw 'polygon 102,318 102,250 170,200 230,265 270,235 358,295 358,318' \
+  -fill 'rgb(40,100,50)' -draw 'polygon 102,318 102,290 160,255 215,300 280,270 358,305 358,318' \
+  -font DejaVu-Serif-Bold -pointsize 42 -fill 'rgb(64,0,64)' -annotate +90+430 "Brannock's Picture Viewer" \
+  -font DejaVu-Sans -pointsize 22 -fill 'rgb(90,40,90)' -annotate +92+475 'pictures  ·  sounds  ·  videos  ·  files' \
+  -fill 'rgb(64,0,64)' -draw 'rectangle 90,500 710,503' \
+  +dither -colors 255 PNG8:startup.png

@@ -1,0 +1,61 @@
+#pragma once
+// File1: the model of the current folder. It holds the names of the files
+// (never folders) that match the pattern and pass the system/hidden switches,
+// sorted by name ignoring case. Row i of the visible list is entry i here.
+#include <QObject>
+#include <QRegularExpression>
+#include <QStringList>
+#include <vector>
+
+namespace platform {
+class FileSystem;
+}
+
+namespace browser {
+
+class FileList : public QObject {
+    Q_OBJECT
+public:
+    explicit FileList(platform::FileSystem& fs, QObject* parent = nullptr);
+
+    QString folder() const { return folder_; }
+    // Opens a folder: false (and nothing changes) when it is not a readable
+    // folder. Opening another folder re-reads it and raises folderChanged;
+    // opening the folder already shown does neither.
+    bool setFolder(const QString& folder);
+
+    QString pattern() const { return pattern_; }
+    void setPattern(const QString& pattern); // re-reads the folder
+    bool showSystemFiles() const { return showSystem_; }
+    bool showHiddenFiles() const { return showHidden_; }
+    void setShowSystemFiles(bool on);
+    void setShowHiddenFiles(bool on);
+
+    int count() const { return static_cast<int>(entries_.size()); }
+    QString name(int index) const;
+    const QStringList& entries() const { return entries_; }
+
+    int currentIndex() const { return current_; }
+    void setCurrentIndex(int index); // out of range: no current entry
+    QString currentName() const { return name(current_); }
+
+    // Re-reads the folder with the same folder, pattern and switches.
+    void refresh();
+
+signals:
+    void folderChanged();
+
+private:
+    bool matches(const QString& name) const;
+
+    platform::FileSystem& fs_;
+    QString folder_;
+    QString pattern_ = QStringLiteral("*.*");
+    std::vector<QRegularExpression> wildcards_;
+    bool showSystem_ = false;
+    bool showHidden_ = false;
+    QStringList entries_;
+    int current_ = -1;
+};
+
+} // namespace browser

@@ -1,0 +1,42 @@
+#pragma once
+// Dir1: the current folder, its ancestors up to the root of its place, and
+// its sub-folders. One click on any entry opens that folder.
+#include <QTreeWidget>
+
+namespace platform {
+class FileSystem;
+}
+
+namespace browser {
+
+class FolderTree : public QTreeWidget {
+    Q_OBJECT
+public:
+    FolderTree(platform::FileSystem& fs, QWidget* parent = nullptr);
+
+    QString folder() const { return folder_; }
+    // Shows a folder of the place rooted at placeRoot. False, with the tree
+    // left as it was, when it is not a readable folder inside that place.
+    bool setFolder(const QString& folder, const QString& placeRoot);
+    QString placeRoot() const { return root_; }
+    // The full path an entry stands for.
+    static QString pathOf(const QTreeWidgetItem* item);
+
+signals:
+    void folderClicked(const QString& path);
+    void rightPressed(const QPoint& globalPos);
+    void otherButtonPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void rebuild();
+
+    platform::FileSystem& fs_;
+    QString folder_;
+    QString root_;
+};
+
+} // namespace browser

@@ -1,0 +1,70 @@
+#include "browser/navigation.h"
+
+#include "browser/drive_list.h"
+#include "browser/file_list.h"
+#include "browser/folder_tree.h"
+#include "platform/media_player.h"
+#include "platform/places.h"
+#include "shell/form1.h"
+
+namespace browser {
+
+bool isPlaceRoot(const platform::Places& places, const QString& folder)
+{
+    const QString clean = platform::cleanFolderPath(folder);
+    const QList<platform::Place> all = places.list();
+    const platform::Place* owner = platform::placeOf(all, clean);
+    // A folder outside every place is treated as a root: nothing that cannot
+    // be placed is offered for renaming or deleting.
+    return !owner || owner->root == clean;
+}
+
+bool openFolder(shell::Form1& form, const QString& folder)
+{
+    if (!form.Dir1->setFolder(folder, form.Drive1->drive().root))
+        return false;
+    form.File1->setFolder(form.Dir1->folder());
+    return true;
+}
+
+bool openDriveFolder(shell::Form1& form)
+{
+    const platform::Places& places = form.services().places;
+    const platform::Place place = form.Drive1->drive();
+    if (!places.isReady(place))
+        return false;
+    return openFolder(form, places.currentFolder(place));
+}
+
+void setFolderCommands(shell::Form1& form)
+{
+    form.apply(shell::events::FolderOpened{isPlaceRoot(form.services().places, form.Dir1->folder())});
+}
+
+void driveChange(shell::Form1& form)
+{
+    form.closeDetailedProperties();
+    // A place that is not ready leaves the tree and the list where they were.
+    openDriveFolder(form);
+    setFolderCommands(form);
+}
+
+void folderClick(shell::Form1& form, const QString& folder)
+{
+    form.closeDetailedProperties();
+    platform::releaseMedia(form.services().media,
+                           form.services().folder.entry(shell::ProgramFile::PlaceholderSound));
+    // A folder deleted meanwhile, or on a volume that went away, leaves the
+    // tree and the list where they were.
+    openFolder(form, folder);
+    setFolderCommands(form);
+}
+
+void wireNavigation(shell::Form1& form)
+{
+    QObject::connect(form.Drive1, &DriveList::driveChanged, &form, [&form] { driveChange(form); });
+    QObject::connect(form.Dir1, &FolderTree::folderClicked, &form,
+                     [&form](const QString& path) { folderClick(form, path); });
+}
+
+} // namespace browser

@@ -1,0 +1,36 @@
+#pragma once
+// Moving between places and folders: the drive list, the folder tree and the
+// hidden file list follow each other here.
+#include <QString>
+
+namespace platform {
+class Places;
+}
+namespace shell {
+class Form1;
+}
+
+namespace browser {
+
+// A folder is a root when it is the root of the place it belongs to (home,
+// "/" or a mount point): such folders can never be renamed or deleted.
+bool isPlaceRoot(const platform::Places& places, const QString& folder);
+
+// Opens the current folder of the drive list's place in the folder tree and
+// the file list. False when the place is not ready or its folder cannot be
+// opened; the tree and the list then stay where they were.
+bool openDriveFolder(shell::Form1& form);
+// Opens a folder of the drive list's place in the tree, then in the file
+// list. False (nothing changes) when it cannot be opened.
+bool openFolder(shell::Form1& form, const QString& folder);
+// Switches the folder commands by the root test on the tree's folder.
+void setFolderCommands(shell::Form1& form);
+
+// Handlers of the drive list and the folder tree.
+void driveChange(shell::Form1& form);
+void folderClick(shell::Form1& form, const QString& folder);
+
+// Connects the drive list and the folder tree to the handlers above.
+void wireNavigation(shell::Form1& form);
+
+} // namespace browser

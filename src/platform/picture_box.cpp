@@ -1,0 +1,58 @@
+#include "platform/picture_box.h"
+
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+constexpr int kFrame = 1;
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize PictureBox::drawingSize() const
+{
+    return QSize(std::max(0, width() - 2 * kFrame), std::max(0, height() - 2 * kFrame));
+}
+
+void PictureBox::setBackground(const QColor& colour)
+{
+    background_ = colour;
+    clear();
+}
+
+void PictureBox::clear()
+{
+    canvas_ = QImage(drawingSize(), QImage::Format_RGB32);
+    canvas_.fill(background_);
+    update();
+    emit cleared();
+}
+
+void PictureBox::paintPicture(const QImage& picture, int x, int y, int w, int h)
+{
+    if (canvas_.isNull() || picture.isNull() || w <= 0 || h <= 0)
+        return;
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(x, y, w, h), picture);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawImage(kFrame, kFrame, canvas_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent*)
+{
+    clear();
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// A picture box: a black area drawn in pixels that keeps what is painted
+// into it until it is cleared. A one-pixel frame surrounds the drawing area.
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // The drawing area: the box less its frame.
+    QSize drawingSize() const;
+    void setBackground(const QColor& colour);
+    // Removes the picture and everything painted.
+    void clear();
+    // Paints a picture at (x, y), scaled to w x h with smooth filtering;
+    // what falls outside the drawing area is cut off.
+    void paintPicture(const QImage& picture, int x, int y, int w, int h);
+    // Everything shown in the drawing area.
+    const QImage& content() const { return canvas_; }
+
+signals:
+    void cleared();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QColor background_ = Qt::black;
+    QImage canvas_;
+};
+
+} // namespace platform

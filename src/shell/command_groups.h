@@ -1,0 +1,67 @@
+#pragma once
+// The groups of commands that are enabled and disabled together, and the
+// events that switch them. The events below are the only way a command's
+// enabled state changes after start-up.
+#include "shell/commands.h"
+
+#include <bitset>
+#include <optional>
+#include <span>
+
+namespace shell {
+
+enum class FileKind { Picture, Sound, Video };
+
+enum class Group {
+    Selection, Series, SelectAll, Print, Wallpaper, Picture, View, SlideShow, Folder, Paste,
+};
+std::span<const Cmd> groupMembers(Group group);
+
+namespace events {
+// The file list was rebuilt.
+struct ListBuilt {
+    int rows = 0;
+    int pictures = 0;
+    bool thumbnailsShowing = false;
+};
+// The selection or the current row of the file list changed.
+struct SelectionChanged {
+    int selected = 0;
+    int rows = 0;
+    // Kind of the current file when the change shows it (nothing when no
+    // file is shown, or the current file has no kind).
+    std::optional<FileKind> shown;
+};
+// The folder tree opened a folder (start-up, change of drive, folder click).
+struct FolderOpened {
+    bool isRoot = false;
+};
+// Files were cut or copied into the file clipboard.
+struct ClipboardFilled {
+    Origin origin = Origin::Menu;
+};
+} // namespace events
+
+class CommandStates {
+public:
+    // The states the window starts with, before start-up touches any group.
+    CommandStates();
+
+    bool isEnabled(Cmd id) const { return enabled_[index(id)]; }
+
+    void apply(const events::ListBuilt& e);
+    void apply(const events::SelectionChanged& e);
+    void apply(const events::FolderOpened& e);
+    void apply(const events::ClipboardFilled& e);
+
+    bool operator==(const CommandStates&) const = default;
+
+private:
+    static std::size_t index(Cmd id) { return static_cast<std::size_t>(id); }
+    void set(Cmd id, bool on) { enabled_[index(id)] = on; }
+    void set(Group group, bool on);
+
+    std::bitset<kCmdCount> enabled_;
+};
+
+} // namespace shell

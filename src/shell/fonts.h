@@ -1,0 +1,14 @@
+#pragma once
+// The fonts of the window layout. The Windows families named there are used
+// when installed; otherwise metric-compatible or similar free fonts stand in.
+#include "shell/main_window_layout.h"
+
+#include <QFont>
+
+namespace shell {
+
+// Registers the stand-ins once, before any window is built.
+void installFontSubstitutes();
+QFont fontFor(FontRole role);
+
+} // namespace shell

@@ -1,0 +1,156 @@
+#include "shell/form1.h"
+
+#include "browser/file_list.h"
+#include "browser/navigation.h"
+#include "platform/clock.h"
+#include "shell/date_text.h"
+#include "shell/form1_builder.h"
+#include "shell/main_window_layout.h"
+#include "shell/shutdown.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+namespace shell {
+
+Form1::Form1(Services services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      services_(std::move(services))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setAccessibleName(QStringLiteral("Brannock's Picture Viewer"));
+    File1 = new browser::FileList(services_.fs, this);
+    File1->setObjectName(QStringLiteral("File1"));
+    buildForm1(*this);
+    showCommandStates();
+    browser::wireNavigation(*this);
+    setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, &Form1::updateTitle);
+    Timer1->start();
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(250);
+    updateTitle();
+
+    // The window's size is fixed: the control area under the menu bar.
+    setFixedSize(toPixels(kControlAreaWidth), toPixels(kControlAreaHeight) + menuBar()->sizeHint().height());
+    // The main window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+}
+
+Form1::~Form1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Form1::showCommandStates()
+{
+    for (std::size_t i = 0; i < kCmdCount; ++i) {
+        const bool on = commands_.isEnabled(static_cast<Cmd>(i));
+        if (actions_[i])
+            actions_[i]->setEnabled(on);
+        if (buttons_[i])
+            buttons_[i]->setEnabled(on);
+    }
+}
+
+void Form1::setCommand(Action action, std::function<void(Origin)> handler)
+{
+    handlers_[action] = std::move(handler);
+}
+
+void Form1::runCommand(Action action, Origin origin)
+{
+    closeDetailedProperties();
+    const auto it = handlers_.find(action);
+    if (it != handlers_.end() && it->second)
+        it->second(origin);
+}
+
+void Form1::closeDetailedProperties()
+{
+    unloadForms({"Form11", "Form13"});
+}
+
+void Form1::adopt(const QString& formName, QWidget* window)
+{
+    forms_[formName] = window;
+}
+
+QWidget* Form1::form(const QString& formName) const
+{
+    const auto it = forms_.find(formName);
+    return it == forms_.end() ? nullptr : it->second.data();
+}
+
+void Form1::unloadForms(std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        const auto it = forms_.find(QString::fromUtf8(name));
+        if (it == forms_.end())
+            continue;
+        if (QWidget* w = it->second.data()) {
+            w->close();
+            w->deleteLater();
+        }
+        forms_.erase(it);
+    }
+}
+
+void Form1::updateTitle()
+{
+    setWindowTitle(titleCaption(services_.clock.now()));
+}
+
+void Form1::useProgramColour()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(kWindowColour.r, kWindowColour.g, kWindowColour.b));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    centralWidget()->setAutoFillBackground(true);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!closing_) {
+        closing_ = true;
+        runMainWindowClosing(*this);
+    }
+    event->accept();
+    emit ended();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The keypad's plus and minus keys move the volume slider one position,
+    // whichever control of the window has the focus.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & Qt::KeypadModifier) {
+            const int step = key->key() == Qt::Key_Plus ? 1 : key->key() == Qt::Key_Minus ? -1 : 0;
+            if (step != 0) {
+                const int next = Slider1->value() + step;
+                if (next >= Slider1->minimum() && next <= Slider1->maximum())
+                    Slider1->setValue(next);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace shell

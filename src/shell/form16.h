@@ -1,0 +1,21 @@
+#pragma once
+// The start-up screen: one 800 x 600 picture, centred, without a frame. It
+// closes itself on the first tick of its one-second timer, which only comes
+// once start-up has finished, and then shows the main window.
+#include <QWidget>
+
+class QTimer;
+
+namespace shell {
+
+class Form16 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form16(QWidget* mainWindow);
+    QTimer* Timer1 = nullptr;
+
+private:
+    QWidget* mainWindow_;
+};
+
+} // namespace shell

@@ -1,0 +1,234 @@
+#include "shell/form1_builder.h"
+
+#include "browser/drive_list.h"
+#include "browser/file_list.h"
+#include "browser/folder_tree.h"
+#include "platform/picture_box.h"
+#include "shell/command_table.h"
+#include "shell/fonts.h"
+#include "shell/form1.h"
+#include "shell/main_window_layout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+
+namespace shell {
+
+namespace {
+
+QColor colourOf(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+// The control area paints the design's lines under the controls.
+class ControlArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (const LineSpec& l : mainWindowLines()) {
+            p.setPen(QPen(Qt::black, l.width, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(toPixels(l.x1), toPixels(l.y1), toPixels(l.x2), toPixels(l.y2));
+        }
+    }
+};
+
+QString buttonStyle(const Rgb& c)
+{
+    const QColor face = colourOf(c);
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; padding: 0px; }"
+                          "QPushButton:pressed { background-color: %3; }"
+                          "QPushButton:disabled { color: %4; }"
+                          "QPushButton:focus { border: 1px dotted black; }")
+        .arg(face.name(), face.darker(160).name(), face.darker(115).name(), face.darker(170).name());
+}
+
+QWidget* makeControl(Form1& form, const ControlSpec& spec, QWidget* parent)
+{
+    Services& s = form.services();
+    switch (spec.kind) {
+    case ControlKind::DriveList:
+        return form.Drive1 = new browser::DriveList(s.places, parent);
+    case ControlKind::FolderTree:
+        return form.Dir1 = new browser::FolderTree(s.fs, parent);
+    case ControlKind::PictureBox: {
+        auto* box = new platform::PictureBox(parent);
+        box->setBackground(colourOf(spec.background));
+        return box;
+    }
+    case ControlKind::Animation:
+        return form.Gif89a1 = new QLabel(parent);
+    case ControlKind::MediaSurface:
+        return form.MediaPlayer1 = new QWidget(parent);
+    case ControlKind::Label: {
+        auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
+        label->setAlignment(Qt::AlignCenter);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, colourOf(spec.text));
+        label->setPalette(pal);
+        return label;
+    }
+    case ControlKind::Slider: {
+        auto* slider = new QSlider(Qt::Horizontal, parent);
+        slider->setRange(0, 10);
+        slider->setPageStep(1);
+        slider->setValue(5);
+        slider->setTickPosition(QSlider::TicksBelow);
+        return form.Slider1 = slider;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
+        button->setStyleSheet(buttonStyle(spec.background));
+        button->setFlat(true);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setUniformItemSizes(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return form.List1 = list;
+    }
+    case ControlKind::ScrollBar: {
+        auto* bar = new QScrollBar(Qt::Vertical, parent);
+        bar->setSingleStep(4);
+        bar->setPageStep(16);
+        return form.VScroll1 = bar;
+    }
+    case ControlKind::ProgressBar:
+        return form.ProgressBar1 = new QProgressBar(parent);
+    }
+    return new QWidget(parent);
+}
+
+void styleControl(QWidget* w, const ControlSpec& spec)
+{
+    w->setObjectName(QString::fromUtf8(spec.name));
+    w->setGeometry(toPixels(spec.left), toPixels(spec.top), toPixels(spec.width), toPixels(spec.height));
+    w->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    if (*spec.tooltip)
+        w->setToolTip(QString::fromUtf8(spec.tooltip));
+    if (spec.font != FontRole::System)
+        w->setFont(fontFor(spec.font));
+    if (spec.hasBackground && spec.kind != ControlKind::Button && spec.kind != ControlKind::PictureBox) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, colourOf(spec.background));
+        pal.setColor(QPalette::Window, colourOf(spec.background));
+        pal.setColor(QPalette::Button, colourOf(spec.background));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    w->setEnabled(spec.enabled);
+    w->setVisible(spec.visible);
+}
+
+void buildControls(Form1& form, QWidget* area)
+{
+    std::map<QString, QWidget*> made;
+    for (const ControlSpec& spec : mainWindowControls()) {
+        QWidget* parent = *spec.parent ? made.at(QString::fromUtf8(spec.parent)) : area;
+        QWidget* w = makeControl(form, spec, parent);
+        styleControl(w, spec);
+        made[QString::fromUtf8(spec.name)] = w;
+        if (spec.kind == ControlKind::Button) {
+            auto* button = static_cast<QPushButton*>(w);
+            form.bind(spec.cmd, button);
+            const Action action = spec.action;
+            QObject::connect(button, &QPushButton::clicked, &form,
+                             [&form, action] { form.runCommand(action, Origin::Button); });
+        }
+    }
+    auto box = [&](const char* name) { return static_cast<platform::PictureBox*>(made.at(QString::fromUtf8(name))); };
+    form.Picture1 = box("Picture1");
+    form.Picture2 = box("Picture2");
+    form.Picture3 = box("Picture3");
+    form.Picture4 = box("Picture4");
+    form.Picture5 = box("Picture5");
+    form.Picture6 = box("Picture6");
+    form.Label1 = static_cast<QLabel*>(made.at(QStringLiteral("Label1")));
+    form.Label7 = static_cast<QLabel*>(made.at(QStringLiteral("Label7")));
+    // The two information lines sit over other controls; keep them on top.
+    form.Label7->raise();
+    form.Label1->raise();
+}
+
+QAction* makeAction(Form1& form, QMenu* menu, const MenuRow& row)
+{
+    if (row.isSeparator()) {
+        QAction* sep = menu->addSeparator();
+        sep->setObjectName(QString::fromUtf8(row.name));
+        return sep;
+    }
+    QAction* a = menu->addAction(QString::fromUtf8(row.caption));
+    a->setObjectName(QString::fromUtf8(row.name));
+    if (*row.shortcut) {
+        a->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    a->setEnabled(row.enabled);
+    form.bind(row.id, a);
+    const Action action = row.action;
+    QObject::connect(a, &QAction::triggered, &form, [&form, action] { form.runCommand(action, Origin::Menu); });
+    return a;
+}
+
+// Builds the menus of a table: each title row starts a menu, the rows after
+// it are its items. Menu-bar menus go into the bar.
+QMenu* buildMenus(Form1& form, std::span<const MenuRow> rows, QMenuBar* bar)
+{
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : rows) {
+        if (row.isMenuTitle()) {
+            menu = bar ? bar->addMenu(QString::fromUtf8(row.caption)) : new QMenu(QString::fromUtf8(row.caption), &form);
+            menu->setObjectName(QString::fromUtf8(row.name));
+            menu->setAccessibleName(QString(QString::fromUtf8(row.caption)).remove(u'&'));
+            menu->menuAction()->setObjectName(QString::fromUtf8(row.name));
+            menu->menuAction()->setEnabled(row.enabled);
+            form.bind(row.id, menu->menuAction());
+            continue;
+        }
+        makeAction(form, menu, row);
+    }
+    return menu;
+}
+
+} // namespace
+
+void buildForm1(Form1& form)
+{
+    auto* area = new ControlArea(&form);
+    area->setObjectName(QStringLiteral("controlArea"));
+    area->setFixedSize(toPixels(kControlAreaWidth), toPixels(kControlAreaHeight));
+    form.setCentralWidget(area);
+    buildControls(form, area);
+
+    form.menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    buildMenus(form, menuBarRows(), form.menuBar());
+    form.menu_souris = buildMenus(form, fileListMenuRows(), nullptr);
+    form.menu_souris_dossier = buildMenus(form, folderTreeMenuRows(), nullptr);
+
+    // Tab order follows the eye: places, folders, files, then the buttons.
+    QWidget* order[] = {form.Drive1, form.Dir1, form.List1, form.Slider1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    QWidget* previous = form.Slider1;
+    for (const ControlSpec& spec : mainWindowControls()) {
+        if (spec.kind == ControlKind::Button) {
+            QWidget* b = form.button(spec.cmd);
+            QWidget::setTabOrder(previous, b);
+            previous = b;
+        }
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,36 @@
+// Brannock's Picture Viewer: takes no arguments and no environment of its
+// own; everything it keeps lives in its program folder.
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/media_player.h"
+#include "platform/message_boxes.h"
+#include "platform/places.h"
+#include "shell/fonts.h"
+#include "shell/form1.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brannock's Picture Viewer"));
+    QApplication::setDesktopFileName(QStringLiteral("brannock-viewer"));
+    QIcon icon(QStringLiteral(":/artwork/icon-256.png"));
+    icon.addFile(QStringLiteral(":/artwork/icon-64.png"));
+    QApplication::setWindowIcon(icon);
+    shell::installFontSubstitutes();
+
+    platform::RealFileSystem fs;
+    platform::WidgetMessageBoxes boxes;
+    platform::SystemClock clock;
+    platform::NoMediaPlayer media;
+    platform::SystemPlaces places;
+    shell::Form1 form(shell::Services{fs, boxes, clock, media, places, shell::ProgramFolder::forCurrentUser()});
+    boxes.setParent(&form);
+    QObject::connect(&form, &shell::Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    shell::runStartup(form);
+    return app.exec();
+}

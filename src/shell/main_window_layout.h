@@ -1,0 +1,76 @@
+#pragma once
+// The main window's controls and drawn lines as data, in twips (15 twips to
+// a pixel) from the top left of the window's control area.
+#include "shell/commands.h"
+
+#include <span>
+
+namespace shell {
+
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+inline constexpr Rgb kWindowColour{250, 210, 150}; // the program's windows
+inline constexpr Rgb kFieldColour{255, 224, 192};  // lists, text boxes, tree, drive list
+inline constexpr Rgb kCaptionColour{64, 0, 64};    // information lines and headers
+inline constexpr Rgb kBlack{0, 0, 0};
+
+enum class ControlKind {
+    DriveList, FolderTree, PictureBox, Animation, MediaSurface, Label, Slider,
+    Button, ListBox, ScrollBar, ProgressBar,
+};
+
+// Font families as the layout names them; the window maps each to an
+// installed font (see fonts.h).
+enum class FontRole {
+    System,      // the toolkit's own
+    Button,      // "Arial Black" 6.75
+    DeleteSign,  // "Berling Antiqua" 12 bold
+    InfoLine,    // "Andale Mono" 8.25 bold
+    Header,      // "MS Sans Serif" 8.25 bold
+    FileList,    // "Andale Mono" 9, fixed pitch
+};
+
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    const char* parent; // "" for the window itself
+    int left, top, width, height;
+    Rgb background;
+    bool hasBackground;
+    Rgb text;
+    const char* caption;
+    const char* tooltip;
+    bool visible;
+    bool enabled;
+    FontRole font;
+    const char* accessibleName;
+    Cmd cmd;       // the command state it follows (Cmd::Count: none)
+    Action action; // what a click runs (buttons)
+};
+
+std::span<const ControlSpec> mainWindowControls();
+const ControlSpec* control(const char* name);
+const ControlSpec* controlFor(Cmd id);
+
+struct LineSpec {
+    int x1, y1, x2, y2;
+    int width; // pixels
+};
+std::span<const LineSpec> mainWindowLines();
+
+// The control area of the main window: every control fits inside it.
+inline constexpr int kControlAreaWidth = 15165;
+inline constexpr int kControlAreaHeight = 10950;
+
+// The preview box draws into this area (pixels).
+inline constexpr int kPreviewWidth = 351;
+inline constexpr int kPreviewHeight = 311;
+
+inline constexpr const char* kTitlePrefix = "Brannock's Picture Viewer  --  ";
+
+} // namespace shell

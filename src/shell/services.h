@@ -1,0 +1,26 @@
+#pragma once
+// What the windows reach the outside world through. main() hands the real
+// implementations; tests hand the same ones on temporary folders, or a
+// scripted stand-in where a person would have to answer.
+#include "shell/program_folder.h"
+
+namespace platform {
+class FileSystem;
+class MessageBoxes;
+class Clock;
+class MediaPlayer;
+class Places;
+} // namespace platform
+
+namespace shell {
+
+struct Services {
+    platform::FileSystem& fs;
+    platform::MessageBoxes& boxes;
+    platform::Clock& clock;
+    platform::MediaPlayer& media;
+    platform::Places& places;
+    ProgramFolder folder;
+};
+
+} // namespace shell

@@ -1,0 +1,90 @@
+#include "shell/shutdown.h"
+
+#include "browser/folder_tree.h"
+#include "platform/file_system.h"
+#include "shell/form1.h"
+#include "shell/program_folder.h"
+#include "shell/settings_file.h"
+
+namespace shell {
+
+namespace {
+StepOutcome storeLastFolder(Form1& form)
+{
+    SettingsFiles settings(form.services().fs);
+    return doneIf(!form.Dir1->folder().isEmpty() && settings.write(form.chemindernierdossier, form.Dir1->folder()));
+}
+
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(u'/') && !name.contains(QChar(0));
+}
+} // namespace
+
+bool deleteFilesIn(platform::FileSystem& fs, const QString& folder)
+{
+    if (!fs.isFolder(folder))
+        return false;
+    bool all = true;
+    for (const QString& name : fs.fileNames(folder))
+        all = fs.deleteFile(joinPath(folder, name)) && all;
+    return all;
+}
+
+bool deleteClipboardCopies(platform::FileSystem& fs, const ProgramFolder& folder)
+{
+    const QString list = folder.entry(ProgramFile::FileClipboard);
+    if (!fs.createEmptyIfMissing(list))
+        return false;
+    const std::optional<QByteArray> content = fs.readFile(list, SettingsFiles::kLargestRead);
+    if (!content)
+        return false;
+    bool all = true;
+    for (QByteArray line : content->split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.size() < 2)
+            continue;
+        const QString name = QString::fromUtf8(line.mid(1, line.size() - 2));
+        const QString path = folder.inside(ProgramFile::WorkFolder, name);
+        if (!isBareFileName(name) || !fs.isFile(path))
+            continue;
+        all = fs.deleteFile(path) && all;
+    }
+    return all;
+}
+
+std::vector<StepReport> runQuit(Form1& form)
+{
+    const Step steps[] = {
+        {"close the detailed properties", [&] { form.closeDetailedProperties(); return StepOutcome::Done; }},
+        {"store the last folder", [&] { return storeLastFolder(form); }},
+        {"delete the clipboard copies",
+         [&] { return doneIf(deleteClipboardCopies(form.services().fs, form.services().folder)); }},
+        {"close the main window", [&] { return doneIf(form.close()); }},
+    };
+    return runSteps(steps);
+}
+
+std::vector<StepReport> runMainWindowClosing(Form1& form)
+{
+    platform::FileSystem& fs = form.services().fs;
+    const ProgramFolder& folder = form.services().folder;
+    const Step steps[] = {
+        {"empty the work folder", [&] { return doneIf(deleteFilesIn(fs, folder.entry(ProgramFile::WorkFolder))); }},
+        {"empty the thumbnail folder",
+         [&] { return doneIf(deleteFilesIn(fs, folder.entry(ProgramFile::ThumbnailFolder))); }},
+        {"store the last folder", [&] { return storeLastFolder(form); }},
+        {"unload the other windows",
+         [&] {
+             form.unloadForms({"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
+                               "Form11", "Form12", "Form13", "Form14", "Form15", "Form16", "Form17", "Form18",
+                               "Form19"});
+             return StepOutcome::Done;
+         }},
+    };
+    return runSteps(steps);
+}
+
+} // namespace shell

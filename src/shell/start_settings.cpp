@@ -1,0 +1,48 @@
+#include "shell/start_settings.h"
+
+namespace shell {
+
+namespace {
+bool positionIs(const QString& value, int position, char c)
+{
+    return value.size() >= position && value[position - 1] == QLatin1Char(c);
+}
+} // namespace
+
+SlideShowSettings slideShowFromValue(const QString& value)
+{
+    SlideShowSettings s;
+    if (positionIs(value, 1, '1'))
+        s.sensavant = true;
+    else if (positionIs(value, 1, '2'))
+        s.sensavant = false;
+    for (const IntervalCode& code : kIntervalCodes) {
+        if (positionIs(value, 2, code.code))
+            s.intervalle = code.milliseconds;
+    }
+    return s;
+}
+
+void applyAdvancedValue(const QString& value, std::optional<qint64> fileSize, AdvancedSettings& settings)
+{
+    if (!value.isEmpty()) {
+        settings.showSystemFiles = positionIs(value, 1, '1');
+        settings.showHiddenFiles = positionIs(value, 2, '1');
+        settings.demandeconfirmation = !positionIs(value, 3, '1');
+        settings.startupscreen = !positionIs(value, 4, '1');
+    }
+    // An empty file gives the defaults. So does a file whose value is empty
+    // (say a lone pair of quotes): left as it was, it would switch off the
+    // question before deleting, which nobody asked for.
+    if (fileSize.value_or(0) == 0 || value.isEmpty()) {
+        settings.demandeconfirmation = true;
+        settings.startupscreen = true;
+    }
+}
+
+QString fileListPattern(const QString& value)
+{
+    return value.isEmpty() ? QStringLiteral("*.bmp") : value;
+}
+
+} // namespace shell

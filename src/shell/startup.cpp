@@ -1,0 +1,130 @@
+#include "shell/startup.h"
+
+#include "browser/drive_list.h"
+#include "browser/file_list.h"
+#include "browser/folder_tree.h"
+#include "browser/navigation.h"
+#include "platform/file_system.h"
+#include "platform/places.h"
+#include "shell/form1.h"
+#include "shell/form16.h"
+#include "shell/program_folder.h"
+#include "shell/settings_file.h"
+#include "shell/start_settings.h"
+#include "shell/window_look.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace shell {
+
+namespace {
+constexpr auto kPlaceholderResource = ":/sounds/tamponWMP.wav";
+
+StepOutcome openLastFolder(Form1& form, SettingsFiles& settings)
+{
+    Services& s = form.services();
+    const QString value = settings.read(form.chemindernierdossier);
+    if (settings.size(form.chemindernierdossier).value_or(0) == 0) {
+        form.Drive1->setDrive(s.places.home());
+        return browser::openDriveFolder(form) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
+    }
+    const QString folder = platform::cleanFolderPath(value);
+    const QList<platform::Place> places = s.places.list();
+    const platform::Place* place = platform::placeOf(places, folder);
+    if (!place || !s.places.isReady(*place) || !s.fs.isFolder(folder))
+        return StepOutcome::FolderUnavailable;
+    // The stored folder is known to open, so the drive is set without its
+    // change event: opening the drive's own folder first would only build a
+    // list that is replaced at once.
+    form.Drive1->setDrive(*place, /*silently=*/true);
+    return browser::openFolder(form, folder) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
+}
+
+void fallBackToHome(Form1& form)
+{
+    form.Drive1->setDrive(form.services().places.home());
+    browser::openDriveFolder(form);
+}
+} // namespace
+
+bool prepareProgramFolder(platform::FileSystem& fs, const ProgramFolder& folder)
+{
+    bool ok = fs.makeFolders(folder.path());
+    ok = fs.makeFolders(folder.entry(ProgramFile::WorkFolder)) && ok;
+    ok = fs.makeFolders(folder.entry(ProgramFile::ThumbnailFolder)) && ok;
+    const QString sound = folder.entry(ProgramFile::PlaceholderSound);
+    if (!fs.isFile(sound)) {
+        QFile resource(QString::fromUtf8(kPlaceholderResource));
+        ok = resource.open(QIODevice::ReadOnly) && fs.writeFile(sound, resource.readAll()) && ok;
+    }
+    return ok;
+}
+
+std::vector<StepReport> runStartup(Form1& form)
+{
+    Services& s = form.services();
+    SettingsFiles settings(s.fs);
+    const Step steps[] = {
+        {"show the main window",
+         [&] {
+             form.show();
+             centreOnScreen(&form);
+             return StepOutcome::Done;
+         }},
+        {"no thumbnails yet", [&] { form.changementdossier = false; return StepOutcome::Done; }},
+        {"find the program folder",
+         [&] {
+             form.lecteur = s.places.home().root;
+             form.chemindiaporama = s.folder.entry(ProgramFile::SlideShow);
+             form.cheminreglagesavances = s.folder.entry(ProgramFile::AdvancedSettings);
+             form.chemintypesfichiers = s.folder.entry(ProgramFile::FileTypes);
+             form.chemindernierdossier = s.folder.entry(ProgramFile::LastFolder);
+             return StepOutcome::Done;
+         }},
+        {"prepare the program folder", [&] { return doneIf(prepareProgramFolder(s.fs, s.folder)); }},
+        {"apply the slide show settings",
+         [&] {
+             form.slideShow = slideShowFromValue(settings.read(form.chemindiaporama));
+             return StepOutcome::Done;
+         }},
+        {"apply the advanced settings",
+         [&] {
+             AdvancedSettings a{form.File1->showSystemFiles(), form.File1->showHiddenFiles(),
+                                form.demandeconfirmation, form.startupscreen};
+             applyAdvancedValue(settings.read(form.cheminreglagesavances),
+                                settings.size(form.cheminreglagesavances), a);
+             form.File1->setShowSystemFiles(a.showSystemFiles);
+             form.File1->setShowHiddenFiles(a.showHiddenFiles);
+             form.demandeconfirmation = a.demandeconfirmation;
+             form.startupscreen = a.startupscreen;
+             return StepOutcome::Done;
+         }},
+        {"show the start-up screen",
+         [&] {
+             if (!form.startupscreen) {
+                 form.setVisible(true);
+                 return StepOutcome::Done;
+             }
+             auto* screen = new Form16(&form);
+             form.adopt(QStringLiteral("Form16"), screen);
+             screen->show();
+             screen->raise();
+             // Paint it now: the list build that follows may take a while.
+             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+             return StepOutcome::Done;
+         }},
+        {"colour the window", [&] { form.useProgramColour(); return StepOutcome::Done; }},
+        {"show selections", [&] { form.selectbol = true; return StepOutcome::Done; }},
+        {"apply the file types",
+         [&] {
+             form.File1->setPattern(fileListPattern(settings.read(form.chemintypesfichiers)));
+             return StepOutcome::Done;
+         }},
+        {"open the last folder", [&] { return openLastFolder(form, settings); }},
+        {"set the folder commands", [&] { browser::setFolderCommands(form); return StepOutcome::Done; }},
+    };
+    return runSteps(steps, [&] { fallBackToHome(form); });
+}
+
+} // namespace shell

@@ -1,0 +1,58 @@
+#pragma once
+// A throw-away world for tests of the windows: a temporary home folder (the
+// home place), a temporary data home (holding the program folder), the real
+// file system, a fixed clock and scripted message boxes.
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/media_player.h"
+#include "platform/message_boxes.h"
+#include "platform/places.h"
+#include "shell/form1.h"
+#include "shell/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testing {
+
+struct TestEnv {
+    QTemporaryDir temp;
+    QString home = temp.filePath(QStringLiteral("home"));
+    QString dataHome = temp.filePath(QStringLiteral("data"));
+    platform::RealFileSystem fs;
+    platform::ScriptedMessageBoxes boxes;
+    platform::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26))};
+    platform::NoMediaPlayer media;
+    platform::SystemPlaces places{home};
+    shell::ProgramFolder folder{dataHome};
+
+    TestEnv()
+    {
+        QDir().mkpath(home);
+        QDir().mkpath(dataHome);
+    }
+
+    shell::Services services() { return shell::Services{fs, boxes, clock, media, places, folder}; }
+    std::unique_ptr<shell::Form1> makeForm() { return std::make_unique<shell::Form1>(services()); }
+
+    // Path of an entry of the program folder.
+    QString entry(shell::ProgramFile which) const { return folder.entry(which); }
+
+    // Writes raw bytes into a file, creating its folder.
+    static void put(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace testing

@@ -1,5 +1,6 @@
 #include "browser/folder_tree.h"
 
+#include "browser/file_list.h"
 #include "platform/file_system.h"
 #include "platform/places.h"
 #include "shell/program_folder.h"
@@ -72,6 +73,8 @@ void FolderTree::rebuild()
         parent = item;
     }
     QStringList subs = fs_.folderNames(folder_);
+    if (!files_ || !files_->showHiddenFiles())
+        subs.removeIf([](const QString& name) { return name.startsWith(u'.'); });
     std::sort(subs.begin(), subs.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;

@@ -9,6 +9,8 @@ class FileSystem;
 
 namespace browser {
 
+class FileList;
+
 class FolderTree : public QTreeWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,9 @@ public:
     // left as it was, when it is not a readable folder inside that place.
     bool setFolder(const QString& folder, const QString& placeRoot);
     QString placeRoot() const { return root_; }
+    // Hidden folders (names starting with ".") show only while the file
+    // list shows hidden files.
+    void followHiddenSwitchOf(const FileList* files) { files_ = files; }
     // The full path an entry stands for.
     static QString pathOf(const QTreeWidgetItem* item);
 
@@ -37,6 +42,7 @@ private:
     platform::FileSystem& fs_;
     QString folder_;
     QString root_;
+    const FileList* files_ = nullptr;
 };
 
 } // namespace browser

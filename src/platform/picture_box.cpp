@@ -26,14 +26,29 @@ void PictureBox::setBackground(const QColor& colour)
 
 void PictureBox::clear()
 {
-    canvas_ = QImage(drawingSize(), QImage::Format_RGB32);
-    canvas_.fill(background_);
+    canvas_ = QImage();
+    fitCanvas();
     update();
     emit cleared();
 }
 
+void PictureBox::fitCanvas() const
+{
+    if (canvas_.size() == drawingSize() && !canvas_.isNull())
+        return;
+    canvas_ = QImage(drawingSize(), QImage::Format_RGB32);
+    canvas_.fill(background_);
+}
+
+const QImage& PictureBox::content() const
+{
+    fitCanvas();
+    return canvas_;
+}
+
 void PictureBox::paintPicture(const QImage& picture, int x, int y, int w, int h)
 {
+    fitCanvas();
     if (canvas_.isNull() || picture.isNull() || w <= 0 || h <= 0)
         return;
     QPainter p(&canvas_);
@@ -47,12 +62,12 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.drawImage(kFrame, kFrame, canvas_);
+    p.drawImage(kFrame, kFrame, content());
 }
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
-    clear();
+    fitCanvas();
 }
 
 } // namespace platform

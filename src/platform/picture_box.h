@@ -21,7 +21,7 @@ public:
     // what falls outside the drawing area is cut off.
     void paintPicture(const QImage& picture, int x, int y, int w, int h);
     // Everything shown in the drawing area.
-    const QImage& content() const { return canvas_; }
+    const QImage& content() const;
 
 signals:
     void cleared();
@@ -32,7 +32,10 @@ protected:
 
 private:
     QColor background_ = Qt::black;
-    QImage canvas_;
+    // Sized lazily: a hidden box gets no resize events until it is shown.
+    void fitCanvas() const;
+
+    mutable QImage canvas_;
 };
 
 } // namespace platform

@@ -42,6 +42,8 @@ void installFontSubstitutes()
 
 QFont fontFor(FontRole role)
 {
+    static const bool installed = (installFontSubstitutes(), true);
+    Q_UNUSED(installed);
     for (const RoleFont& f : kRoleFonts) {
         if (f.role != role)
             continue;

@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// Registers the stand-ins once, before any window is built.
+// Registers the stand-ins (fontFor does it on first use).
 void installFontSubstitutes();
 QFont fontFor(FontRole role);
 

@@ -53,6 +53,9 @@ Form1::Form1(Services services, QWidget* parent)
 Form1::~Form1()
 {
     qApp->removeEventFilter(this);
+    // The other windows have no parent; none may outlive the main window.
+    for (auto& [name, window] : forms_)
+        delete window.data();
 }
 
 void Form1::showCommandStates()

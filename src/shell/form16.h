@@ -2,6 +2,7 @@
 // The start-up screen: one 800 x 600 picture, centred, without a frame. It
 // closes itself on the first tick of its one-second timer, which only comes
 // once start-up has finished, and then shows the main window.
+#include <QPointer>
 #include <QWidget>
 
 class QTimer;
@@ -15,7 +16,7 @@ public:
     QTimer* Timer1 = nullptr;
 
 private:
-    QWidget* mainWindow_;
+    QPointer<QWidget> mainWindow_;
 };
 
 } // namespace shell

@@ -59,7 +59,9 @@ QWidget* makeControl(Form1& form, const ControlSpec& spec, QWidget* parent)
     case ControlKind::DriveList:
         return form.Drive1 = new browser::DriveList(s.places, parent);
     case ControlKind::FolderTree:
-        return form.Dir1 = new browser::FolderTree(s.fs, parent);
+        form.Dir1 = new browser::FolderTree(s.fs, parent);
+        form.Dir1->followHiddenSwitchOf(form.File1);
+        return form.Dir1;
     case ControlKind::PictureBox: {
         auto* box = new platform::PictureBox(parent);
         box->setBackground(colourOf(spec.background));
@@ -208,6 +210,7 @@ void buildForm1(Form1& form)
 {
     auto* area = new ControlArea(&form);
     area->setObjectName(QStringLiteral("controlArea"));
+    area->setAccessibleName(QStringLiteral("Main window"));
     area->setFixedSize(toPixels(kControlAreaWidth), toPixels(kControlAreaHeight));
     form.setCentralWidget(area);
     buildControls(form, area);

@@ -5,7 +5,6 @@
 #include "platform/media_player.h"
 #include "platform/message_boxes.h"
 #include "platform/places.h"
-#include "shell/fonts.h"
 #include "shell/form1.h"
 #include "shell/startup.h"
 
@@ -20,7 +19,6 @@ int main(int argc, char** argv)
     QIcon icon(QStringLiteral(":/artwork/icon-256.png"));
     icon.addFile(QStringLiteral(":/artwork/icon-64.png"));
     QApplication::setWindowIcon(icon);
-    shell::installFontSubstitutes();
 
     platform::RealFileSystem fs;
     platform::WidgetMessageBoxes boxes;

@@ -1,0 +1,304 @@
+// The main window as the user first meets it: controls, colours, menus with
+// their captions, shortcuts and states, the two right-click menus, the title
+// clock, the keypad volume keys and the names a screen reader announces.
+#include "support/test_env.h"
+
+#include "browser/drive_list.h"
+#include "browser/folder_tree.h"
+#include "platform/picture_box.h"
+#include "shell/date_text.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QtTest>
+
+using namespace shell;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void controls_data();
+    void controls();
+    void colours();
+    void fixedPitchList();
+    void menuBar();
+    void rightClickMenus();
+    void oneCommandPerAction();
+    void titleClock();
+    void keypadMovesVolume();
+    void everyControlHasAnAccessibleName();
+
+private:
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+};
+
+void TestMainWindow::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    form_ = env_->makeForm();
+}
+
+void TestMainWindow::cleanup()
+{
+    form_.reset();
+    env_.reset();
+}
+
+void TestMainWindow::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // pixels
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("drive list") << "Drive1" << QRect(8, 8, 153, 20) << true << true << "" << "";
+    QTest::newRow("folder tree") << "Dir1" << QRect(8, 32, 353, 351) << true << true << "" << "";
+    QTest::newRow("preview box") << "Picture1" << QRect(8, 392, 353, 313) << true << true << "" << "";
+    QTest::newRow("information line") << "Label1" << QRect(8, 706, 353, 17) << true << true << "" << "";
+    QTest::newRow("volume") << "Slider1" << QRect(168, 8, 153, 18) << false << true << "" << "";
+    QTest::newRow("STOP") << "Command1" << QRect(328, 8, 33, 19) << false << false << "STOP" << "";
+    QTest::newRow("CUT") << "Command2" << QRect(376, 8, 49, 19) << true << false << "CUT" << "Couper";
+    QTest::newRow("MOVE") << "Command7" << QRect(424, 8, 65, 19) << true << false << "MOVE" << "Dossier suivant";
+    QTest::newRow("COPY") << "Command3" << QRect(496, 8, 49, 19) << true << false << "COPY" << "";
+    QTest::newRow("COPY TO") << "Command6" << QRect(544, 8, 81, 19) << true << false << "COPY TO"
+                             << u"Dossier précédent"_qs;
+    QTest::newRow("PASTE") << "Command4" << QRect(632, 8, 49, 19) << true << false << "PASTE" << "";
+    QTest::newRow("delete") << "Command5" << QRect(688, 8, 25, 19) << true << false << u"×"_qs << "Supprimer";
+    QTest::newRow("RENAME") << "Command9" << QRect(720, 8, 65, 19) << true << false << "RENAME" << "";
+    QTest::newRow("REFRESH") << "Command8" << QRect(792, 8, 73, 19) << true << true << "REFRESH" << "";
+    QTest::newRow("FULL SCREEN") << "Command10" << QRect(872, 8, 81, 19) << true << false << "FULL SCREEN" << "";
+    QTest::newRow("VIEW") << "Command11" << QRect(960, 8, 41, 19) << true << false << "VIEW"
+                          << "Alterner entre une liste et des diapositives";
+    QTest::newRow("File header") << "Label2" << QRect(488, 40, 49, 17) << true << true << "File" << "";
+    QTest::newRow("Size header") << "Label3" << QRect(648, 40, 49, 17) << true << true << "Size" << "";
+    QTest::newRow("Date header") << "Label4" << QRect(736, 40, 89, 17) << true << true << "Date and time" << "";
+    QTest::newRow("Attribute header") << "Label5" << QRect(864, 40, 49, 17) << true << true << "Attribute" << "";
+    QTest::newRow("Extension header") << "Label6" << QRect(928, 40, 65, 17) << true << true << "Extension" << "";
+    QTest::newRow("file list") << "List1" << QRect(368, 56, 633, 646) << true << true << "" << "";
+    QTest::newRow("thumbnails") << "Picture2" << QRect(368, 32, 633, 673) << false << true << "" << "";
+    QTest::newRow("thumbnail scroll bar") << "VScroll1" << QRect(616, 0, 17, 673) << false << true << "" << "";
+    QTest::newRow("progress bar") << "ProgressBar1" << QRect(368, 708, 633, 11) << false << true << "" << "";
+    QTest::newRow("count line") << "Label7" << QRect(368, 706, 633, 17) << true << true << "" << "";
+    QTest::newRow("sound animation") << "Gif89a1" << QRect(24, 8, 300, 300) << false << true << "" << "";
+}
+
+void TestMainWindow::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(QString, text);
+    QFETCH(QString, tooltip);
+    auto* w = form_->findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(w->isVisibleTo(form_.get()), visible);
+    QCOMPARE(w->isEnabled(), enabled);
+    QCOMPARE(w->toolTip(), tooltip);
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        QCOMPARE(b->text(), text);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        QCOMPARE(l->text(), text);
+}
+
+void TestMainWindow::colours()
+{
+    QCOMPARE(form_->Picture1->drawingSize(), QSize(351, 311));
+    QCOMPARE(form_->Picture1->content().pixelColor(175, 155), QColor(Qt::black));
+    const QColor field(255, 224, 192);
+    QCOMPARE(form_->List1->palette().color(QPalette::Base), field);
+    QCOMPARE(form_->Dir1->palette().color(QPalette::Base), field);
+    QCOMPARE(form_->Drive1->palette().color(QPalette::Base), field);
+    QCOMPARE(form_->Label7->palette().color(QPalette::WindowText), QColor(64, 0, 64));
+    QVERIFY(form_->button(Cmd::Command9)->styleSheet().contains(QColor(255, 128, 0).name()));
+    // The window takes the program's colour when start-up asks for it.
+    form_->useProgramColour();
+    QCOMPARE(form_->palette().color(QPalette::Window), QColor(250, 210, 150));
+}
+
+void TestMainWindow::fixedPitchList()
+{
+    // The rows' columns only line up in a fixed-pitch font.
+    const QFontInfo info(form_->List1->font());
+    QVERIFY2(info.fixedPitch(), qPrintable(info.family()));
+    const QFontMetrics m(form_->List1->font());
+    QCOMPARE(m.horizontalAdvance(QStringLiteral("iiiii")), m.horizontalAdvance(QStringLiteral("WWWWW")));
+}
+
+void TestMainWindow::menuBar()
+{
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool enabled;
+    };
+    // clang-format off
+    const Row expected[] = {
+        {"menu_fichier", "&File", "", true},
+        {"menu_imprimer", "&Print", "Ctrl+P", false}, {"sep0", "", "", true},
+        {"menu_nouveau_dossier", "&New folder", "Ctrl+N", true}, {"menu_renommer_dossier", "&Rename folder", "", false},
+        {"menu_supprimer_dossier", "&Delete folder", "", false}, {"sep1", "", "", true},
+        {"menu_selectionner_tout", "&Select all", "Ctrl+A", false}, {"sep2", "", "", true},
+        {"menu_deselectionner_tout", "D&eselect all", "Ctrl+D", false}, {"sep3", "", "", true},
+        {"menu_quitter", "&Quit", "Ctrl+Q", true},
+        {"menu_edition", "&Edit", "", false},
+        {"menu_couper", "&Cut", "Ctrl+X", false}, {"menu_copier", "C&opy", "Ctrl+C", false},
+        {"menu_coller", "&Paste", "Ctrl+V", false}, {"sep4", "", "", true},
+        {"menu_effacer", "&Delete", "Del", false}, {"menu_copier_vers", "Co&py to", "", false},
+        {"menu_deplacer_vers", "&Move to", "", false}, {"sep5", "", "", true},
+        {"menu_renommer", "&Rename", "F2", false}, {"menu_renommer_serie", "R&ename series", "", false},
+        {"menu_affichage", "&View", "", true},
+        {"menu_rafraichir", "&Refresh", "F5", true}, {"sep7", "", "", true},
+        {"menu_plein_ecran", "&Full screen", "F6", false}, {"sep6", "", "", true},
+        {"menu_diapositives", "&Thumbnails", "F11", false}, {"menu_liste", "&Sorted list", "F12", false},
+        {"menu_utilitaires", "&Tools", "", false},
+        {"menu_diaporama", "&Slide show", "Ctrl+Z", false}, {"sep8", "", "", true},
+        {"menu_papier_peint", "&Wallpaper", "Ctrl+W", false},
+        {"menu_options", "&Options", "", true},
+        {"menu_types", "&File types", "", true}, {"sep10", "", "", true},
+        {"menu_configuration_diaporama", "&Slide show configuration", "", true}, {"sep11", "", "", true},
+        {"menu_reglages_avances", "&Advanced", "", true},
+        {"menu_aide", "&Help", "", true},
+        {"menu_clavier", "&Keyboard shortcuts and informations", "F1", true}, {"sep9", "", "", true},
+        {"menu_a_propos", "&About", "", true},
+    };
+    // clang-format on
+    QStringList seen;
+    for (QAction* title : form_->menuBar()->actions()) {
+        seen << title->objectName();
+        QCOMPARE(title->text(), QString::fromUtf8(expected[seen.size() - 1].caption));
+        QCOMPARE(title->isEnabled(), expected[seen.size() - 1].enabled);
+        for (QAction* item : title->menu()->actions()) {
+            const Row& row = expected[seen.size()];
+            seen << item->objectName();
+            QCOMPARE(item->objectName(), QString::fromUtf8(row.name));
+            QCOMPARE(item->isSeparator(), !*row.caption);
+            if (item->isSeparator())
+                continue;
+            QCOMPARE(item->text(), QString::fromUtf8(row.caption));
+            QCOMPARE(item->shortcut(), QKeySequence(QString::fromUtf8(row.shortcut)));
+            QCOMPARE(item->isEnabled(), row.enabled);
+            QVERIFY(item->isVisible());
+        }
+    }
+    QCOMPARE(seen.size(), int(std::size(expected)));
+}
+
+void TestMainWindow::rightClickMenus()
+{
+    auto captions = [](QMenu* menu) {
+        QStringList out;
+        for (QAction* a : menu->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : " (off)"));
+        return out;
+    };
+    QCOMPARE(form_->menu_souris->title(), QStringLiteral("Souris"));
+    QCOMPARE(captions(form_->menu_souris),
+             (QStringList{"Print (off)", "-", "Cut (off)", "Copy (off)", "Paste (off)", "-", "Delete (off)",
+                          "Copy to (off)", "Move to (off)", "-", "Rename (off)", "Rename series (off)", "-",
+                          "Select all (off)", "Deselect all (off)", "-", "Wallpaper (off)", "-",
+                          "Detailed properties (off)"}));
+    QCOMPARE(form_->menu_souris_dossier->title(), QStringLiteral("Souris_dossier"));
+    QCOMPARE(captions(form_->menu_souris_dossier),
+             (QStringList{"New folder", "-", "Rename folder (off)", "Delete folder (off)"}));
+    // Neither appears in the menu bar.
+    for (QAction* title : form_->menuBar()->actions()) {
+        QVERIFY(title->menu() != form_->menu_souris);
+        QVERIFY(title->menu() != form_->menu_souris_dossier);
+    }
+}
+
+void TestMainWindow::oneCommandPerAction()
+{
+    QList<Origin> runs;
+    form_->setCommand(Action::Cut, [&](Origin o) { runs << o; });
+    // Make the three cut commands clickable, as a selection does.
+    form_->apply(events::SelectionChanged{1, 1, FileKind::Picture});
+    form_->action(Cmd::menu_couper)->trigger();
+    form_->action(Cmd::menu_souris_couper)->trigger();
+    QTest::mouseClick(form_->button(Cmd::Command2), Qt::LeftButton);
+    QCOMPARE(runs, (QList<Origin>{Origin::Menu, Origin::Menu, Origin::Button}));
+
+    // The window shows each state change of the groups.
+    QVERIFY(form_->button(Cmd::Command9)->isEnabled());
+    QVERIFY(form_->action(Cmd::menu_edition)->isEnabled());
+    form_->apply(events::ListBuilt{0, 0, false});
+    QVERIFY(!form_->button(Cmd::Command9)->isEnabled());
+    QVERIFY(!form_->action(Cmd::menu_edition)->isEnabled());
+}
+
+void TestMainWindow::titleClock()
+{
+    const QDateTime before(QDate(2026, 12, 31), QTime(23, 59, 59, 900));
+    env_->clock.set(before);
+    form_->updateTitle();
+    const QString title = form_->windowTitle();
+    QVERIFY(title.startsWith(QStringLiteral("Brannock's Picture Viewer  --  ")));
+    QCOMPARE(title, QStringLiteral("Brannock's Picture Viewer  --  ") + shortDateText(before.date())
+                        + QStringLiteral("  --  ") + longTimeText(before.time()));
+    QVERIFY2(title.contains(QStringLiteral("23:59:59")), qPrintable(title));
+    QVERIFY2(!title.contains(QStringLiteral("UTC")), qPrintable(title));
+
+    // At midnight the next tick of the clock timer writes the new date.
+    env_->clock.set(before.addMSecs(200));
+    QVERIFY(form_->Timer1->isActive());
+    QCOMPARE(form_->Timer1->interval(), 250);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->windowTitle().contains(shortDateText(QDate(2027, 1, 1))), 1000);
+    QVERIFY(form_->windowTitle().contains(QStringLiteral("00:00:00")));
+}
+
+void TestMainWindow::keypadMovesVolume()
+{
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(form_->Slider1->value(), 5);
+    QTest::keyClick(form_->List1, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(form_->Slider1->value(), 6);
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(form_->Dir1, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(form_->Slider1->value(), 10); // never past the top
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(form_->List1, Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(form_->Slider1->value(), 0);
+    // The main keyboard's plus is not the volume key.
+    QTest::keyClick(form_->List1, Qt::Key_Plus);
+    QCOMPARE(form_->Slider1->value(), 0);
+}
+
+void TestMainWindow::everyControlHasAnAccessibleName()
+{
+    QStringList unnamed;
+    for (QWidget* w : form_->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form_.get()) || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).isEmpty())
+            unnamed << w->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
+    for (Cmd id : {Cmd::menu_couper, Cmd::menu_souris_proprietes_detaillees, Cmd::menu_souris_nouveau_dossier}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form_->action(id)->associatedObjects().first());
+        QVERIFY(a);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->List1)->text(QAccessible::Name), QStringLiteral("File list"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->button(Cmd::Command5))->text(QAccessible::Name),
+             QStringLiteral("Delete"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,0 +1,128 @@
+// Quit and closing: both work folders emptied (their sub-folders kept), the
+// last folder stored, and the file clipboard's list never reaching outside
+// the work folder.
+#include "support/test_env.h"
+
+#include "browser/folder_tree.h"
+#include "browser/navigation.h"
+#include "shell/settings_file.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace shell;
+
+class TestShutdown : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void quitEmptiesWorkFoldersAndStoresFolder_data();
+    void quitEmptiesWorkFoldersAndStoresFolder();
+    void clipboardListStaysInsideWorkFolder();
+    void missingClipboardListIsCreated();
+
+private:
+    void fillWorkFolders();
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+    QString work_, thumbs_;
+};
+
+void TestShutdown::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    QDir().mkpath(env_->home + "/Holiday");
+    testing::TestEnv::put(env_->entry(ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+    form_ = env_->makeForm();
+    runStartup(*form_);
+    work_ = env_->entry(ProgramFile::WorkFolder);
+    thumbs_ = env_->entry(ProgramFile::ThumbnailFolder);
+}
+
+void TestShutdown::cleanup()
+{
+    form_.reset();
+    env_.reset();
+}
+
+void TestShutdown::fillWorkFolders()
+{
+    testing::TestEnv::put(work_ + "a.bmp", "copy");
+    testing::TestEnv::put(work_ + "locked.bmp", "copy");
+    QFile(work_ + "locked.bmp").setPermissions(QFileDevice::ReadOwner);
+    testing::TestEnv::put(work_ + "keep/inner.bmp", "sub-folder content");
+    for (int i = 0; i < 20; ++i)
+        testing::TestEnv::put(thumbs_ + QString::number(i) + ".bmp", "thumb");
+}
+
+void TestShutdown::quitEmptiesWorkFoldersAndStoresFolder_data()
+{
+    QTest::addColumn<bool>("byQuitCommand");
+    QTest::newRow("Quit (Ctrl+Q)") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestShutdown::quitEmptiesWorkFoldersAndStoresFolder()
+{
+    QFETCH(bool, byQuitCommand);
+    fillWorkFolders();
+    browser::folderClick(*form_, env_->home + "/Holiday");
+    QSignalSpy ended(form_.get(), &Form1::ended);
+    if (byQuitCommand)
+        form_->action(Cmd::menu_quitter)->trigger();
+    else
+        form_->close();
+
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!form_->isVisible());
+    QCOMPARE(QDir(work_).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(QDir(thumbs_).entryList(QDir::Files), QStringList{});
+    QCOMPARE(testing::TestEnv::contentOf(work_ + "keep/inner.bmp"), QByteArray("sub-folder content"));
+    QCOMPARE(testing::TestEnv::contentOf(env_->entry(ProgramFile::LastFolder)),
+             "\"" + (env_->home + "/Holiday").toUtf8() + "\"\r\n");
+}
+
+void TestShutdown::clipboardListStaysInsideWorkFolder()
+{
+    const QString outside = env_->temp.filePath(QStringLiteral("outside.bmp"));
+    testing::TestEnv::put(outside, "precious");
+    testing::TestEnv::put(env_->home + "/photo.bmp", "precious");
+    testing::TestEnv::put(work_ + "copied.bmp", "copy");
+    testing::TestEnv::put(work_ + "notlisted.bmp", "copy");
+    const QByteArray list = "\"copied.bmp\"\r\n"
+                            "\"missing.bmp\"\r\n"
+                            "\"../../outside.bmp\"\r\n"
+                            "\"" + outside.toUtf8() + "\"\r\n"
+                            "\"..\"\r\n"
+                            "\"\"\r\n";
+    testing::TestEnv::put(env_->entry(ProgramFile::FileClipboard), list);
+
+    deleteClipboardCopies(env_->fs, env_->folder);
+    QVERIFY(!QFileInfo::exists(work_ + "copied.bmp"));
+    QVERIFY(QFileInfo::exists(work_ + "notlisted.bmp"));
+    QCOMPARE(testing::TestEnv::contentOf(outside), QByteArray("precious"));
+    QCOMPARE(testing::TestEnv::contentOf(env_->home + "/photo.bmp"), QByteArray("precious"));
+
+    // The whole quit completes too.
+    form_->action(Cmd::menu_quitter)->trigger();
+    QVERIFY(!form_->isVisible());
+    QCOMPARE(testing::TestEnv::contentOf(outside), QByteArray("precious"));
+}
+
+void TestShutdown::missingClipboardListIsCreated()
+{
+    const QString list = env_->entry(ProgramFile::FileClipboard);
+    QVERIFY(!QFileInfo::exists(list));
+    const auto reports = runQuit(*form_);
+    QVERIFY(std::all_of(reports.begin(), reports.end(),
+                        [](const StepReport& r) { return r.outcome == StepOutcome::Done; }));
+    QVERIFY(QFileInfo(list).isFile());
+    QCOMPARE(QFileInfo(list).size(), qint64(0));
+}
+
+QTEST_MAIN(TestShutdown)
+#include "tst_shutdown.moc"

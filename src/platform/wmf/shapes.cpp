@@ -1,0 +1,286 @@
+// Lines, polygons and the box-based shapes, filled with the selected brush
+// and outlined with the selected pen.
+#include "platform/wmf/player.h"
+#include "platform/wmf/records.h"
+
+#include <QtMath>
+#include <cmath>
+
+namespace platform::wmf {
+namespace {
+
+bool finite(QPointF p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// The device area a path covers, for the work budget.
+qint64 areaCost(const QRectF& box, const QRectF& target)
+{
+    const QRectF seen = box.intersected(target.adjusted(-2, -2, 2, 2));
+    return qint64(seen.width() * seen.height() / 64);
+}
+
+} // namespace
+
+bool Player::readPoints(Reader& in, qint64 count, QPolygonF& out)
+{
+    // A count that claims more points than the record holds is a lie.
+    if (count < 0 || !in.has(count * 4) || !spend(count))
+        return false;
+    out.reserve(out.size() + count);
+    for (qint64 i = 0; i < count; ++i)
+        out.append(toDevice(in.point()));
+    return in.ok();
+}
+
+QPen Player::qtPen() const
+{
+    const Pen& p = dc_.pen;
+    const int line = p.style & 0x0F;
+    if (line == 5) // PS_NULL
+        return Qt::NoPen;
+    QPen pen(p.color);
+    const QPointF scale = deviceScale();
+    // Width 0 is one device pixel at any size; a wider pen never gets
+    // thinner than that, as on Windows. Absurd widths are cut to the target.
+    const double width = std::min(p.width * std::abs(scale.x()), 2 * (target_.width() + target_.height()));
+    pen.setWidthF(p.width == 0 ? 1.0 : std::max(1.0, width));
+    pen.setCosmetic(p.width == 0);
+    switch (line) {
+    case 1: pen.setStyle(Qt::DashLine); break;
+    case 2: case 8: pen.setStyle(Qt::DotLine); break;
+    case 3: pen.setStyle(Qt::DashDotLine); break;
+    case 4: pen.setStyle(Qt::DashDotDotLine); break;
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
+    switch (p.style & 0x0F00) {
+    case 0x100: pen.setCapStyle(Qt::SquareCap); break;
+    case 0x200: pen.setCapStyle(Qt::FlatCap); break;
+    default: pen.setCapStyle(Qt::RoundCap); break;
+    }
+    switch (p.style & 0xF000) {
+    case 0x1000: pen.setJoinStyle(Qt::BevelJoin); break;
+    case 0x2000: pen.setJoinStyle(Qt::MiterJoin); break;
+    default: pen.setJoinStyle(Qt::RoundJoin); break;
+    }
+    return pen;
+}
+
+// Sets the composition for the binary raster operation; false when it
+// draws nothing at all.
+bool Player::beginRop2()
+{
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    switch (dc_.rop2) {
+    case 11: return false; // R2_NOP
+    case 6: mode = QPainter::RasterOp_NotDestination; break;
+    case 7: mode = QPainter::RasterOp_SourceXorDestination; break;
+    case 9: mode = QPainter::RasterOp_SourceAndDestination; break;
+    case 15: mode = QPainter::RasterOp_SourceOrDestination; break;
+    default: break;
+    }
+    painter_.setCompositionMode(rasterOps_ ? mode : QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
+void Player::fillAndStroke(const QPainterPath& path, bool fill, bool stroke)
+{
+    const QRectF box = path.controlPointRect();
+    if (!finite(box.topLeft()) || !finite(box.bottomRight()) || !spend(areaCost(box, target_)) || !beginRop2())
+        return;
+    // R2_BLACK and R2_WHITE draw in that colour whatever the pen and brush.
+    std::optional<QColor> forced;
+    if (dc_.rop2 == 1)
+        forced = QColor(Qt::black);
+    else if (dc_.rop2 == 16)
+        forced = QColor(Qt::white);
+
+    const Brush& b = dc_.brush;
+    if (fill && b.kind != Brush::Hollow) {
+        QBrush brush(forced.value_or(b.color));
+        if (!forced && b.kind == Brush::Hatched) {
+            static const Qt::BrushStyle hatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+                                                     Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+            brush.setStyle(b.hatch >= 0 && b.hatch < 6 ? hatches[b.hatch] : Qt::SolidPattern);
+            if (dc_.backMode == 2) // OPAQUE: the gaps take the background colour
+                painter_.fillPath(path, dc_.backColor);
+        } else if (!forced && b.kind == Brush::Pattern && !b.pattern.isNull()) {
+            brush.setTextureImage(b.pattern);
+            brush.setTransform(QTransform::fromTranslate(target_.left(), target_.top()));
+        }
+        painter_.fillPath(path, brush);
+    }
+    if (stroke) {
+        QPen pen = qtPen();
+        if (forced && pen.style() != Qt::NoPen)
+            pen.setColor(*forced);
+        if (pen.style() != Qt::NoPen)
+            painter_.strokePath(path, pen);
+    }
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+bool Player::drawShape(std::uint16_t function, Reader& in)
+{
+    QPainterPath path;
+    path.setFillRule(dc_.polyFillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill);
+    switch (function) {
+    case rec::MoveTo:
+    case rec::LineTo: {
+        const double y = in.s16(), x = in.s16();
+        if (!in.ok())
+            return false;
+        if (function == rec::LineTo) {
+            path.moveTo(toDevice(dc_.position));
+            path.lineTo(toDevice(QPointF(x, y)));
+            fillAndStroke(path, false, true);
+        }
+        dc_.position = QPointF(x, y);
+        return true;
+    }
+    case rec::Polyline:
+    case rec::Polygon: {
+        QPolygonF points;
+        if (!readPoints(in, in.s16(), points))
+            return false;
+        path.addPolygon(points);
+        if (function == rec::Polygon && !points.isEmpty())
+            path.closeSubpath();
+        fillAndStroke(path, function == rec::Polygon, true);
+        return true;
+    }
+    case rec::PolyPolygon: {
+        const int polygons = in.u16();
+        if (!in.has(qsizetype(polygons) * 2))
+            return false;
+        QVector<int> counts(polygons);
+        qint64 total = 0;
+        for (int& c : counts)
+            total += (c = in.u16());
+        if (!in.has(total * 4))
+            return false;
+        for (int c : counts) {
+            QPolygonF points;
+            if (!readPoints(in, c, points))
+                return false;
+            path.addPolygon(points);
+            path.closeSubpath();
+        }
+        fillAndStroke(path, true, true);
+        return true;
+    }
+    case rec::SetPixel: {
+        const std::uint32_t c = in.colorRef();
+        const double y = in.s16(), x = in.s16();
+        if (!in.ok())
+            return false;
+        const QPointF s = deviceScale();
+        const QRectF dot(toDevice(QPointF(x, y)), QSizeF(std::max(1.0, std::abs(s.x())), std::max(1.0, std::abs(s.y()))));
+        if (finite(dot.topLeft()))
+            painter_.fillRect(dot, QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+        return true;
+    }
+    case rec::FillRegion:
+    case rec::PaintRegion:
+    case rec::FrameRegion: {
+        const int region = in.u16();
+        const int brush = function == rec::PaintRegion ? -1 : in.u16();
+        if (!in.ok())
+            return false;
+        const Object* r = objects_.at(region);
+        if (!r || !std::holds_alternative<Region>(*r))
+            return true;
+        const QRectF box = std::get<Region>(*r).box;
+        path.addRect(deviceRect(box.left(), box.top(), box.right(), box.bottom()));
+        const Brush saved = dc_.brush;
+        if (const Object* b = objects_.at(brush); b && std::holds_alternative<Brush>(*b))
+            dc_.brush = std::get<Brush>(*b);
+        if (function == rec::FrameRegion)
+            painter_.strokePath(path, QPen(dc_.brush.color));
+        else
+            fillAndStroke(path, true, false);
+        dc_.brush = saved;
+        return true;
+    }
+    case rec::PatBlt: {
+        const std::uint32_t rop = in.u32();
+        const double h = in.s16(), w = in.s16(), y = in.s16(), x = in.s16();
+        if (!in.ok())
+            return false;
+        path.addRect(deviceRect(x, y, x + w, y + h));
+        const int saved = dc_.rop2;
+        const Brush savedBrush = dc_.brush;
+        switch (rop) {
+        case 0x00F00021: break;                       // PATCOPY
+        case 0x005A0049: dc_.rop2 = 7; break;         // PATINVERT
+        case 0x00550009: dc_.rop2 = 6; break;         // DSTINVERT
+        case 0x00000042: dc_.rop2 = 1; break;         // BLACKNESS
+        case 0x00FF0062: dc_.rop2 = 16; break;        // WHITENESS
+        default: return true;
+        }
+        if (dc_.rop2 == 1 || dc_.rop2 == 16 || dc_.rop2 == 6)
+            dc_.brush.kind = Brush::Solid;
+        fillAndStroke(path, true, false);
+        dc_.rop2 = saved;
+        dc_.brush = savedBrush;
+        return true;
+    }
+    default:
+        break;
+    }
+
+    // The box-based shapes: corner ellipse or arc ends first, then the box.
+    double extra[4] = {0, 0, 0, 0};
+    const int extras = function == rec::RoundRect ? 2 : (function == rec::Arc || function == rec::Pie || function == rec::Chord) ? 4 : 0;
+    for (int k = 0; k < extras; ++k)
+        extra[k] = in.s16();
+    const double b = in.s16(), r = in.s16(), t = in.s16(), l = in.s16();
+    if (!in.ok())
+        return false;
+    const QRectF box = deviceRect(l, t, r, b);
+    if (!finite(box.topLeft()) || !finite(box.bottomRight()))
+        return true;
+    switch (function) {
+    case rec::Rectangle:
+        path.addRect(box);
+        break;
+    case rec::Ellipse:
+        path.addEllipse(box);
+        break;
+    case rec::RoundRect: {
+        const QPointF s = deviceScale();
+        path.addRoundedRect(box, std::abs(extra[1] * s.x()) / 2, std::abs(extra[0] * s.y()) / 2);
+        break;
+    }
+    default: {
+        // Arc ends are points on rays from the centre; Qt wants the ellipse's
+        // own parameter angle, counter-clockwise on screen.
+        const QPointF end = toDevice(QPointF(extra[1], extra[0]));
+        const QPointF start = toDevice(QPointF(extra[3], extra[2]));
+        const QPointF c = box.center();
+        const auto angle = [&](QPointF p) {
+            return qRadiansToDegrees(std::atan2((c.y() - p.y()) * box.width(), (p.x() - c.x()) * box.height()));
+        };
+        const double a0 = angle(start), a1 = angle(end);
+        double sweep = std::fmod(a1 - a0 + 720.0, 360.0);
+        if (sweep < 1e-9)
+            sweep = 360.0;
+        const QPointF s = deviceScale();
+        if (s.x() * s.y() < 0) // a mirrored mapping turns the drawing direction
+            sweep = sweep >= 360.0 ? -360.0 : sweep - 360.0;
+        if (function == rec::Pie)
+            path.moveTo(c);
+        else
+            path.arcMoveTo(box, a0);
+        path.arcTo(box, a0, sweep);
+        if (function != rec::Arc)
+            path.closeSubpath();
+        break;
+    }
+    }
+    fillAndStroke(path, function != rec::Arc, true);
+    return true;
+}
+
+} // namespace platform::wmf

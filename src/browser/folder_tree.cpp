@@ -100,8 +100,7 @@ void FolderTree::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (event->button() != Qt::LeftButton)
-        emit otherButtonPressed();
+    emit otherButtonPressed();
     QTreeWidget::mousePressEvent(event);
 }
 

@@ -30,6 +30,7 @@ public:
 signals:
     void folderClicked(const QString& path);
     void rightPressed(const QPoint& globalPos);
+    // Any other button: the click itself is reported by folderClicked.
     void otherButtonPressed();
 
 protected:

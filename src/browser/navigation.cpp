@@ -2,10 +2,16 @@
 
 #include "browser/drive_list.h"
 #include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/recalcul.h"
 #include "browser/folder_tree.h"
 #include "platform/media_player.h"
 #include "platform/places.h"
+#include "shell/command_table.h"
 #include "shell/form1.h"
+
+#include <QAction>
+#include <QMenu>
 
 namespace browser {
 
@@ -60,11 +66,45 @@ void folderClick(shell::Form1& form, const QString& folder)
     setFolderCommands(form);
 }
 
+void folderTreeMenu(shell::Form1& form, const QPoint& globalPos)
+{
+    form.closeDetailedProperties();
+    form.menu_souris_dossier->setDefaultAction(form.action(shell::Cmd::menu_souris_nouveau_dossier));
+    form.menu_souris_dossier->popup(globalPos);
+}
+
+void fileListPress(shell::Form1& form, Qt::MouseButton button, const QPoint& globalPos)
+{
+    form.closeDetailedProperties();
+    if (button != Qt::RightButton)
+        return;
+    if (form.List1->selectedCount() > 0) {
+        form.menu_souris->setDefaultAction(form.action(shell::Cmd::menu_souris_proprietes_detaillees));
+        form.menu_souris->popup(globalPos);
+    } else if (form.List1->count() == 0 && form.commands().isEnabled(shell::Cmd::menu_souris_coller)) {
+        form.menu_souris->setDefaultAction(form.action(shell::Cmd::menu_souris_coller));
+        form.menu_souris->popup(globalPos);
+    }
+}
+
+void refresh(shell::Form1& form)
+{
+    form.closeDetailedProperties();
+    Recalcul(form);
+}
+
 void wireNavigation(shell::Form1& form)
 {
     QObject::connect(form.Drive1, &DriveList::driveChanged, &form, [&form] { driveChange(form); });
     QObject::connect(form.Dir1, &FolderTree::folderClicked, &form,
                      [&form](const QString& path) { folderClick(form, path); });
+    QObject::connect(form.Dir1, &FolderTree::rightPressed, &form,
+                     [&form](const QPoint& at) { folderTreeMenu(form, at); });
+    QObject::connect(form.Dir1, &FolderTree::otherButtonPressed, &form, [&form] { form.closeDetailedProperties(); });
+    QObject::connect(form.List1, &FileListBox::buttonPressed, &form,
+                     [&form](Qt::MouseButton b, const QPoint& at) { fileListPress(form, b, at); });
+    QObject::connect(form.File1, &FileList::folderChanged, &form, [&form] { Recalcul(form); });
+    form.setCommand(shell::Action::Refresh, [&form](shell::Origin) { refresh(form); });
 }
 
 } // namespace browser

@@ -1,6 +1,7 @@
 #pragma once
 // Moving between places and folders: the drive list, the folder tree and the
 // hidden file list follow each other here.
+#include <QPoint>
 #include <QString>
 
 namespace platform {
@@ -29,6 +30,13 @@ void setFolderCommands(shell::Form1& form);
 // Handlers of the drive list and the folder tree.
 void driveChange(shell::Form1& form);
 void folderClick(shell::Form1& form, const QString& folder);
+// The right button over the folder tree opens its menu; it acts on the
+// current folder, which the press does not change.
+void folderTreeMenu(shell::Form1& form, const QPoint& globalPos);
+// Any button over the file list; the right one may open the list's menu.
+void fileListPress(shell::Form1& form, Qt::MouseButton button, const QPoint& globalPos);
+// Rebuilds the rows from the entries already read (the folder is not read again).
+void refresh(shell::Form1& form);
 
 // Connects the drive list and the folder tree to the handlers above.
 void wireNavigation(shell::Form1& form);

@@ -34,9 +34,12 @@ void PictureBox::clear()
 
 void PictureBox::fitCanvas() const
 {
-    if (canvas_.size() == drawingSize() && !canvas_.isNull())
+    const qreal scale = devicePixelRatioF();
+    const QSize device = drawingSize() * scale;
+    if (!canvas_.isNull() && canvas_.size() == device)
         return;
-    canvas_ = QImage(drawingSize(), QImage::Format_RGB32);
+    canvas_ = QImage(device, QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(scale);
     canvas_.fill(background_);
 }
 
@@ -46,14 +49,14 @@ const QImage& PictureBox::content() const
     return canvas_;
 }
 
-void PictureBox::paintPicture(const QImage& picture, int x, int y, int w, int h)
+void PictureBox::paintPicture(const QImage& picture, const QRect& target)
 {
     fitCanvas();
-    if (canvas_.isNull() || picture.isNull() || w <= 0 || h <= 0)
+    if (canvas_.isNull() || picture.isNull() || target.isEmpty())
         return;
     QPainter p(&canvas_);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(x, y, w, h), picture);
+    p.drawImage(target, picture);
     update();
 }
 

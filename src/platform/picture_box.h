@@ -17,9 +17,12 @@ public:
     void setBackground(const QColor& colour);
     // Removes the picture and everything painted.
     void clear();
-    // Paints a picture at (x, y), scaled to w x h with smooth filtering;
-    // what falls outside the drawing area is cut off.
-    void paintPicture(const QImage& picture, int x, int y, int w, int h);
+    // Paints a picture into a rectangle of the drawing area (it may reach
+    // outside; what falls outside is cut off), scaled with smooth filtering.
+    void paintPicture(const QImage& picture, const QRect& target);
+    // Device pixels per drawing-area pixel: render pictures this much larger
+    // so they stay sharp on a high-density screen.
+    qreal renderScale() const { return devicePixelRatioF(); }
     // Everything shown in the drawing area.
     const QImage& content() const;
 

@@ -2,6 +2,7 @@
 
 #include "browser/file_list.h"
 #include "browser/navigation.h"
+#include "preview/selection.h"
 #include "platform/clock.h"
 #include "shell/date_text.h"
 #include "shell/form1_builder.h"
@@ -32,6 +33,7 @@ Form1::Form1(Services services, QWidget* parent)
     buildForm1(*this);
     showCommandStates();
     browser::wireNavigation(*this);
+    preview::wireSelection(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
 
     Timer1 = new QTimer(this);

@@ -13,7 +13,6 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -24,6 +23,7 @@ class QTimer;
 namespace browser {
 class DriveList;
 class FileList;
+class FileListBox;
 class FolderTree;
 } // namespace browser
 namespace platform {
@@ -44,7 +44,7 @@ public:
     browser::DriveList* Drive1 = nullptr;
     browser::FolderTree* Dir1 = nullptr;
     browser::FileList* File1 = nullptr;
-    QListWidget* List1 = nullptr;
+    browser::FileListBox* List1 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
     platform::PictureBox* Picture2 = nullptr;
     platform::PictureBox* Picture3 = nullptr;

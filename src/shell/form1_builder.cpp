@@ -2,6 +2,7 @@
 
 #include "browser/drive_list.h"
 #include "browser/file_list.h"
+#include "browser/file_list_box.h"
 #include "browser/folder_tree.h"
 #include "platform/picture_box.h"
 #include "shell/command_table.h"
@@ -95,7 +96,7 @@ QWidget* makeControl(Form1& form, const ControlSpec& spec, QWidget* parent)
         return button;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new browser::FileListBox(parent);
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setUniformItemSizes(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -4,6 +4,7 @@
 #include "support/test_env.h"
 
 #include "browser/drive_list.h"
+#include "browser/file_list_box.h"
 #include "browser/folder_tree.h"
 #include "platform/picture_box.h"
 #include "shell/date_text.h"

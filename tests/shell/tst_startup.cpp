@@ -4,6 +4,7 @@
 
 #include "browser/drive_list.h"
 #include "browser/file_list.h"
+#include "browser/file_list_box.h"
 #include "browser/folder_tree.h"
 #include "shell/startup.h"
 
@@ -64,7 +65,8 @@ void TestStartup::firstStart()
     QVERIFY(form->slideShow.sensavant);
     QCOMPARE(form->slideShow.intervalle, 1000.0f);
     QVERIFY(form->selectbol);
-    QVERIFY(!form->changementdossier);
+    QVERIFY(form->changementdossier); // the first list was built
+    QCOMPARE(form->List1->count(), 2);
     QCOMPARE(form->lecteur, env.home);
     QCOMPARE(form->File1->pattern(), QStringLiteral("*.bmp"));
     QCOMPARE(form->Drive1->drive().root, env.home);

@@ -1,0 +1,51 @@
+#include "browser/recalcul.h"
+
+#include "browser/file_kinds.h"
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/row_format.h"
+#include "platform/file_system.h"
+#include "platform/picture_box.h"
+#include "preview/picture_preview.h"
+#include "shell/form1.h"
+#include "shell/program_folder.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+namespace browser {
+
+void Recalcul(shell::Form1& form)
+{
+    form.changementdossier = true;
+    form.nombreimages = 0;
+    form.Picture2->clear();
+    form.VScroll1->hide();
+    form.Picture1->clear();
+    form.Label1->clear();
+    form.Label7->clear();
+
+    FileList& files = *form.File1;
+    QStringList rows;
+    if (files.count() > 0) {
+        files.setCurrentIndex(0);
+        if (isPicture(files.currentName())) {
+            form.Gif89a1->hide();
+            form.Picture1->show();
+            preview::showPreview(form, shell::joinPath(files.folder(), files.currentName()));
+        }
+        form.Label7->setText(countLine(files.count()));
+        rows.reserve(files.count());
+        platform::FileSystem& fs = form.services().fs;
+        for (const QString& name : files.entries()) {
+            // A file that vanished since the folder was read still gets its row.
+            rows.append(formatRow(name, fs.facts(shell::joinPath(files.folder(), name))));
+            if (isPicture(name))
+                ++form.nombreimages;
+        }
+    }
+    form.List1->setRows(rows);
+    form.apply(shell::events::ListBuilt{int(rows.size()), form.nombreimages, form.Picture2->isVisible()});
+}
+
+} // namespace browser

@@ -1,0 +1,35 @@
+#include "preview/picture_preview.h"
+
+#include "platform/picture_box.h"
+#include "platform/pictures.h"
+#include "preview/fit_and_centre.h"
+#include "browser/file_list.h"
+#include "shell/form1.h"
+
+#include <QLabel>
+
+namespace preview {
+
+QString sizeCaption(int width, int height)
+{
+    return QStringLiteral("Size in pixels :     %1x%2").arg(width).arg(height);
+}
+
+bool showPreview(shell::Form1& form, const QString& path)
+{
+    form.Label1->clear();
+    const std::optional<platform::Picture> picture = platform::loadPicture(path);
+    if (!picture)
+        return false;
+    const QSize natural = picture->naturalSize();
+    const QRect target = fitAndCentre(natural, kPreviewFit);
+    const std::optional<QImage> image = picture->render(target.size() * form.Picture1->renderScale());
+    if (!image)
+        return false;
+    form.Label1->setText(sizeCaption(natural.width(), natural.height()));
+    form.Picture1->paintPicture(*image, target);
+    form.Picture1->setToolTip(form.File1->currentName());
+    return true;
+}
+
+} // namespace preview

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace shell {
+class Form1;
+}
+
+namespace preview {
+
+// Runs on every change of the sorted list's selection or current row: the
+// current file follows the current row and is shown (a picture previewed, a
+// clip started), and the commands and the count line follow the selection.
+void selectionProcessing(shell::Form1& form);
+// Connects the list and the preview box to the processing.
+void wireSelection(shell::Form1& form);
+
+} // namespace preview

@@ -6,6 +6,8 @@ namespace browser {
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
 {
+    // Rows are fixed-width text: never shorten them with an ellipsis.
+    setTextElideMode(Qt::ElideNone);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListBox::changed);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &FileListBox::changed);
 }

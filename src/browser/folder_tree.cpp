@@ -27,6 +27,8 @@ FolderTree::FolderTree(platform::FileSystem& fs, QWidget* parent) : QTreeWidget(
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setExpandsOnDoubleClick(false);
+    // Every entry is always open: no expand arrows.
+    setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         emit folderClicked(pathOf(item));
     });

@@ -1,0 +1,288 @@
+// Browsing on real folders: the list build with its preview and commands,
+// refresh, folder clicks and the two right-click menus.
+#include "support/pictures_on_disk.h"
+#include "support/test_env.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/folder_tree.h"
+#include "browser/navigation.h"
+#include "browser/recalcul.h"
+#include "platform/picture_box.h"
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QPushButton>
+#include "shell/command_table.h"
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+using namespace shell;
+
+class TestBrowsing : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void listBuild_data();
+    void listBuild();
+    void firstPicturePreview_data();
+    void firstPicturePreview();
+    void refreshKeepsEntriesAndSurvivesVanishedFiles();
+    void folderClicks();
+    void fileListMenu();
+    void folderTreeMenu();
+
+private:
+    void start(const QString& folder);
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+    QString dir_;
+};
+
+void TestBrowsing::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    dir_ = env_->home + "/Pictures";
+    QDir().mkpath(dir_);
+    // Every kind listed, no start-up screen.
+    testing::TestEnv::put(env_->entry(ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+    testing::TestEnv::put(env_->entry(ProgramFile::FileTypes),
+                          "\"*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.wav;*.mp3;*.avi\"\r\n");
+}
+
+void TestBrowsing::cleanup()
+{
+    form_.reset();
+    env_.reset();
+}
+
+void TestBrowsing::start(const QString& folder)
+{
+    testing::TestEnv::put(env_->entry(ProgramFile::LastFolder), "\"" + folder.toUtf8() + "\"\r\n");
+    form_ = env_->makeForm();
+    runStartup(*form_);
+}
+
+void TestBrowsing::listBuild_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("countLine");
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QStringList>("enabled");
+
+    QTest::newRow("empty folder") << QStringList{} << "" << 0 << QStringList{};
+    QTest::newRow("none matching") << QStringList{"notes.txt", "x.png"} << "" << 0 << QStringList{};
+    QTest::newRow("one picture") << QStringList{"a.bmp"} << " 1 object in folder " << 1
+                                 << QStringList{"menu_selectionner_tout", "menu_plein_ecran", "Command10",
+                                                "Command11", "menu_diapositives"};
+    QTest::newRow("only sounds") << QStringList{"a.wav", "b.mp3"} << " 2 objects in folder " << 0
+                                 << QStringList{"menu_selectionner_tout"};
+    QTest::newRow("two pictures and a clip") << QStringList{"a.bmp", "b.jpg", "c.avi"} << " 3 objects in folder "
+                                             << 2
+                                             << QStringList{"menu_selectionner_tout", "menu_plein_ecran",
+                                                            "Command10", "Command11", "menu_diapositives",
+                                                            "menu_utilitaires", "menu_diaporama"};
+}
+
+void TestBrowsing::listBuild()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, countLine);
+    QFETCH(int, pictures);
+    QFETCH(QStringList, enabled);
+    for (const QString& f : files) {
+        if (f.endsWith(u".bmp") || f.endsWith(u".jpg"))
+            QVERIFY(testing::writePicture(dir_ + "/" + f, QSize(40, 30)));
+        else
+            testing::TestEnv::put(dir_ + "/" + f, "not decoded");
+    }
+    start(dir_);
+    QCOMPARE(form_->Label7->text(), countLine);
+    QCOMPARE(form_->nombreimages, pictures);
+    const int rows = int(files.filter(QRegularExpression("\\.(bmp|jpg|wav|mp3|avi)$")).size());
+    QCOMPARE(form_->List1->count(), rows);
+    QCOMPARE(form_->List1->selectedCount(), 0);
+    QCOMPARE(form_->File1->currentIndex(), rows > 0 ? 0 : -1);
+
+    QStringList on;
+    for (Cmd id : {Cmd::menu_selectionner_tout, Cmd::menu_souris_selectionner_tout, Cmd::menu_plein_ecran,
+                   Cmd::Command10, Cmd::Command11, Cmd::menu_diapositives, Cmd::menu_liste, Cmd::menu_utilitaires,
+                   Cmd::menu_diaporama, Cmd::menu_imprimer, Cmd::menu_edition, Cmd::Command2, Cmd::Command5}) {
+        const bool isOn = form_->action(id) ? form_->action(id)->isEnabled() : form_->button(id)->isEnabled();
+        if (isOn)
+            on << QString::fromUtf8(cmdName(id));
+    }
+    QCOMPARE(on, enabled);
+    QVERIFY(form_->action(Cmd::menu_rafraichir)->isEnabled());
+    QVERIFY(form_->action(Cmd::menu_options)->isEnabled());
+    QVERIFY(form_->action(Cmd::menu_aide)->isEnabled());
+}
+
+void TestBrowsing::firstPicturePreview_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("painted"); // empty: nothing painted
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("100x100") << "a.bmp" << QSize(100, 100) << QRect(125, 105, 100, 100)
+                             << "Size in pixels :     100x100";
+    QTest::newRow("800x600 jpeg") << "a.jpg" << QSize(800, 600) << QRect(0, 23, 351, 263)
+                                  << "Size in pixels :     800x600";
+    QTest::newRow("600x800") << "a.bmp" << QSize(600, 800) << QRect(58, 0, 233, 311) << "Size in pixels :     600x800";
+    QTest::newRow("10000x1 line") << "a.bmp" << QSize(10000, 1) << QRect(0, 155, 351, 1)
+                                  << "Size in pixels :     10000x1";
+    QTest::newRow("undecodable") << "a.bmp" << QSize() << QRect() << "";
+    QTest::newRow("first file a sound") << "a.wav" << QSize() << QRect() << "";
+}
+
+void TestBrowsing::firstPicturePreview()
+{
+    QFETCH(QString, first);
+    QFETCH(QSize, size);
+    QFETCH(QRect, painted);
+    QFETCH(QString, caption);
+    if (size.isValid())
+        QVERIFY(testing::writePicture(dir_ + "/" + first, size, Qt::red, first.endsWith(u"jpg") ? "JPEG" : "BMP"));
+    else
+        testing::TestEnv::put(dir_ + "/" + first, "BM not really a bitmap");
+    QVERIFY(testing::writePicture(dir_ + "/z.bmp", QSize(20, 20), Qt::blue));
+    start(dir_);
+
+    QCOMPARE(form_->Label1->text(), caption);
+    const QImage box = form_->Picture1->content();
+    QCOMPARE(box.size(), QSize(351, 311));
+    auto isRed = [&](int x, int y) {
+        const QColor c = box.pixelColor(x, y);
+        return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+    };
+    auto isBlack = [&](int x, int y) { return box.pixelColor(x, y) == QColor(Qt::black); };
+    if (painted.isEmpty()) {
+        for (int y = 0; y < 311; y += 10)
+            for (int x = 0; x < 351; x += 10)
+                QVERIFY(isBlack(x, y));
+        return;
+    }
+    QVERIFY(isRed(painted.left(), painted.top()));
+    QVERIFY(isRed(painted.right(), painted.bottom()));
+    QVERIFY(isRed(painted.center().x(), painted.center().y()));
+    if (painted.left() > 0)
+        QVERIFY(isBlack(painted.left() - 1, painted.center().y()));
+    if (painted.top() > 0)
+        QVERIFY(isBlack(painted.center().x(), painted.top() - 1));
+    if (painted.bottom() < 310)
+        QVERIFY(isBlack(painted.center().x(), painted.bottom() + 1));
+    if (painted.right() < 350)
+        QVERIFY(isBlack(painted.right() + 1, painted.center().y()));
+    QCOMPARE(form_->Picture1->toolTip(), first);
+}
+
+void TestBrowsing::refreshKeepsEntriesAndSurvivesVanishedFiles()
+{
+    for (const char* n : {"a.bmp", "b.bmp", "c.bmp"})
+        QVERIFY(testing::writePicture(dir_ + "/" + n, QSize(10, 10)));
+    start(dir_);
+    const QString before = form_->List1->item(1)->text();
+    QVERIFY(QFile::remove(dir_ + "/b.bmp"));
+    QVERIFY(testing::writePicture(dir_ + "/d.bmp", QSize(10, 10)));
+    form_->action(Cmd::menu_rafraichir)->trigger();
+    // The entries are not read again: the new file is not listed, the gone
+    // one keeps its row with its details blank.
+    QCOMPARE(form_->List1->count(), 3);
+    QVERIFY(form_->List1->item(1)->text().startsWith(QStringLiteral("b.bmp ")));
+    QVERIFY(form_->List1->item(1)->text() != before);
+    QVERIFY(!form_->List1->item(1)->text().contains(QStringLiteral("Ko")));
+    QVERIFY(form_->List1->item(2)->text().contains(QStringLiteral("0Ko")));
+    // Opening the folder again reads it.
+    browser::folderClick(*form_, env_->home);
+    browser::folderClick(*form_, dir_);
+    QCOMPARE(form_->File1->entries(), (QStringList{"a.bmp", "c.bmp", "d.bmp"}));
+}
+
+void TestBrowsing::folderClicks()
+{
+    QDir().mkpath(dir_ + "/2026/June");
+    start(env_->home);
+    auto folderCommandsOn = [&] {
+        return form_->action(Cmd::menu_renommer_dossier)->isEnabled()
+            && form_->action(Cmd::menu_supprimer_dossier)->isEnabled()
+            && form_->action(Cmd::menu_souris_renommer_dossier)->isEnabled()
+            && form_->action(Cmd::menu_souris_supprimer_dossier)->isEnabled();
+    };
+    QVERIFY(!folderCommandsOn());
+
+    // One click opens a sub-folder.
+    QTreeWidgetItem* pictures = form_->Dir1->topLevelItem(0)->child(0);
+    QCOMPARE(browser::FolderTree::pathOf(pictures), dir_);
+    emit form_->Dir1->itemClicked(pictures, 0);
+    QCOMPARE(form_->Dir1->folder(), dir_);
+    QCOMPARE(form_->File1->folder(), dir_);
+    QVERIFY(folderCommandsOn());
+    QCOMPARE(env_->media.held(), env_->entry(ProgramFile::PlaceholderSound)); // media released first
+
+    browser::folderClick(*form_, dir_ + "/2026/June");
+    QCOMPARE(form_->Dir1->topLevelItem(0)->text(0), env_->home); // ancestors up to the place's root
+    QVERIFY(folderCommandsOn());
+
+    // A folder deleted meanwhile leaves everything where it was.
+    QDir(dir_ + "/2026").removeRecursively();
+    browser::folderClick(*form_, dir_ + "/2026");
+    QCOMPARE(form_->Dir1->folder(), dir_ + "/2026/June");
+    QVERIFY(env_->boxes.asked().isEmpty());
+
+    // The root entry: the home place's root, which cannot be renamed.
+    emit form_->Dir1->itemClicked(form_->Dir1->topLevelItem(0), 0);
+    QCOMPARE(form_->Dir1->folder(), env_->home);
+    QVERIFY(!folderCommandsOn());
+}
+
+void TestBrowsing::fileListMenu()
+{
+    QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(10, 10)));
+    QVERIFY(testing::writePicture(dir_ + "/b.bmp", QSize(10, 10)));
+    start(dir_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    const QPoint onRow = form_->List1->visualItemRect(form_->List1->item(1)).center();
+
+    // Rows but none selected: the right button opens nothing.
+    QTest::mouseClick(form_->List1->viewport(), Qt::RightButton, {}, onRow);
+    QVERIFY(!form_->menu_souris->isVisible());
+
+    form_->List1->item(0)->setSelected(true);
+    QTest::mouseClick(form_->List1->viewport(), Qt::RightButton, {}, onRow);
+    QVERIFY(form_->menu_souris->isVisible());
+    QCOMPARE(form_->menu_souris->defaultAction(), form_->action(Cmd::menu_souris_proprietes_detaillees));
+    // The right button changes neither the selection nor the current row.
+    QCOMPARE(form_->List1->selectedCount(), 1);
+    QVERIFY(form_->List1->item(0)->isSelected());
+    form_->menu_souris->hide();
+
+    // An empty folder after a copy by menu: the menu opens on Paste.
+    form_->apply(events::ClipboardFilled{Origin::Menu});
+    browser::folderClick(*form_, env_->home);
+    QCOMPARE(form_->List1->count(), 0);
+    QTest::mouseClick(form_->List1->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    QVERIFY(form_->menu_souris->isVisible());
+    QCOMPARE(form_->menu_souris->defaultAction(), form_->action(Cmd::menu_souris_coller));
+}
+
+void TestBrowsing::folderTreeMenu()
+{
+    QDir().mkpath(dir_ + "/sub");
+    start(dir_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTreeWidgetItem* sub = form_->Dir1->topLevelItem(0)->child(0)->child(0);
+    QCOMPARE(browser::FolderTree::pathOf(sub), dir_ + "/sub");
+    QTest::mouseClick(form_->Dir1->viewport(), Qt::RightButton, {}, form_->Dir1->visualItemRect(sub).center());
+    QVERIFY(form_->menu_souris_dossier->isVisible());
+    QCOMPARE(form_->menu_souris_dossier->defaultAction(), form_->action(Cmd::menu_souris_nouveau_dossier));
+    QCOMPARE(form_->Dir1->folder(), dir_); // the right button opens nothing
+    QVERIFY(form_->action(Cmd::menu_souris_renommer_dossier)->isEnabled());
+}
+
+QTEST_MAIN(TestBrowsing)
+#include "tst_browsing.moc"

@@ -1,0 +1,195 @@
+// The selection processing driven the way the user drives it: clicks,
+// Ctrl-clicks and keys on the real list, over real files.
+#include "support/pictures_on_disk.h"
+#include "support/test_env.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/folder_tree.h"
+#include "platform/picture_box.h"
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace shell;
+
+class TestSelection : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void clickPreviewsAndEnables();
+    void ctrlClicks();
+    void keyboard();
+    void undecodablePictureStillUpdatesCommands();
+    void soundAndVideo();
+    void bulkChangesLeaveThePreview();
+    void rebuildAsksNothing();
+
+private:
+    void click(int row, Qt::KeyboardModifiers modifiers = {});
+    QColor previewAt(int x, int y) const { return form_->Picture1->content().pixelColor(x, y); }
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+    QString dir_;
+};
+
+void TestSelection::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    dir_ = env_->home + "/Pictures";
+    // Rows: 0 a.bmp (red 100x100), 1 b.bmp (blue 640x480), 2 c.bmp (corrupt),
+    // 3 d.mp3, 4 e.avi, 5 f.jpg (green 200x100)
+    QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(100, 100), Qt::red));
+    QVERIFY(testing::writePicture(dir_ + "/b.bmp", QSize(640, 480), Qt::blue));
+    testing::TestEnv::put(dir_ + "/c.bmp", "BM\x10\0\0\0 broken");
+    testing::TestEnv::put(dir_ + "/d.mp3", "ID3");
+    testing::TestEnv::put(dir_ + "/e.avi", "RIFF");
+    QVERIFY(testing::writePicture(dir_ + "/f.jpg", QSize(200, 100), Qt::green, "JPEG"));
+    testing::TestEnv::put(env_->entry(ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+    testing::TestEnv::put(env_->entry(ProgramFile::FileTypes), "\"*.bmp;*.jpg;*.mp3;*.avi\"\r\n");
+    testing::TestEnv::put(env_->entry(ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
+    form_ = env_->makeForm();
+    runStartup(*form_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(form_->List1->count(), 6);
+}
+
+void TestSelection::cleanup()
+{
+    form_.reset();
+    env_.reset();
+}
+
+void TestSelection::click(int row, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at = form_->List1->visualItemRect(form_->List1->item(row)).center();
+    QTest::mouseClick(form_->List1->viewport(), Qt::LeftButton, modifiers, at);
+}
+
+void TestSelection::clickPreviewsAndEnables()
+{
+    QSignalSpy runs(form_->List1, &browser::FileListBox::selectionProcessingWanted);
+    click(1);
+    QCOMPARE(runs.count(), 1); // one click, one processing
+    QCOMPARE(form_->File1->currentIndex(), 1);
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     640x480"));
+    QCOMPARE(previewAt(175, 150), QColor(Qt::blue));
+    QCOMPARE(previewAt(175, 22), QColor(Qt::black));
+    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
+    for (Cmd id : {Cmd::Command2, Cmd::Command3, Cmd::Command5, Cmd::Command6, Cmd::Command7, Cmd::Command9})
+        QVERIFY(form_->button(id)->isEnabled());
+    for (Cmd id : {Cmd::menu_edition, Cmd::menu_couper, Cmd::menu_imprimer, Cmd::menu_papier_peint,
+                   Cmd::menu_souris_proprietes_detaillees, Cmd::menu_selectionner_tout})
+        QVERIFY(form_->action(id)->isEnabled());
+    QVERIFY(!form_->action(Cmd::menu_renommer_serie)->isEnabled());
+    QCOMPARE(env_->media.held(), env_->entry(ProgramFile::PlaceholderSound));
+}
+
+void TestSelection::ctrlClicks()
+{
+    click(0);
+    click(5, Qt::ControlModifier);
+    QCOMPARE(form_->List1->selectedCount(), 2);
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     200x100"));
+    QVERIFY(form_->action(Cmd::menu_renommer_serie)->isEnabled());
+    QVERIFY(!form_->action(Cmd::menu_papier_peint)->isEnabled()); // two rows selected
+    QVERIFY(form_->action(Cmd::menu_imprimer)->isEnabled());
+
+    // Ctrl-clicking a selected row deselects it, but it is still the
+    // current row and its picture is shown.
+    click(5, Qt::ControlModifier);
+    QCOMPARE(form_->List1->selectedCount(), 1);
+    QCOMPARE(form_->File1->currentName(), QStringLiteral("f.jpg"));
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     200x100"));
+    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
+    QVERIFY(!form_->action(Cmd::menu_renommer_serie)->isEnabled());
+    QVERIFY(form_->action(Cmd::menu_papier_peint)->isEnabled());
+
+    // Every row selected: Select all goes off.
+    form_->List1->setFocus();
+    QTest::keyClick(form_->List1, Qt::Key_End, Qt::ShiftModifier);
+    click(0, Qt::ShiftModifier);
+    QCOMPARE(form_->List1->selectedCount(), 6);
+    QVERIFY(!form_->action(Cmd::menu_selectionner_tout)->isEnabled());
+    QVERIFY(!form_->action(Cmd::menu_souris_selectionner_tout)->isEnabled());
+}
+
+void TestSelection::keyboard()
+{
+    form_->List1->setFocus();
+    QTest::keyClick(form_->List1, Qt::Key_Down);
+    QCOMPARE(form_->File1->currentIndex(), 0); // the first key goes to the first row
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     100x100"));
+    QTest::keyClick(form_->List1, Qt::Key_Down);
+    QCOMPARE(form_->File1->currentIndex(), 1);
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     640x480"));
+    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
+}
+
+void TestSelection::undecodablePictureStillUpdatesCommands()
+{
+    click(0);
+    QCOMPARE(previewAt(175, 155), QColor(Qt::red));
+    click(2); // c.bmp cannot be decoded
+    QCOMPARE(form_->File1->currentName(), QStringLiteral("c.bmp"));
+    QCOMPARE(form_->Label1->text(), QString()); // not the previous picture's size
+    QCOMPARE(previewAt(175, 155), QColor(Qt::black));
+    QVERIFY(form_->button(Cmd::Command5)->isEnabled()); // it can still be deleted
+    QVERIFY(form_->action(Cmd::menu_effacer)->isEnabled());
+    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
+    QCOMPARE(form_->Picture1->toolTip(), QStringLiteral("c.bmp"));
+}
+
+void TestSelection::soundAndVideo()
+{
+    click(0);
+    QVERIFY(form_->action(Cmd::menu_imprimer)->isEnabled());
+    click(3); // a sound
+    QVERIFY(!form_->action(Cmd::menu_imprimer)->isEnabled());
+    QVERIFY(!form_->action(Cmd::menu_souris_papier_peint)->isEnabled());
+    QCOMPARE(previewAt(175, 155), QColor(Qt::black));
+    click(4); // a video
+    QVERIFY(form_->action(Cmd::menu_plein_ecran)->isEnabled());
+    QVERIFY(form_->button(Cmd::Command10)->isEnabled());
+    QVERIFY(!form_->action(Cmd::menu_papier_peint)->isEnabled());
+}
+
+void TestSelection::bulkChangesLeaveThePreview()
+{
+    click(0);
+    const QImage before = form_->Picture1->content();
+    form_->selectbol = false;
+    for (int row = 0; row < 6; ++row)
+        form_->List1->item(row)->setSelected(true);
+    form_->List1->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    form_->selectbol = true;
+    QCOMPARE(form_->Picture1->content(), before);
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     100x100"));
+    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  6 objects selected"));
+    QVERIFY(!form_->action(Cmd::menu_selectionner_tout)->isEnabled());
+    QVERIFY(form_->action(Cmd::menu_renommer_serie)->isEnabled());
+}
+
+void TestSelection::rebuildAsksNothing()
+{
+    click(1);
+    QSignalSpy runs(form_->List1, &browser::FileListBox::selectionProcessingWanted);
+    form_->action(Cmd::menu_rafraichir)->trigger();
+    QCOMPARE(runs.count(), 0);
+    QCOMPARE(form_->List1->selectedCount(), 0);
+    QCOMPARE(form_->List1->currentRow(), -1);
+    // The focus arriving by the keyboard chooses no row either.
+    form_->Dir1->setFocus();
+    QTest::keyClick(form_->Dir1, Qt::Key_Tab);
+    QCOMPARE(runs.count(), 0);
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     100x100")); // first picture again
+}
+
+QTEST_MAIN(TestSelection)
+#include "tst_selection.moc"

@@ -255,7 +255,8 @@ bool Player::drawShape(std::uint16_t function, Reader& in)
     }
     default: {
         // Arc ends are points on rays from the centre; Qt wants the ellipse's
-        // own parameter angle, counter-clockwise on screen.
+        // own parameter angle. Arcs run counter-clockwise as seen on the
+        // device, so a file drawn with y upwards looks as it does with y down.
         const QPointF end = toDevice(QPointF(extra[1], extra[0]));
         const QPointF start = toDevice(QPointF(extra[3], extra[2]));
         const QPointF c = box.center();
@@ -266,9 +267,6 @@ bool Player::drawShape(std::uint16_t function, Reader& in)
         double sweep = std::fmod(a1 - a0 + 720.0, 360.0);
         if (sweep < 1e-9)
             sweep = 360.0;
-        const QPointF s = deviceScale();
-        if (s.x() * s.y() < 0) // a mirrored mapping turns the drawing direction
-            sweep = sweep >= 360.0 ? -360.0 : sweep - 360.0;
         if (function == rec::Pie)
             path.moveTo(c);
         else

@@ -55,7 +55,7 @@ using Object = std::variant<std::monostate, Pen, Brush, Font, Palette, Region>;
 // Windows does, so later SELECTOBJECT indices line up.
 class ObjectTable {
 public:
-    explicit ObjectTable(int slots) : slots_(std::size_t(slots)) {}
+    explicit ObjectTable(int count) : slots_(std::size_t(count)) {}
     void add(Object o)
     {
         for (auto& s : slots_)

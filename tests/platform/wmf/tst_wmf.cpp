@@ -1,0 +1,480 @@
+// The metafile renderer against real producers' files and their own
+// renderings, the sizing rules, the records' meaning on small made-up files,
+// and files that lie.
+#include "platform/wmf/charset.h"
+#include "platform/wmf/metafile.h"
+#include "wmf_builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using platform::wmf::Metafile;
+using testing::WmfBuilder;
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(WMF_FIXTURES "/") + name;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QImage render(const Metafile& m, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    m.render(p, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+QImage onWhite(const QImage& source)
+{
+    QImage out(source.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, source);
+    return out;
+}
+
+int channelDistance(QRgb p, QRgb q)
+{
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+}
+
+// True when no pixel of 'other' within one pixel of (x, y) is within the
+// threshold of a's pixel there.
+bool unmatched(const QImage& a, const QImage& other, int x, int y, int threshold)
+{
+    const QRgb p = a.pixel(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int u = x + dx, v = y + dy;
+            if (u >= 0 && v >= 0 && u < other.width() && v < other.height() && channelDistance(p, other.pixel(u, v)) <= threshold)
+                return false;
+        }
+    return true;
+}
+
+// Share of pixels that differ: a pixel of either image that finds no pixel
+// of the other, at the same place or one pixel around it, with every
+// channel within the threshold.
+double differingShare(const QImage& a, const QImage& b, int threshold)
+{
+    const QImage x = onWhite(a), y = onWhite(b);
+    qint64 differing = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col)
+            differing += unmatched(x, y, col, row, threshold) || unmatched(y, x, col, row, threshold);
+    return double(differing) / (qint64(x.width()) * x.height());
+}
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+}
+
+// Records used below, by number.
+enum {
+    SaveDc = 0x001E, SetBkMode = 0x0102, SetRop2 = 0x0104, RestoreDc = 0x0127, DeleteObject = 0x01F0,
+    SetTextColor = 0x0209, SetViewportOrg = 0x020D, SetViewportExt = 0x020E, ExcludeClip = 0x0415,
+    IntersectClip = 0x0416, Polygon = 0x0324, PolyPolygon = 0x0538, TextOut = 0x0521, ExtTextOut = 0x0A32,
+    Pie = 0x081A, PatBlt = 0x061D, StretchDib = 0x0F43, CreateFont = 0x02FB, SetTextAlign = 0x012E,
+};
+constexpr std::uint32_t srcPaint = 0x00EE0086, srcAnd = 0x008800C6, srcInvert = 0x00660046;
+
+// A 100 x 100 logical page, white pen-less drawing set up.
+WmfBuilder page()
+{
+    WmfBuilder b;
+    b.windowExt(100, 100).pen(5, 0, Qt::black).select(0);
+    return b;
+}
+
+WmfBuilder& stretchDib(WmfBuilder& b, std::uint32_t rop, const QByteArray& dib, int w, int h)
+{
+    return b.record(StretchDib, {WmfBuilder::low32(rop), WmfBuilder::high32(rop), 0, h, w, 0, 0, 100, 100, 0, 0}, dib);
+}
+
+// A 4 x 4 bitmap: centre 2 x 2 in one colour, the ring in another.
+QByteArray centred(QColor centre, QColor ring)
+{
+    return WmfBuilder::dib24(4, 4, [=](int x, int y) { return x >= 1 && x <= 2 && y >= 1 && y <= 2 ? centre : ring; });
+}
+
+QByteArray fontRecordParams(int height, int escapement, int charset)
+{
+    QByteArray f;
+    for (int v : {height, 0, escapement, escapement, 400})
+        WmfBuilder::put16(f, v);
+    f += char(0); f += char(0); f += char(0); f += char(charset);
+    f += QByteArray(4, '\0');
+    f += QByteArray("Liberation Sans").leftJustified(32, '\0');
+    return f;
+}
+
+} // namespace
+
+struct Probe {
+    QPoint at;
+    QColor color;
+};
+Q_DECLARE_METATYPE(QList<Probe>)
+
+class TestWmf : public QObject {
+    Q_OBJECT
+private slots:
+    void producers_data();
+    void producers();
+    void naturalSize_data();
+    void naturalSize();
+    void records_data();
+    void records();
+    void escapement_data();
+    void escapement();
+    void charsets_data();
+    void charsets();
+    void hostile_data();
+    void hostile();
+    void fuzzFindings();
+};
+
+// Our rendering beside the producer's own PNG of the same source, over the
+// whole picture and over the parts that test one kind of record each. A
+// pixel differs when no pixel of the other picture at its place or one pixel
+// around has every channel within 64 of 255: LibreOffice snaps its shapes to
+// whole pixels and we do not, so edges may move by up to a pixel, and the
+// same edge's anti-aliasing stays well inside 64. Of the rest, a few percent
+// may differ: the file outlines LibreOffice's strokes with a one-pixel pen
+// that its own rendering does not have, and text is laid out by another
+// engine from the same font. Text decoded in the wrong code page differs in
+// about 4% of its band, a lost shape or bitmap in far more.
+void TestWmf::producers_data()
+{
+    QTest::addColumn<QString>("wmf");
+    QTest::addColumn<QString>("png");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<double>("allowed");
+    const QRect all;
+    QTest::newRow("LibreOffice: whole page") << "lo-drawing.wmf" << "lo-drawing.png" << all << 0.02;
+    QTest::newRow("LibreOffice: shapes") << "lo-drawing.wmf" << "lo-drawing.png" << QRect(0, 0, 288, 112) << 0.03;
+    QTest::newRow("LibreOffice: bitmaps") << "lo-drawing.wmf" << "lo-drawing.png" << QRect(110, 115, 130, 45) << 0.03;
+    QTest::newRow("LibreOffice: text in three scripts") << "lo-drawing.wmf" << "lo-drawing.png" << QRect(0, 160, 288, 30)
+                                                        << 0.02;
+    QTest::newRow("LibreOffice, no placeable header") << "lo-drawing-bare.wmf" << "lo-drawing.png" << all << 0.02;
+    QTest::newRow("Inkscape: curves and fills") << "ink-curves.wmf" << "ink-curves.png" << all << 0.005;
+    QTest::newRow("Inkscape at twice the size") << "ink-curves.wmf" << "ink-curves-2x.png" << all << 0.005;
+}
+
+void TestWmf::producers()
+{
+    QFETCH(QString, wmf);
+    QFETCH(QString, png);
+    QFETCH(QRect, area);
+    QFETCH(double, allowed);
+    const auto m = Metafile::parse(contentOf(fixture(wmf)));
+    QVERIFY(m);
+    const QImage expected(fixture(png));
+    QVERIFY(!expected.isNull());
+    const QImage ours = render(*m, expected.size());
+    const QRect part = area.isNull() ? expected.rect() : area;
+    const double share = differingShare(ours.copy(part), expected.copy(part), 64);
+    if (share > allowed)
+        ours.save(QDir::temp().filePath(QFileInfo(png).baseName() + "-ours.png"));
+    QVERIFY2(share <= allowed, qPrintable(QString("%1% of pixels differ").arg(share * 100, 0, 'f', 2)));
+}
+
+void TestWmf::naturalSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("LibreOffice, placeable, 2540 per inch") << contentOf(fixture("lo-drawing.wmf")) << QSize(288, 216);
+    QTest::newRow("Inkscape, placeable, 1200 per inch") << contentOf(fixture("ink-curves.wmf")) << QSize(320, 240);
+    QTest::newRow("LibreOffice bare: embedded frame") << contentOf(fixture("lo-drawing-bare.wmf")) << QSize(288, 216);
+    QTest::newRow("Inkscape bare: window, a unit a pixel") << contentOf(fixture("ink-curves-bare.wmf")) << QSize(3999, 2999);
+    QTest::newRow("placeable, twips") << WmfBuilder().placeable(0, 0, 1440, 720, 1440).rectangle(0, 0, 10, 10).bytes()
+                                      << QSize(96, 48);
+    QTest::newRow("placeable with zero box: window") << WmfBuilder().placeable(0, 0, 0, 0, 1440).windowExt(320, 200).bytes()
+                                                     << QSize(320, 200);
+    QTest::newRow("window origin and extent") << WmfBuilder().windowOrg(-50, 10).windowExt(640, 480).bytes() << QSize(640, 480);
+    QTest::newRow("viewport gives the pixels")
+        << WmfBuilder().mapMode(8).windowExt(1000, 500).record(SetViewportExt, {100, 200}).bytes() << QSize(200, 100);
+    QTest::newRow("bounds of the drawing") << WmfBuilder().rectangle(10, 20, 110, 70).bytes() << QSize(100, 50);
+    QTest::newRow("bounds in hundredths of a millimetre")
+        << WmfBuilder().mapMode(3).rectangle(0, 0, 2540, -1270).bytes() << QSize(96, 48);
+    QTest::newRow("a line only: at least a pixel") << WmfBuilder().record(0x0214, {5, 0}).record(0x0213, {5, 80}).bytes()
+                                                   << QSize(80, 1);
+}
+
+void TestWmf::naturalSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    const auto m = Metafile::parse(bytes);
+    QVERIFY(m);
+    QCOMPARE(m->naturalSize(), size);
+}
+
+// Small files rendered into 100 x 100 pixels, probed at a few points.
+void TestWmf::records_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<Probe>>("probes");
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0), white(Qt::white);
+
+    QTest::newRow("window origin and extent map onto the target")
+        << WmfBuilder().windowOrg(100, 100).windowExt(200, 200).pen(5, 0, red).select(0).brush(0, red).select(1)
+               .rectangle(100, 100, 300, 200).bytes()
+        << QList<Probe>{{{50, 20}, red}, {{50, 80}, white}};
+    QTest::newRow("a later viewport origin moves the drawing")
+        << page().record(SetViewportExt, {100, 100}).record(SetViewportOrg, {0, 0}).record(SetViewportOrg, {0, 50})
+               .brush(0, red).select(1).rectangle(0, 0, 50, 100).bytes()
+        << QList<Probe>{{{25, 50}, white}, {{75, 50}, red}};
+    QTest::newRow("metric mapping puts larger y on top")
+        << WmfBuilder().mapMode(3).pen(5, 0, red).select(0).brush(0, blue).select(1).rectangle(0, 500, 1000, 1000)
+               .brush(0, red).select(2).rectangle(0, 0, 1000, 500).bytes()
+        << QList<Probe>{{{50, 20}, blue}, {{50, 80}, red}};
+    QTest::newRow("intersect clip keeps the left half")
+        << page().record(IntersectClip, {100, 50, 0, 0}).brush(0, red).select(1).rectangle(0, 0, 100, 100).bytes()
+        << QList<Probe>{{{20, 50}, red}, {{80, 50}, white}};
+    QTest::newRow("restoring the state drops the exclusion")
+        << page().record(SaveDc, {}).record(ExcludeClip, {100, 50, 0, 0}).record(RestoreDc, {-1}).brush(0, red).select(1)
+               .rectangle(0, 0, 100, 100).bytes()
+        << QList<Probe>{{{20, 50}, red}, {{80, 50}, red}};
+    QTest::newRow("no-operation raster mode draws nothing")
+        << page().brush(0, red).select(1).record(SetRop2, {11}).rectangle(0, 0, 100, 100).bytes()
+        << QList<Probe>{{{50, 50}, white}};
+    QTest::newRow("pie runs counter-clockwise from start to end")
+        << page().brush(0, red).select(1).record(Pie, {0, 50, 50, 100, 100, 100, 0, 0}).bytes()
+        << QList<Probe>{{{75, 25}, red}, {{25, 25}, white}, {{25, 75}, white}, {{75, 75}, white}};
+    QTest::newRow("pie with y upwards keeps its quadrant")
+        << WmfBuilder().windowOrg(0, 100).windowExt(100, -100).pen(5, 0, red).select(0).brush(0, red).select(1)
+               .record(Pie, {100, 50, 50, 100, 0, 100, 100, 0}).bytes()
+        << QList<Probe>{{{75, 25}, red}, {{25, 75}, white}};
+    QTest::newRow("polypolygon alternate fill leaves the hole")
+        << page().brush(0, red).select(1)
+               .record(PolyPolygon, {2, 4, 4, 0, 0, 100, 0, 100, 100, 0, 100, 25, 25, 75, 25, 75, 75, 25, 75}).bytes()
+        << QList<Probe>{{{10, 10}, red}, {{50, 50}, white}};
+    QTest::newRow("bad object index keeps the brush")
+        << page().brush(0, green).select(1).select(999).record(DeleteObject, {999}).rectangle(0, 0, 100, 100).bytes()
+        << QList<Probe>{{{50, 50}, green}};
+    QTest::newRow("a freed slot is reused first")
+        << page().brush(0, red).brush(0, green).record(DeleteObject, {1}).brush(0, blue).select(1).rectangle(0, 0, 100, 100)
+               .bytes()
+        << QList<Probe>{{{50, 50}, blue}};
+    QTest::newRow("zero window extent is ignored")
+        << page().windowExt(0, 0).brush(0, red).select(1).rectangle(0, 0, 50, 100).bytes()
+        << QList<Probe>{{{25, 50}, red}, {{75, 50}, white}};
+    QTest::newRow("pattern blit fills with the brush")
+        << page().brush(0, blue).select(1).record(PatBlt, {0x0021, 0x00F0, 50, 100, 0, 0}).bytes()
+        << QList<Probe>{{{50, 25}, blue}, {{50, 75}, white}};
+    {
+        WmfBuilder b = page();
+        b.brush(0, blue).select(1).rectangle(0, 0, 100, 100);
+        stretchDib(b, srcPaint, centred(Qt::white, Qt::black), 4, 4);
+        stretchDib(b, srcAnd, centred(red, Qt::white), 4, 4);
+        QTest::newRow("mask OR then bitmap AND: see-through ring")
+            << b.bytes() << QList<Probe>{{{50, 50}, red}, {{10, 10}, blue}};
+    }
+    {
+        WmfBuilder b = page();
+        b.brush(0, blue).select(1).rectangle(0, 0, 100, 100);
+        stretchDib(b, srcInvert, centred(red, Qt::black), 4, 4);
+        stretchDib(b, srcAnd, centred(Qt::black, Qt::white), 4, 4);
+        stretchDib(b, srcInvert, centred(red, Qt::black), 4, 4);
+        QTest::newRow("XOR, mask AND, XOR: see-through ring")
+            << b.bytes() << QList<Probe>{{{50, 50}, red}, {{10, 10}, blue}};
+    }
+    // A record that lies ends the picture: the green page stays, the red
+    // box drawn after the lie never appears.
+    const auto lie = [&](const char* name, int function, const QList<int>& words) {
+        QTest::newRow(name) << page().brush(0, green).select(1).rectangle(0, 0, 100, 100).record(function, words)
+                                   .brush(0, red).select(1).rectangle(25, 25, 75, 75).bytes()
+                            << QList<Probe>{{{10, 10}, green}, {{50, 50}, green}};
+    };
+    lie("polygon claims more points than it holds", Polygon, {30000, 0, 0, 10, 10, 0, 10});
+    lie("polypolygon counts exceed the record", PolyPolygon, {2, 3, 900, 0, 0, 10, 10, 0, 10});
+    lie("polypolygon claims more polygons than words", PolyPolygon, {40000, 3});
+    lie("text longer than the record", TextOut, {500, 0x4241});
+    lie("extended text cut short", ExtTextOut, {10, 10, 40, 0, 0x4241});
+    lie("pen record without its colour", 0x02FA, {0, 1});
+}
+
+void TestWmf::records()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<Probe>, probes);
+    const auto m = Metafile::parse(bytes);
+    QVERIFY(m);
+    const QImage image = render(*m, QSize(100, 100));
+    for (const Probe& p : probes) {
+        const QColor got = image.pixelColor(p.at);
+        QVERIFY2(near(got, p.color), qPrintable(QString("at %1,%2: %3, expected %4")
+                                                    .arg(p.at.x()).arg(p.at.y()).arg(got.name(), p.color.name())));
+    }
+}
+
+// A line of text turned by the font's escapement: upright text is wider
+// than tall, text at 90 degrees taller than wide and drawn upwards.
+void TestWmf::escapement_data()
+{
+    QTest::addColumn<int>("escapement");
+    QTest::addColumn<bool>("tall");
+    QTest::newRow("level") << 0 << false;
+    QTest::newRow("quarter turn") << 900 << true;
+    QTest::newRow("three quarters") << 2700 << true;
+    QTest::newRow("upside down") << 1800 << false;
+}
+
+void TestWmf::escapement()
+{
+    QFETCH(int, escapement);
+    QFETCH(bool, tall);
+    WmfBuilder b;
+    b.windowExt(200, 200).record(CreateFont, {}, fontRecordParams(-20, escapement, 0)).select(0)
+        .record(SetBkMode, {1}).record(SetTextAlign, {24}).record(TextOut, {8, 0x4D4D, 0x4D4D, 0x4D4D, 0x4D4D, 100, 100});
+    const auto m = Metafile::parse(b.bytes());
+    QVERIFY(m);
+    const QImage image = render(*m, QSize(200, 200));
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    QCOMPARE(ink.height() > ink.width(), tall);
+    // The reference point is the start of the baseline; the text runs from
+    // it in the direction of the escapement.
+    if (escapement == 900)
+        QVERIFY(ink.bottom() <= 105 && ink.top() < 60);
+    if (escapement == 1800)
+        QVERIFY(ink.right() <= 105 && ink.left() < 60);
+}
+
+void TestWmf::charsets_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("firstBytes");
+    QTest::newRow("Western") << QByteArray("Gr\xfc\xdf" "e") << 0 << QString::fromUtf8("Grüße") << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("Greek") << QByteArray("\xc5\xeb\xeb\xdc\xe4\xe1") << 161 << QString::fromUtf8("Ελλάδα")
+                           << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("Cyrillic") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2") << 204 << QString::fromUtf8("Привет")
+                              << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("Central European") << QByteArray("\xb9\xe6") << 238 << QString::fromUtf8("ąć") << QList<int>{0, 1};
+    QTest::newRow("Japanese, two bytes a character") << QByteArray("A\x93\xfa\x96{") << 128 << QString::fromUtf8("A日本")
+                                                     << QList<int>{0, 1, 3};
+}
+
+void TestWmf::charsets()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, charset);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, firstBytes);
+    QList<int> starts;
+    QCOMPARE(platform::wmf::decodeText(bytes, charset, &starts), text);
+    QCOMPARE(starts, firstBytes);
+}
+
+// Damaged files: they either fail to load or load and draw what comes
+// before the damage; a failed load is an empty result, never a crash.
+void TestWmf::hostile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("truncated");
+    const QByteArray lo = contentOf(fixture("lo-drawing.wmf"));
+    const QByteArray good = page().brush(0, Qt::red).select(1).rectangle(0, 0, 100, 100).bytes(false);
+
+    QTest::newRow("empty") << QByteArray() << false << 0 << false;
+    QTest::newRow("not a metafile") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000") << false << 0 << false;
+    QTest::newRow("placeable header cut short") << lo.left(15) << false << 0 << false;
+    QTest::newRow("standard header cut short") << lo.left(30) << false << 0 << false;
+    QTest::newRow("cut in the middle of the records") << lo.left(lo.size() / 2) << true << 1 << true;
+    QTest::newRow("zero-size record") << good + QByteArray("\0\0\0\0\x1b\x04", 6) + good.mid(18) << true << 6 << true;
+    QTest::newRow("record size past the end") << good + QByteArray("\xff\xff\0\0\x1b\x04\0\0", 8) << true << 6 << true;
+    QTest::newRow("record size beyond 32 bits of bytes") << good + QByteArray("\xff\xff\xff\xff\x1b\x04", 6) << true << 6 << true;
+    QTest::newRow("header with a wrong size word")
+        << QByteArray("\x01\x00\x03\x00", 4) + good.mid(4) << false << 0 << false;
+    QTest::newRow("nothing drawn, no size") << WmfBuilder().bytes() << false << 0 << false;
+    QTest::newRow("zero extents everywhere")
+        << WmfBuilder().placeable(0, 0, 0, 0, 0).windowExt(0, 0).bytes() << false << 0 << false;
+    QTest::newRow("no object slots at all")
+        << WmfBuilder().objects(0).windowExt(10, 10).brush(0, Qt::red).select(0).rectangle(0, 0, 5, 5).bytes() << true << 4
+        << false;
+    {
+        // A DIB header that claims 60000 x 60000 pixels over a few bytes.
+        QByteArray dib = WmfBuilder::dib24(2, 2, [](int, int) { return QColor(Qt::red); });
+        dib.replace(4, 8, QByteArray("\x60\xea\0\0\x60\xea\0\0", 8));
+        WmfBuilder b = page();
+        QTest::newRow("huge DIB over a few bytes") << stretchDib(b, 0x00CC0020, dib, 2, 2).bytes() << true << 4 << false;
+    }
+    {
+        // Run-length data that jumps and runs past its bitmap's edges.
+        QByteArray dib;
+        for (std::uint32_t v : {40u, 4u, 4u})
+            WmfBuilder::put32(dib, v);
+        WmfBuilder::put16(dib, 1);
+        WmfBuilder::put16(dib, 8);
+        WmfBuilder::put32(dib, 1);
+        for (int i = 0; i < 5; ++i)
+            WmfBuilder::put32(dib, 0);
+        dib += QByteArray(8, '\x7f');
+        dib += QByteArray("\xff\x01\x00\x02\xff\xff\x00\x05\x01\x02", 10);
+        WmfBuilder b = page();
+        QTest::newRow("run-length bitmap past its edges") << stretchDib(b, 0x00CC0020, dib, 4, 4).bytes() << true << 4 << false;
+    }
+    {
+        WmfBuilder b = page();
+        for (int i = 0; i < 20000; ++i)
+            b.record(SaveDc, {});
+        QTest::newRow("states saved without end") << b.record(RestoreDc, {-30000}).record(RestoreDc, {1}).bytes() << true
+                                                  << 20005 << false;
+    }
+}
+
+void TestWmf::hostile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    QFETCH(int, records);
+    QFETCH(bool, truncated);
+    const auto m = Metafile::parse(bytes);
+    QCOMPARE(bool(m), loads);
+    if (!m)
+        return;
+    QCOMPARE(m->recordCount(), records);
+    QCOMPARE(m->truncated(), truncated);
+    QVERIFY(m->naturalSize().width() >= 1 && m->naturalSize().height() >= 1);
+    render(*m, QSize(64, 64)); // must come back, without reading out of bounds
+}
+
+// Inputs the fuzzer once crashed or hung on, replayed on every run.
+void TestWmf::fuzzFindings()
+{
+    const QDir dir(QStringLiteral(WMF_FUZZ_FINDINGS));
+    const QStringList files = dir.entryList(QDir::Files);
+    if (files.isEmpty())
+        QSKIP("the fuzzer has found nothing to replay");
+    for (const QString& name : files) {
+        const auto m = Metafile::parse(contentOf(dir.filePath(name)));
+        if (m) {
+            QVERIFY2(m->naturalSize().width() >= 1 && m->naturalSize().height() >= 1, qPrintable(name));
+            render(*m, QSize(64, 48));
+        }
+    }
+}
+
+QTEST_MAIN(TestWmf)
+#include "tst_wmf.moc"

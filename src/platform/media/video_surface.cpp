@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace platform::media {
@@ -52,6 +53,10 @@ void VideoSurface::enterFullScreen()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(this);
     show();
+    // Covers the screen of the box even where no window manager honours
+    // the full-screen request.
+    if (const QScreen* screen = homeParent_ ? homeParent_->screen() : this->screen())
+        fullScreenWindow_->setGeometry(screen->geometry());
     fullScreenWindow_->showFullScreen();
     fullScreenWindow_->activateWindow();
     fullScreenWindow_->setFocus();

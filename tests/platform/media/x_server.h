@@ -1,0 +1,56 @@
+#pragma once
+// A private X server for tests that need real windows (video drawn by
+// libVLC, full screen, clicks through the X server). When no DISPLAY is set
+// it starts Xvfb on a free display number and ends it with the test.
+#include <QByteArray>
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace media_test {
+
+class XServer {
+public:
+    XServer()
+    {
+        if (qEnvironmentVariableIsSet("DISPLAY"))
+            return;
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            // Xvfb picks a free display and writes its number to the pipe.
+            const QByteArray fd = QByteArray::number(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1024x768x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        QByteArray number;
+        pollfd wait{fds[0], POLLIN, 0};
+        char c;
+        while (pid_ > 0 && poll(&wait, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.isEmpty())
+            qputenv("DISPLAY", ":" + number);
+    }
+    ~XServer()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+} // namespace media_test

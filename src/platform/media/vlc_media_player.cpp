@@ -1,73 +1,34 @@
 #include "platform/media/vlc_media_player.h"
 
 #include "platform/media/video_surface.h"
+#include "platform/media/vlc_instance.h"
 #include "platform/media/vlc_media.h"
 #include "platform/media/volume_scale.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <algorithm>
+#include <initializer_list>
 #include <vlc/vlc.h>
 
 namespace platform::media {
 
-namespace {
-
-// What the player reacts to; each is posted to the UI thread.
-constexpr libvlc_event_e kWatchedEvents[] = {
-    libvlc_MediaPlayerOpening,  libvlc_MediaPlayerPlaying,    libvlc_MediaPlayerPaused,
-    libvlc_MediaPlayerStopped,  libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError,
-};
-
-QByteArrayList engineArguments(const QStringList& extra, bool embedVideo)
-{
-    QByteArrayList args = {
-        "--no-video-title-show", // no file name written over the picture
-        "--no-xlib",             // Qt shares the process: only xcb video outputs
-        "--no-stats",
-        "--no-sub-autodetect-file",
-        "--no-snapshot-preview",
-    };
-    // Without X11 (tests on the offscreen platform) there is nowhere to put
-    // a picture; video clips then play their sound only.
-    if (!embedVideo)
-        args << "--no-video";
-    for (const QString& option : extra)
-        args << option.toUtf8();
-    return args;
-}
-
-// libVLC unloads its plugins when its last instance is released, and the
-// MIDI synthesiser's sound-font library cannot be loaded twice in one
-// process (its GLib types outlive it; libVLC then hangs on the next MIDI
-// clip). So one bare instance stays until the program ends.
-void keepPluginsLoaded()
-{
-    static const std::unique_ptr<libvlc_instance_t, void (*)(libvlc_instance_t*)> keeper(
-        libvlc_new(0, nullptr), &libvlc_release);
-}
-
-} // namespace
-
 VlcMediaPlayer::VlcMediaPlayer(const QStringList& engineOptions, QObject* parent)
     : MediaPlayer(parent)
-    , embedVideo_(QGuiApplication::platformName() == QLatin1String("xcb"))
+    , embedVideo_(videoPlacement() == VideoPlacement::Embedded)
 {
-    keepPluginsLoaded();
-    const QByteArrayList args = engineArguments(engineOptions, embedVideo_);
-    std::vector<const char*> argv;
-    for (const QByteArray& arg : args)
-        argv.push_back(arg.constData());
-    vlc_ = libvlc_new(static_cast<int>(argv.size()), argv.data());
+    vlc_ = startEngine(engineOptions, videoPlacement());
     if (!vlc_)
         return;
     player_ = libvlc_media_player_new(vlc_);
     // Mouse and keys go to Qt, which reports the double-click.
     libvlc_video_set_mouse_input(player_, false);
     libvlc_video_set_key_input(player_, false);
+    // What the player reacts to; each is posted to the UI thread.
     libvlc_event_manager_t* events = libvlc_media_player_event_manager(player_);
-    for (libvlc_event_e type : kWatchedEvents)
+    for (libvlc_event_e type : {libvlc_MediaPlayerOpening, libvlc_MediaPlayerPlaying,
+                                libvlc_MediaPlayerPaused, libvlc_MediaPlayerStopped,
+                                libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError})
         libvlc_event_attach(events, type, &VlcMediaPlayer::onEngineEvent, this);
     applyVolume();
 }
@@ -278,8 +239,8 @@ void VlcMediaPlayer::finish()
 
 void VlcMediaPlayer::haltEngine()
 {
-    if (player_ && engineActive_) {
-        if (entries_.size() == 1)
+    if (player_) {
+        if (engineActive_ && entries_.size() == 1)
             lengthSeen_ = std::max(lengthSeen_, libvlc_media_player_get_length(player_) / 1000.0);
         // Synchronous: libVLC's input is gone when this returns, so every
         // event it still sent carries the attempt that ends here.

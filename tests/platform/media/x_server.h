@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +25,12 @@ public:
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);
+            // Goes with the test even when the test crashes, and keeps no
+            // copy of the test's output open for CTest to wait on.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
             // Xvfb picks a free display and writes its number to the pipe.
             const QByteArray fd = QByteArray::number(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1024x768x24",

@@ -31,7 +31,8 @@ std::optional<Placeable> readPlaceable(Reader& in)
     in.u16(); // checksum: producers get it wrong often enough that it decides nothing
     if (!in.ok())
         return std::nullopt;
-    p.box = QRectF(left, top, right - left, bottom - top);
+    // A box given right to left would mirror the picture; no producer means that.
+    p.box = QRectF(left, top, right - left, bottom - top).normalized();
     return p;
 }
 

@@ -178,7 +178,7 @@ bool Player::drawShape(std::uint16_t function, Reader& in)
         const QPointF s = deviceScale();
         const QRectF dot(toDevice(QPointF(x, y)), QSizeF(std::max(1.0, std::abs(s.x())), std::max(1.0, std::abs(s.y()))));
         if (finite(dot.topLeft()))
-            painter_.fillRect(dot, QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+            painter_.fillRect(dot, colorFromRef(c));
         return true;
     }
     case rec::FillRegion:

@@ -9,11 +9,18 @@
 #include <QRegion>
 #include <QString>
 #include <QVector>
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
 
 namespace platform::wmf {
+
+// Windows COLORREF: red, green and blue bytes, then a flags byte we ignore.
+inline QColor colorFromRef(std::uint32_t c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 struct Pen {
     int style = 0;     // PS_* line style in the low bits, cap and join above

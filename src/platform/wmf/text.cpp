@@ -103,7 +103,8 @@ void Player::drawString(QPointF reference, const QByteArray& bytes, const QVecto
 
     // Font size in device pixels: a negative height is the em, a positive
     // one the whole cell, zero the default of twelve screen pixels.
-    const double dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96.0;
+    const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : 0;
+    const double dpi = deviceDpi > 0 ? deviceDpi : 96.0;
     QFont font;
     font.setFamilies(familiesFor(f.face));
     font.setWeight(QFont::Weight(std::clamp(f.weight <= 0 ? 400 : f.weight, 100, 900)));

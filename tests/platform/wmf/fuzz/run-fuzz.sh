@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the metafile fuzzer with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) against the renderer's sources and runs it for
-# a bounded time, starting from the fixtures and the earlier findings.
+# a bounded time, starting from the fixtures, the seeds and earlier findings.
 #   run-fuzz.sh WORK_DIR SECONDS
 # A crash, hang or sanitizer report fails the run; the input that caused it
 # is left in WORK_DIR/artifacts. Copy it into tests/platform/wmf/fuzz-findings/
@@ -28,7 +28,8 @@ read -r -a qt_libs <<< "$(pkg-config --libs Qt6Gui)"
 "$cxx" "${flags[@]}" "${qt_cflags[@]}" "$here/fuzz_wmf.cpp" "$top"/src/platform/wmf/*.cpp \
   "${qt_libs[@]}" -o "$work/fuzz_wmf"
 
-cp "$top"/tests/platform/wmf/fixtures/*.wmf "$work/corpus/"
+# Seeds: the producers' files and small files that use every record kind.
+cp "$top"/tests/platform/wmf/fixtures/*.wmf "$here"/seeds/*.wmf "$work/corpus/"
 if compgen -G "$top/tests/platform/wmf/fuzz-findings/*" > /dev/null; then
   cp "$top"/tests/platform/wmf/fuzz-findings/* "$work/corpus/"
 fi

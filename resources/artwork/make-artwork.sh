@@ -27,3 +27,23 @@ convert -size 800x600 gradient:'rgb(255,224,192)'-'rgb(230,160,90)' \
   -font DejaVu-Sans -pointsize 22 -fill 'rgb(90,40,90)' -annotate +92+475 'pictures  ·  sounds  ·  videos  ·  files' \
   -fill 'rgb(64,0,64)' -draw 'rectangle 90,500 710,503' \
   +dither -colors 255 PNG8:startup.png
+
+# Sound animation: 60 frames of 300 x 300, a looping equaliser under a note.
+frames=()
+tmp=$(mktemp -d)
+for i in $(seq 0 59); do
+  draw=""
+  for b in $(seq 0 9); do
+    h=$(python3 -c "import math; print(int(30 + 80*(0.5+0.5*math.sin(2*math.pi*($i/60.0)*2 + $b*0.9)) * (0.6+0.4*math.sin(2*math.pi*$i/60.0 + $b))**2))")
+    x=$((35 + b*24)); y=$((255 - h))
+    draw="$draw rectangle $x,$y $((x+16)),255"
+  done
+  convert -size 300x300 xc:black \
+    -fill 'rgb(255,192,128)' -draw "$draw" \
+    -fill 'rgb(250,210,150)' -stroke none -draw 'ellipse 120,90 22,16 0,360' -draw 'ellipse 190,75 22,16 0,360' \
+    -stroke 'rgb(250,210,150)' -strokewidth 7 -draw 'line 139,88 139,25' -draw 'line 209,73 209,12' -draw 'line 139,27 209,14' \
+    "$tmp/f$(printf %02d $i).png"
+  frames+=("$tmp/f$(printf %02d $i).png")
+done
+convert -delay 5 -loop 0 "${frames[@]}" +dither -colors 4 -layers Optimize sound.gif
+rm -rf "$tmp"

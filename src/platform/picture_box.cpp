@@ -18,6 +18,11 @@ QSize PictureBox::drawingSize() const
     return QSize(std::max(0, width() - 2 * kFrame), std::max(0, height() - 2 * kFrame));
 }
 
+QPoint PictureBox::drawingOrigin() const
+{
+    return QPoint(kFrame, kFrame);
+}
+
 void PictureBox::setBackground(const QColor& colour)
 {
     background_ = colour;

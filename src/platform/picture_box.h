@@ -14,6 +14,7 @@ public:
 
     // The drawing area: the box less its frame.
     QSize drawingSize() const;
+    QPoint drawingOrigin() const;
     void setBackground(const QColor& colour);
     // Removes the picture and everything painted.
     void clear();

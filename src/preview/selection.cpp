@@ -6,7 +6,9 @@
 #include "browser/row_format.h"
 #include "platform/media_player.h"
 #include "platform/picture_box.h"
+#include "preview/media_playback.h"
 #include "preview/picture_preview.h"
+#include "preview/properties_window.h"
 #include "shell/form1.h"
 #include "shell/program_folder.h"
 
@@ -32,6 +34,8 @@ std::optional<shell::FileKind> showCurrentFile(shell::Form1& form)
         // A picture that cannot be decoded leaves the box cleared and the
         // caption empty; the commands below still follow the selection.
         showPreview(form, path);
+    } else {
+        mediaStart(form, *kind);
     }
     return kind;
 }
@@ -53,6 +57,8 @@ void selectionProcessing(shell::Form1& form)
 
 void wireSelection(shell::Form1& form)
 {
+    wireMediaPlayback(form);
+    form.setCommand(shell::Action::DetailedProperties, [&form](shell::Origin) { openDetailedProperties(form); });
     QObject::connect(form.List1, &browser::FileListBox::selectionProcessingWanted, &form,
                      [&form] { selectionProcessing(form); });
     // Whenever the preview box is cleared its tooltip names the current file.

@@ -3,6 +3,7 @@
 #include "shell/command_table.h"
 #include "shell/main_window_layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace shell {
@@ -46,6 +47,17 @@ std::span<const Cmd> groupMembers(Group group)
     case Group::Paste: return kPaste;
     }
     return {};
+}
+
+bool isGroupMember(Cmd id)
+{
+    for (Group g : {Group::Selection, Group::Series, Group::SelectAll, Group::Print, Group::Wallpaper, Group::Picture,
+                    Group::View, Group::SlideShow, Group::Folder, Group::Paste}) {
+        const std::span<const Cmd> members = groupMembers(g);
+        if (std::find(members.begin(), members.end(), id) != members.end())
+            return true;
+    }
+    return false;
 }
 
 CommandStates::CommandStates()

@@ -16,6 +16,9 @@ enum class Group {
     Selection, Series, SelectAll, Print, Wallpaper, Picture, View, SlideShow, Folder, Paste,
 };
 std::span<const Cmd> groupMembers(Group group);
+// True for the commands some group switches; the others keep the state the
+// window gives them (STOP, for one, follows the playback).
+bool isGroupMember(Cmd id);
 
 namespace events {
 // The file list was rebuilt.

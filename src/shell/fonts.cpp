@@ -15,6 +15,7 @@ const Substitute kSubstitutes[] = {
     {"Andale Mono", {"Liberation Mono", "DejaVu Sans Mono", "Courier New"}},
     {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", "Arial"}},
     {"Berling Antiqua", {"Liberation Serif", "DejaVu Serif", "Times New Roman"}},
+    {"Tahoma", {"DejaVu Sans", "Liberation Sans", "Verdana"}},
 };
 
 struct RoleFont {
@@ -31,6 +32,7 @@ constexpr RoleFont kRoleFonts[] = {
     {FontRole::InfoLine, "Andale Mono", 8.25, QFont::Bold, true},
     {FontRole::Header, "MS Sans Serif", 8.25, QFont::Bold, false},
     {FontRole::FileList, "Andale Mono", 9, QFont::Normal, true},
+    {FontRole::Properties, "Tahoma", 8.25, QFont::Bold, false},
 };
 } // namespace
 

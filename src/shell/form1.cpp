@@ -30,12 +30,6 @@ Form1::Form1(Services services, QWidget* parent)
     setAccessibleName(QStringLiteral("Brannock's Picture Viewer"));
     File1 = new browser::FileList(services_.fs, this);
     File1->setObjectName(QStringLiteral("File1"));
-    buildForm1(*this);
-    showCommandStates();
-    browser::wireNavigation(*this);
-    preview::wireSelection(*this);
-    setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
@@ -44,6 +38,12 @@ Form1::Form1(Services services, QWidget* parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(250);
+    buildForm1(*this);
+    showCommandStates(/*everyCommand=*/true);
+    browser::wireNavigation(*this);
+    preview::wireSelection(*this);
+    setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
+
     updateTitle();
 
     // The window's size is fixed: the control area under the menu bar.
@@ -60,9 +60,11 @@ Form1::~Form1()
         delete window.data();
 }
 
-void Form1::showCommandStates()
+void Form1::showCommandStates(bool everyCommand)
 {
     for (std::size_t i = 0; i < kCmdCount; ++i) {
+        if (!everyCommand && !isGroupMember(static_cast<Cmd>(i)))
+            continue;
         const bool on = commands_.isEnabled(static_cast<Cmd>(i));
         if (actions_[i])
             actions_[i]->setEnabled(on);

@@ -51,7 +51,8 @@ public:
     platform::PictureBox* Picture4 = nullptr;
     platform::PictureBox* Picture5 = nullptr;
     platform::PictureBox* Picture6 = nullptr;
-    QLabel* Gif89a1 = nullptr;
+    QLabel* Gif89a1 = nullptr;      // the sound animation
+    // The player's video surface, placed in the preview box.
     QWidget* MediaPlayer1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label7 = nullptr;
@@ -112,7 +113,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showCommandStates();
+    void showCommandStates(bool everyCommand = false);
 
     Services services_;
     CommandStates commands_;

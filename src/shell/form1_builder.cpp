@@ -4,7 +4,9 @@
 #include "browser/file_list.h"
 #include "browser/file_list_box.h"
 #include "browser/folder_tree.h"
+#include "platform/media_player.h"
 #include "platform/picture_box.h"
+#include "preview/sound_animation.h"
 #include "shell/command_table.h"
 #include "shell/fonts.h"
 #include "shell/form1.h"
@@ -69,9 +71,13 @@ QWidget* makeControl(Form1& form, const ControlSpec& spec, QWidget* parent)
         return box;
     }
     case ControlKind::Animation:
-        return form.Gif89a1 = new QLabel(parent);
+        return form.Gif89a1 = new preview::SoundAnimation(parent);
     case ControlKind::MediaSurface:
-        return form.MediaPlayer1 = new QWidget(parent);
+        // The player draws its video into its own surface; the window only
+        // places it.
+        form.MediaPlayer1 = s.media.videoSurface();
+        form.MediaPlayer1->setParent(parent);
+        return form.MediaPlayer1;
     case ControlKind::Label: {
         auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
         label->setAlignment(Qt::AlignCenter);
@@ -118,6 +124,9 @@ void styleControl(QWidget* w, const ControlSpec& spec)
 {
     w->setObjectName(QString::fromUtf8(spec.name));
     w->setGeometry(toPixels(spec.left), toPixels(spec.top), toPixels(spec.width), toPixels(spec.height));
+    // Inside a picture box, places count from its drawing area.
+    if (auto* box = qobject_cast<platform::PictureBox*>(w->parentWidget()))
+        w->move(w->pos() + box->drawingOrigin());
     w->setAccessibleName(QString::fromUtf8(spec.accessibleName));
     if (*spec.tooltip)
         w->setToolTip(QString::fromUtf8(spec.tooltip));

@@ -33,6 +33,7 @@ enum class FontRole {
     InfoLine,    // "Andale Mono" 8.25 bold
     Header,      // "MS Sans Serif" 8.25 bold
     FileList,    // "Andale Mono" 9, fixed pitch
+    Properties,  // "Tahoma" 8.25 bold
 };
 
 struct ControlSpec {

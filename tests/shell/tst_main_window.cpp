@@ -90,10 +90,12 @@ void TestMainWindow::controls_data()
     QTest::newRow("Extension header") << "Label6" << QRect(928, 40, 65, 17) << true << true << "Extension" << "";
     QTest::newRow("file list") << "List1" << QRect(368, 56, 633, 646) << true << true << "" << "";
     QTest::newRow("thumbnails") << "Picture2" << QRect(368, 32, 633, 673) << false << true << "" << "";
-    QTest::newRow("thumbnail scroll bar") << "VScroll1" << QRect(616, 0, 17, 673) << false << true << "" << "";
+    // Inside a picture box places count from its drawing area, one pixel in.
+    QTest::newRow("thumbnail scroll bar") << "VScroll1" << QRect(617, 1, 17, 673) << false << true << "" << "";
     QTest::newRow("progress bar") << "ProgressBar1" << QRect(368, 708, 633, 11) << false << true << "" << "";
     QTest::newRow("count line") << "Label7" << QRect(368, 706, 633, 17) << true << true << "" << "";
-    QTest::newRow("sound animation") << "Gif89a1" << QRect(24, 8, 300, 300) << false << true << "" << "";
+    QTest::newRow("sound animation") << "Gif89a1" << QRect(25, 9, 300, 300) << false << true << "" << "";
+    QTest::newRow("player at rest") << "MediaPlayer1" << QRect(1, 1, 2, 2) << false << false << "" << "";
 }
 
 void TestMainWindow::controls()

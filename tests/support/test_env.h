@@ -25,6 +25,8 @@ struct TestEnv {
     platform::ScriptedMessageBoxes boxes;
     platform::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26))};
     platform::NoMediaPlayer media;
+    // The player the windows get; a test may point it at a scripted one.
+    platform::MediaPlayer* player = &media;
     platform::SystemPlaces places{home};
     shell::ProgramFolder folder{dataHome};
 
@@ -34,7 +36,7 @@ struct TestEnv {
         QDir().mkpath(dataHome);
     }
 
-    shell::Services services() { return shell::Services{fs, boxes, clock, media, places, folder}; }
+    shell::Services services() { return shell::Services{fs, boxes, clock, *player, places, folder}; }
     std::unique_ptr<shell::Form1> makeForm() { return std::make_unique<shell::Form1>(services()); }
 
     // Path of an entry of the program folder.

@@ -1,0 +1,36 @@
+#pragma once
+// The texts of the two Detailed Properties windows, built from what is known
+// of the current file. Lines are joined by CR LF; the last has none.
+#include "platform/file_system.h"
+
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace preview {
+
+// "readonly / archive" and so on; other attribute bits give the number.
+QString attributeWords(int attributes);
+// "0" below 1000 bytes or when unknown, else " 45" for 45678 bytes.
+QString thousandsText(std::optional<qint64> bytes);
+
+struct PictureFacts {
+    QString name;
+    QString folder;
+    platform::FileFacts file;
+    std::optional<QSize> dimensions; // nothing when the picture cannot be decoded
+};
+QString pictureProperties(const PictureFacts& facts);
+
+struct ClipFacts {
+    QString name;
+    QString folder;
+    platform::FileFacts file;
+    // What the player holds at this moment.
+    QString title;
+    QString author;
+    double durationSeconds = 0;
+};
+QString clipProperties(const ClipFacts& facts);
+
+} // namespace preview

@@ -1,0 +1,126 @@
+#include "preview/properties_window.h"
+
+#include "browser/file_kinds.h"
+#include "browser/file_list.h"
+#include "platform/file_system.h"
+#include "platform/media_player.h"
+#include "platform/pictures.h"
+#include "preview/detailed_properties.h"
+#include "shell/fonts.h"
+#include "shell/form1.h"
+#include "shell/main_window_layout.h"
+#include "shell/program_folder.h"
+#include "shell/window_look.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace preview {
+
+namespace {
+struct Geometry {
+    const char* formName;
+    QSize window; // twips
+    QRect text;
+    QRect button;
+    bool centredOnOwner;
+};
+constexpr Geometry kPictureWindow{"Form11", {5895, 1695}, {120, 120, 5655, 1455}, {4920, 1200, 735, 255}, true};
+constexpr Geometry kClipWindow{"Form13", {5895, 2055}, {120, 120, 5655, 1815}, {4920, 1560, 735, 255}, false};
+
+QRect inPixels(const QRect& twips)
+{
+    using shell::toPixels;
+    return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
+}
+
+QColor colour(const shell::Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+void show(shell::Form1& form, PropertiesWindow::Kind kind, const QString& text)
+{
+    const Geometry& g = kind == PropertiesWindow::Kind::Picture ? kPictureWindow : kClipWindow;
+    auto* window = new PropertiesWindow(kind, text, &form);
+    form.adopt(QString::fromUtf8(g.formName), window);
+    window->show();
+}
+
+QString currentPath(shell::Form1& form)
+{
+    return shell::joinPath(form.File1->folder(), form.File1->currentName());
+}
+} // namespace
+
+PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owner)
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint),
+      text_(text)
+{
+    const Geometry& g = kind == Kind::Picture ? kPictureWindow : kClipWindow;
+    setObjectName(QString::fromUtf8(g.formName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Detailed Properties"));
+    setAccessibleName(QStringLiteral("Detailed Properties"));
+    setFixedSize(shell::toPixels(g.window.width()), shell::toPixels(g.window.height()));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour(shell::kWindowColour));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* box = new QPlainTextEdit(this);
+    box->setObjectName(QStringLiteral("Text1"));
+    box->setAccessibleName(QStringLiteral("Properties of the file"));
+    box->setGeometry(inPixels(g.text));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFont(shell::fontFor(shell::FontRole::Properties));
+    QPalette textPal = box->palette();
+    textPal.setColor(QPalette::Text, colour(shell::kCaptionColour));
+    textPal.setColor(QPalette::Base, colour(shell::kFieldColour));
+    box->setPalette(textPal);
+    box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    auto* close = new QPushButton(QStringLiteral("CLOSE"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setAccessibleName(QStringLiteral("CLOSE"));
+    close->setGeometry(inPixels(g.button));
+    close->setFont(shell::fontFor(shell::FontRole::Button));
+    close->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(192, 192, 255); border: 1px solid "
+                                        "rgb(120, 120, 160); }"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    close->setFocus();
+
+    if (g.centredOnOwner && owner) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    } else {
+        shell::centreOnScreen(this);
+    }
+}
+
+void openPictureProperties(shell::Form1& form)
+{
+    form.closeDetailedProperties();
+    const QString path = currentPath(form);
+    PictureFacts facts{form.File1->currentName(), form.File1->folder(), form.services().fs.facts(path), {}};
+    if (const std::optional<platform::Picture> picture = platform::loadPicture(path))
+        facts.dimensions = picture->naturalSize();
+    show(form, PropertiesWindow::Kind::Picture, pictureProperties(facts));
+}
+
+void openDetailedProperties(shell::Form1& form)
+{
+    form.closeDetailedProperties();
+    const std::optional<shell::FileKind> kind = browser::kindOf(form.File1->currentName());
+    if (kind == shell::FileKind::Picture) {
+        openPictureProperties(form);
+    } else if (kind) {
+        platform::MediaPlayer& player = form.services().media;
+        ClipFacts facts{form.File1->currentName(), form.File1->folder(), form.services().fs.facts(currentPath(form)),
+                        player.mediaInformation(platform::MediaPlayer::Title),
+                        player.mediaInformation(platform::MediaPlayer::Author), player.duration()};
+        show(form, PropertiesWindow::Kind::Clip, clipProperties(facts));
+    }
+}
+
+} // namespace preview

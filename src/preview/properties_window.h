@@ -1,0 +1,31 @@
+#pragma once
+// Form11 (pictures) and Form13 (sound and video): a few read-only lines
+// about the current file and a CLOSE button.
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace shell {
+class Form1;
+}
+
+namespace preview {
+
+class PropertiesWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Picture, Clip };
+    PropertiesWindow(Kind kind, const QString& text, QWidget* owner);
+    QString text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// The "Detailed properties" command: closes both windows, then opens the
+// one for the kind of the current file (none for a file of no kind).
+void openDetailedProperties(shell::Form1& form);
+// Opens Form11 for the current file whatever its extension.
+void openPictureProperties(shell::Form1& form);
+
+} // namespace preview

@@ -1,0 +1,210 @@
+// Playing clips in the main window, with the engine's part played by a
+// scripted player: start, time line, STOP, the return to rest, full-screen
+// requests and the volume.
+#include "support/pictures_on_disk.h"
+#include "support/test_env.h"
+
+#include "browser/file_list_box.h"
+#include "platform/media/scripted_media_player.h"
+#include "preview/media_playback.h"
+#include "preview/media_text.h"
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+
+using namespace shell;
+
+class TestMediaPlayback : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void minutesAndSeconds_data();
+    void minutesAndSeconds();
+    void soundStarts();
+    void videoStartsInPreviewBox();
+    void timeLine();
+    void endOfClipReturnsToRest();
+    void stopButton();
+    void pictureAfterClipKeepsItsCaption();
+    void fullScreenRequests();
+    void volume();
+
+private:
+    void click(int row);
+    bool atRest() const;
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<platform::media::ScriptedMediaPlayer> player_;
+    std::unique_ptr<Form1> form_;
+    QString dir_, placeholder_;
+};
+
+void TestMediaPlayback::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    player_ = std::make_unique<platform::media::ScriptedMediaPlayer>();
+    env_->player = player_.get();
+    dir_ = env_->home + "/Music";
+    // Rows: 0 a.bmp, 1 b.mp3, 2 c.avi
+    QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(64, 48)));
+    testing::TestEnv::put(dir_ + "/b.mp3", "ID3");
+    testing::TestEnv::put(dir_ + "/c.avi", "RIFF");
+    testing::TestEnv::put(env_->entry(ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+    testing::TestEnv::put(env_->entry(ProgramFile::FileTypes), "\"*.bmp;*.mp3;*.avi\"\r\n");
+    testing::TestEnv::put(env_->entry(ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
+    placeholder_ = env_->entry(ProgramFile::PlaceholderSound);
+    form_ = env_->makeForm();
+    runStartup(*form_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    player_->clearCalls();
+}
+
+void TestMediaPlayback::cleanup()
+{
+    form_.reset();
+    player_.reset();
+    env_.reset();
+}
+
+void TestMediaPlayback::click(int row)
+{
+    const QPoint at = form_->List1->visualItemRect(form_->List1->item(row)).center();
+    QTest::mouseClick(form_->List1->viewport(), Qt::LeftButton, {}, at);
+}
+
+bool TestMediaPlayback::atRest() const
+{
+    return !form_->Timer2->isActive() && form_->button(Cmd::Command1)->isHidden()
+        && !form_->button(Cmd::Command1)->isEnabled() && form_->Slider1->isHidden() && !form_->Slider1->isEnabled()
+        && form_->MediaPlayer1->isHidden() && !form_->MediaPlayer1->isEnabled()
+        && form_->MediaPlayer1->size() == QSize(2, 2) && form_->Gif89a1->isHidden();
+}
+
+void TestMediaPlayback::minutesAndSeconds_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("221 s") << 221.0 << " 3' 41'";
+    QTest::newRow("65.4 s") << 65.4 << " 1' 5'";
+    QTest::newRow("59.6 s counts as a minute") << 59.6 << " 1' 0'";
+    QTest::newRow("half to even, down") << 2.5 << " 0' 2'";
+    QTest::newRow("half to even, up") << 3.5 << " 0' 4'";
+    QTest::newRow("nothing") << 0.0 << " 0' 0'";
+    QTest::newRow("over an hour") << 3725.0 << " 62' 5'";
+}
+
+void TestMediaPlayback::minutesAndSeconds()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(preview::minutesAndSeconds(seconds), text);
+}
+
+void TestMediaPlayback::soundStarts()
+{
+    click(1);
+    QCOMPARE(player_->calls(),
+             (QStringList{"stop", "open " + placeholder_, "open " + dir_ + "/b.mp3", "play"}));
+    QVERIFY(form_->Gif89a1->isVisible());
+    QVERIFY(form_->MediaPlayer1->isHidden());
+    QVERIFY(!form_->MediaPlayer1->isEnabled());
+    QVERIFY(form_->button(Cmd::Command1)->isVisible());
+    QVERIFY(form_->button(Cmd::Command1)->isEnabled());
+    QVERIFY(form_->Slider1->isVisible());
+    QVERIFY(form_->Timer2->isActive());
+    QCOMPARE(QApplication::focusWidget(), form_->List1); // the focus stays on the list
+    player_->startPlaying();
+    QCOMPARE(form_->Gif89a1->toolTip(), QStringLiteral("b.mp3"));
+}
+
+void TestMediaPlayback::videoStartsInPreviewBox()
+{
+    click(2);
+    QVERIFY(form_->MediaPlayer1->isVisible());
+    QVERIFY(form_->MediaPlayer1->isEnabled());
+    QCOMPARE(form_->MediaPlayer1->geometry(), QRect(1, 1, 351, 311));
+    QVERIFY(form_->Gif89a1->isHidden());
+    QVERIFY(form_->action(Cmd::menu_plein_ecran)->isEnabled());
+}
+
+void TestMediaPlayback::timeLine()
+{
+    player_->setClip(221);
+    click(1);
+    player_->startPlaying();
+    player_->setElapsed(65.4);
+    QCOMPARE(form_->Timer2->interval(), 250);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Label1->text(), QStringLiteral("Elapsed time : 1' 5' Duration : 3' 41'"), 1000);
+}
+
+void TestMediaPlayback::endOfClipReturnsToRest()
+{
+    click(2);
+    player_->startPlaying();
+    player_->setDisplaySize(platform::MediaPlayer::FullScreen);
+    form_->Label1->setText(QStringLiteral("Elapsed time : 0' 3' Duration : 0' 4'"));
+    player_->clearCalls();
+    player_->reachEnd();
+    QVERIFY(atRest());
+    QCOMPARE(form_->Label1->text(), QString());
+    QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::Normal));
+    QVERIFY(player_->calls().contains(QStringLiteral("setPosition 0")));
+}
+
+void TestMediaPlayback::stopButton()
+{
+    click(1);
+    player_->startPlaying();
+    QTest::mouseClick(form_->button(Cmd::Command1), Qt::LeftButton);
+    QVERIFY(atRest()); // the reset ran before the STOP command returned
+    QCOMPARE(player_->held(), placeholder_);
+    QCOMPARE(player_->playState(), int(platform::MediaPlayer::Stopped));
+}
+
+void TestMediaPlayback::pictureAfterClipKeepsItsCaption()
+{
+    click(1);
+    player_->startPlaying();
+    click(0);
+    QVERIFY(atRest());
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     64x48"));
+    QCOMPARE(player_->held(), placeholder_);
+}
+
+void TestMediaPlayback::fullScreenRequests()
+{
+    click(2);
+    player_->startPlaying();
+    player_->clearCalls();
+    player_->doubleClickVideo();
+    QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::FullScreen));
+    player_->doubleClickVideo(); // already full screen: nothing
+    QCOMPARE(player_->calls(), QStringList{"setDisplaySize 3"});
+}
+
+void TestMediaPlayback::volume()
+{
+    QCOMPARE(player_->volume(), -1000); // slider at 5
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(form_->List1, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(form_->Slider1->value(), 9);
+    QCOMPARE(player_->volume(), -200);
+    QTest::keyClick(form_->List1, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(player_->volume(), 0); // full
+    player_->clearCalls();
+    QTest::keyClick(form_->List1, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(player_->calls(), QStringList{}); // past the top: nothing
+    form_->Slider1->setValue(0);
+    QCOMPARE(player_->volume(), -2000);
+    for (int v = 0; v <= 10; ++v)
+        QCOMPARE(preview::volumeForSlider(v), (v - 10) * 200);
+}
+
+QTEST_MAIN(TestMediaPlayback)
+#include "tst_media_playback.moc"

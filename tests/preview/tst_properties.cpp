@@ -1,0 +1,201 @@
+// The Detailed Properties windows: their texts line by line, which window
+// opens for which file, and their closing by any command.
+#include "support/pictures_on_disk.h"
+#include "support/test_env.h"
+
+#include "browser/file_list_box.h"
+#include "platform/media/scripted_media_player.h"
+#include "preview/detailed_properties.h"
+#include "preview/properties_window.h"
+#include "shell/date_text.h"
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace preview;
+using shell::Cmd;
+
+class TestProperties : public QObject {
+    Q_OBJECT
+private slots:
+    void words_data();
+    void words();
+    void sizes_data();
+    void sizes();
+    void pictureText_data();
+    void pictureText();
+    void clipText_data();
+    void clipText();
+    void windows();
+};
+
+void TestProperties::words_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "normal";
+    QTest::newRow("1") << 1 << "readonly";
+    QTest::newRow("3") << 3 << "hidden / readonly";
+    QTest::newRow("33 read-only archived") << 33 << "readonly / archive";
+    QTest::newRow("39") << 39 << "hidden / archive / system / readonly";
+    QTest::newRow("compressed bit") << 2048 << "2048";
+}
+
+void TestProperties::words()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QCOMPARE(attributeWords(value), text);
+}
+
+void TestProperties::sizes_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("999") << qint64(999) << "0";
+    QTest::newRow("1000") << qint64(1000) << " 1";
+    QTest::newRow("1999") << qint64(1999) << " 1";
+    QTest::newRow("45678") << qint64(45678) << " 45";
+    QTest::newRow("unreadable") << qint64(-1) << "0";
+}
+
+void TestProperties::sizes()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(thousandsText(bytes < 0 ? std::nullopt : std::optional(bytes)), text);
+}
+
+namespace {
+platform::FileFacts facts(qint64 size, int attributes)
+{
+    platform::FileFacts f;
+    f.exists = true;
+    f.size = size;
+    f.attributes = attributes;
+    f.modified = QDateTime(QDate(2025, 7, 1), QTime(9, 30, 5));
+    return f;
+}
+} // namespace
+
+void TestProperties::pictureText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typeLine"); // empty: none
+    QTest::newRow("bmp") << "a.bmp" << "Image type : standard bitmap image";
+    QTest::newRow("jpg") << "a.JPG" << "Image type : standard jpeg image";
+    QTest::newRow("ico") << "a.ico" << "Image type : icon";
+    QTest::newRow("wmf") << "a.wmf" << "Image type : wmf image (metafile)";
+    QTest::newRow("gif") << "a.gif" << "Image type : standard gif image";
+    QTest::newRow("jpeg has none") << "a.jpeg" << "";
+    QTest::newRow("dib has none") << "a.dib" << "";
+}
+
+void TestProperties::pictureText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typeLine);
+    const QString when = shell::generalDateText(QDateTime(QDate(2025, 7, 1), QTime(9, 30, 5)));
+    QStringList lines{"Name : " + name, "Size :  45 Ko", "Dimensions : 640x480", "Date and time : " + when,
+                      "Attribute : readonly / archive"};
+    if (!typeLine.isEmpty())
+        lines << typeLine;
+    lines << "Folder : /home/ann/Pictures";
+    QCOMPARE(pictureProperties({name, "/home/ann/Pictures", facts(45678, 33), QSize(640, 480)}),
+             lines.join("\r\n"));
+}
+
+void TestProperties::clipText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typeLine");
+    QTest::newRow("mp3 with tags") << "a.mp3" << "Blue Train" << "Media type : standard mp3 title";
+    QTest::newRow("avi") << "a.avi" << "" << "Media type : standard avi video clip for Windows";
+    QTest::newRow("mpg") << "a.mpg" << "" << "Media type : standard mpeg video clip";
+    QTest::newRow("wma") << "a.wma" << "" << "Media type : standard Windows Media Player title";
+    QTest::newRow("wav") << "a.wav" << "" << "Media type : standard sound file";
+    QTest::newRow("mid") << "a.mid" << "" << "Media type : standard midi file";
+    QTest::newRow("mpeg has none") << "a.mpeg" << "" << "";
+    QTest::newRow("m3u has none") << "a.m3u" << "" << "";
+}
+
+void TestProperties::clipText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, typeLine);
+    const QString when = shell::generalDateText(QDateTime(QDate(2025, 7, 1), QTime(9, 30, 5)));
+    QStringList lines{"Name : " + name,
+                      "Title : " + (title.isEmpty() ? QStringLiteral("Unable to find information") : title),
+                      "Author : Unable to find information",
+                      "Size : 0 Ko",
+                      "Duration :  3' 41'",
+                      "Date and time : " + when,
+                      "Attribute : normal"};
+    if (!typeLine.isEmpty())
+        lines << typeLine;
+    lines << "Folder : /music";
+    QCOMPARE(clipProperties({name, "/music", facts(999, 0), title, QString(), 221.0}), lines.join("\r\n"));
+}
+
+void TestProperties::windows()
+{
+    testing::TestEnv env;
+    platform::media::ScriptedMediaPlayer player;
+    env.player = &player;
+    const QString dir = env.home + "/Mixed";
+    QVERIFY(testing::writePicture(dir + "/a.bmp", QSize(64, 48)));
+    testing::TestEnv::put(dir + "/b.mp3", "ID3");
+    testing::TestEnv::put(dir + "/c.bmp", "BM junk");
+    testing::TestEnv::put(env.entry(shell::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+    testing::TestEnv::put(env.entry(shell::ProgramFile::FileTypes), "\"*.bmp;*.mp3\"\r\n");
+    testing::TestEnv::put(env.entry(shell::ProgramFile::LastFolder), "\"" + dir.toUtf8() + "\"\r\n");
+    auto form = env.makeForm();
+    shell::runStartup(*form);
+    auto select = [&](int row) {
+        form->List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    };
+    auto text = [&](const char* formName) {
+        QWidget* w = form->form(QString::fromUtf8(formName));
+        return w ? static_cast<PropertiesWindow*>(w)->text() : QString();
+    };
+
+    select(0);
+    form->action(Cmd::menu_souris_proprietes_detaillees)->trigger();
+    QVERIFY(form->form("Form11"));
+    QCOMPARE(form->form("Form11")->windowTitle(), QStringLiteral("Detailed Properties"));
+    QCOMPARE(form->form("Form11")->size(), QSize(393, 113));
+    QVERIFY(text("Form11").contains(QStringLiteral("\r\nDimensions : 64x48\r\n")));
+    QVERIFY(text("Form11").endsWith(QStringLiteral("Folder : ") + dir));
+
+    // A clip: the player's title and duration; the picture window closes.
+    player.setClip(59.6, QStringLiteral("Hymn"));
+    select(1);
+    form->action(Cmd::menu_souris_proprietes_detaillees)->trigger();
+    QTRY_VERIFY(!form->form("Form11"));
+    QVERIFY(text("Form13").contains(QStringLiteral("\r\nTitle : Hymn\r\nAuthor : Unable to find information\r\n")));
+    QVERIFY(text("Form13").contains(QStringLiteral("\r\nDuration :  1' 0'\r\n")));
+    QCOMPARE(form->form("Form13")->size(), QSize(393, 137));
+
+    // Any command of the main window closes it: here Refresh.
+    QPointer<QWidget> clipWindow = form->form("Form13");
+    form->action(Cmd::menu_rafraichir)->trigger();
+    QVERIFY(!form->form("Form13"));
+    QTRY_VERIFY(!clipWindow);
+
+    // A picture that cannot be decoded still gets its window.
+    select(2);
+    form->action(Cmd::menu_souris_proprietes_detaillees)->trigger();
+    QVERIFY(text("Form11").contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
+    // Its CLOSE button closes it.
+    QPointer<QWidget> pictureWindow = form->form("Form11");
+    QTest::mouseClick(pictureWindow->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(!pictureWindow);
+}
+
+QTEST_MAIN(TestProperties)
+#include "tst_properties.moc"

@@ -1,0 +1,219 @@
+// Speed of browsing and previewing, measured on the real main window
+// (offscreen) against what the system's own tools take for the same work:
+// `ls -l` for listing a folder, a bare libjpeg-turbo decode for previewing
+// a photo. Make the folders with bench/make-corpus.sh first.
+//
+//   QT_QPA_PLATFORM=offscreen bench_browse [CORPUS] [--runs N] [--only list|preview|large]
+#include "jpeg_reference.h"
+#include "measure.h"
+#include "viewer_session.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/recalcul.h"
+#include "platform/picture_box.h"
+#include "platform/pictures.h"
+#include "preview/fit_and_centre.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+
+#include <cstdio>
+#include <thread>
+
+using bench::bestOf;
+using bench::Stopwatch;
+
+namespace {
+
+struct Options {
+    QString corpus = QStringLiteral("/tmp/brannock-bench");
+    int runs = 7;
+    QString only; // "list", "preview" or "large": that measurement alone (for profiling)
+};
+
+void line(const char* what, double ms) { std::printf("   %-44s %9.2f ms\n", what, ms); }
+void ratio(const char* what, double ms, double floor, const char* of, double target = 0)
+{
+    std::printf("   %-44s %9.2f ms  %5.2f x %s", what, ms, ms / floor, of);
+    if (target > 0)
+        std::printf("  (target <= %.1f: %s)", target, ms / floor <= target ? "met" : "NOT MET");
+    std::printf("\n");
+}
+
+QString cpuModel()
+{
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    if (info.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QByteArray& l : info.readAll().split('\n')) {
+            if (l.startsWith("model name"))
+                return QString::fromUtf8(l.mid(l.indexOf(':') + 1).trimmed());
+        }
+    }
+    return QStringLiteral("unknown CPU");
+}
+
+void header(const Options& o)
+{
+    const QByteArray locale = qgetenv("LC_ALL").isEmpty() ? qgetenv("LANG") : qgetenv("LC_ALL");
+    std::printf("Browse and preview benchmark\n");
+    std::printf("machine: %u cores, %s\n", std::thread::hardware_concurrency(), qPrintable(cpuModel()));
+    std::printf("Qt %s, platform %s, locale %s, best of %d runs, corpus %s\n\n", qVersion(),
+                qPrintable(QApplication::platformName()), locale.isEmpty() ? "(unset)" : locale.constData(),
+                o.runs, qPrintable(o.corpus));
+}
+
+// 1. The list of a 10,000-file folder against `ls -l` on it.
+bool listSpeed(bench::ViewerSession& s, const Options& o)
+{
+    const QString dir = o.corpus + QStringLiteral("/files-10000");
+    if (!s.open(dir)) {
+        std::printf("cannot open %s\n", qPrintable(dir));
+        return false;
+    }
+    shell::Form1& form = s.form();
+    std::printf("1. List build, %s: %lld files on disk, %d rows listed\n", qPrintable(dir),
+                qint64(QDir(dir, {}, QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System).count()), form.List1->count());
+    double ls = 1e9, recalcul = 1e9, recalculShown = 1e9, click = 1e9, clickShown = 1e9;
+    for (int i = 0; i < o.runs; ++i) {
+        ls = std::min(ls, bench::timeCommand(QStringLiteral("ls"), {"-l", "--time-style=full-iso", dir}));
+        // A folder click: the tree, reading and sorting the folder, the rows.
+        s.open(o.corpus);
+        s.settle();
+        Stopwatch w;
+        s.open(dir);
+        click = std::min(click, w.ms());
+        s.settle();
+        clickShown = std::min(clickShown, w.ms());
+        // The rows alone, from the entries already read (as Refresh does).
+        Stopwatch r;
+        browser::Recalcul(form);
+        recalcul = std::min(recalcul, r.ms());
+        s.settle();
+        recalculShown = std::min(recalculShown, r.ms());
+    }
+    if (ls < 0 || form.List1->count() != form.File1->count())
+        return false;
+    line("ls -l --time-style=full-iso (spawned)", ls);
+    ratio("Recalcul (rows into List1)", recalcul, ls, "ls -l", 1.5);
+    ratio("Recalcul until laid out and painted", recalculShown, ls, "ls -l");
+    ratio("folder click (tree, read, sort, Recalcul)", click, ls, "ls -l");
+    ratio("folder click until laid out and painted", clickShown, ls, "ls -l");
+    std::printf("\n");
+    return true;
+}
+
+// 2. A selection change to the painted preview of a 12-MP photo, against
+// libjpeg-turbo decoding it alone at the same scale.
+bool previewSpeed(bench::ViewerSession& s, const Options& o)
+{
+    const QString dir = o.corpus + QStringLiteral("/photo");
+    const QString photo = dir + QStringLiteral("/photo-a.jpg");
+    const QSize natural = QImageReader(photo).size();
+    shell::Form1& form = s.form();
+    if (!natural.isValid() || !s.open(dir) || form.List1->count() < 2) {
+        std::printf("cannot open %s with two photos\n", qPrintable(dir));
+        return false;
+    }
+    const QSize target = preview::fitAndCentre(natural, preview::kPreviewFit).size() * form.Picture1->renderScale();
+    const int scaleNum = bench::qtScaleNum(natural, target);
+    std::printf("2. Preview, %s (%dx%d, %.1f MB) shown at %dx%d, decoded at %d/8\n", qPrintable(dir),
+                natural.width(), natural.height(), QFileInfo(photo).size() / 1e6, target.width(), target.height(),
+                scaleNum);
+    form.List1->setFocus();
+    s.arrowKey(true); // the first key makes the first row current
+    s.settle();
+    double reference = 1e9, processed = 1e9, painted = 1e9, facility = 1e9;
+    bench::ScaledDecode decoded;
+    for (int i = 0; i < o.runs; ++i) {
+        Stopwatch d;
+        decoded = bench::decodeScaled(photo, scaleNum);
+        reference = std::min(reference, d.ms());
+        Stopwatch p;
+        const std::optional<platform::Picture> picture = platform::loadPicture(photo);
+        if (!picture || !picture->render(target))
+            return false;
+        facility = std::min(facility, p.ms());
+
+        const int before = form.File1->currentIndex();
+        s.settle();
+        Stopwatch w;
+        s.arrowKey(i % 2 == 0);
+        processed = std::min(processed, w.ms());
+        s.settle();
+        painted = std::min(painted, w.ms());
+        if (form.File1->currentIndex() == before || !form.Label1->text().endsWith(QStringLiteral("4000x3000"))) {
+            std::printf("the selection change did not preview the photo\n");
+            return false;
+        }
+    }
+    if (!decoded.ok)
+        return false;
+    std::printf("   reference decoded %dx%d\n", decoded.decoded.width(), decoded.decoded.height());
+    line("libjpeg-turbo decode at the same scale", reference);
+    ratio("picture facility: load and render", facility, reference, "decode");
+    ratio("selection change to preview in the box", processed, reference, "decode");
+    ratio("selection change to preview painted", painted, reference, "decode", 1.3);
+    std::printf("\n");
+    return true;
+}
+
+// 3. A 100,000-file folder: time and memory of its list build.
+bool largeFolder(bench::ViewerSession& s, const Options& o)
+{
+    const QString dir = o.corpus + QStringLiteral("/files-100000");
+    const int runs = std::min(o.runs, 3);
+    s.open(o.corpus);
+    s.settle();
+    const long before = bench::statusKilobytes("VmRSS");
+    const bool reset = bench::resetPeakMemory();
+    double click = 1e9, shown = 1e9, ls = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        ls = std::min(ls, bench::timeCommand(QStringLiteral("ls"), {"-l", "--time-style=full-iso", dir}));
+        s.open(o.corpus);
+        s.settle();
+        Stopwatch w;
+        if (!s.open(dir))
+            return false;
+        click = std::min(click, w.ms());
+        s.settle();
+        shown = std::min(shown, w.ms());
+    }
+    shell::Form1& form = s.form();
+    std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), form.List1->count(), runs);
+    line("ls -l --time-style=full-iso (spawned)", ls);
+    ratio("folder click (tree, read, sort, Recalcul)", click, ls, "ls -l");
+    ratio("folder click until laid out and painted", shown, ls, "ls -l");
+    std::printf("   memory: %ld MB before, %ld MB with the list, peak %ld MB%s\n", before / 1024,
+                bench::statusKilobytes("VmRSS") / 1024, bench::statusKilobytes("VmHWM") / 1024,
+                reset ? " (peak counted from \"before\")" : " (peak of the whole run)");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Options o;
+    const QStringList args = QApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--runs" && i + 1 < args.size())
+            o.runs = std::max(1, args[++i].toInt());
+        else if (args[i] == u"--only" && i + 1 < args.size())
+            o.only = args[++i];
+        else
+            o.corpus = QDir::cleanPath(QDir(args[i]).absolutePath());
+    }
+    header(o);
+    bench::ViewerSession session(o.corpus);
+    const auto wanted = [&](const char* name) { return o.only.isEmpty() || o.only == QLatin1String(name); };
+    const bool ok = (!wanted("list") || listSpeed(session, o)) && (!wanted("preview") || previewSpeed(session, o))
+        && (!wanted("large") || largeFolder(session, o));
+    return ok ? 0 : 1;
+}

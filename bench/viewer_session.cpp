@@ -1,0 +1,70 @@
+#include "viewer_session.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/folder_tree.h"
+#include "browser/navigation.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace bench {
+
+namespace {
+// Every kind of file the program lists, as the file-types window writes them.
+constexpr auto kEveryKind = "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.ico;*.cur;*.wmf;"
+                            "*.wav;*.mp3;*.mid;*.midi;*.wma;*.m3u;*.avi;*.mpg;*.mpeg;*.ivf";
+
+void writeSetting(const QString& path, const QByteArray& value)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write('"' + value + "\"\r\n");
+}
+} // namespace
+
+ViewerSession::ViewerSession(const QString& corpus)
+    : places_(corpus), folder_(data_.path())
+{
+    // No start-up screen and no question before deleting.
+    writeSetting(folder_.entry(shell::ProgramFile::AdvancedSettings), "0011");
+    writeSetting(folder_.entry(shell::ProgramFile::FileTypes), kEveryKind);
+    writeSetting(folder_.entry(shell::ProgramFile::LastFolder), corpus.toUtf8());
+    form_ = std::make_unique<shell::Form1>(shell::Services{fs_, boxes_, clock_, media_, places_, folder_});
+    shell::runStartup(*form_);
+    form_->show();
+    for (int i = 0; i < 100 && !form_->windowHandle()->isExposed(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    settle();
+}
+
+ViewerSession::~ViewerSession() = default;
+
+bool ViewerSession::open(const QString& folder)
+{
+    browser::folderClick(*form_, folder);
+    return form_->File1->folder() == QDir::cleanPath(folder);
+}
+
+void ViewerSession::settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+void ViewerSession::arrowKey(bool down)
+{
+    const int key = down ? Qt::Key_Down : Qt::Key_Up;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(form_->List1, &press);
+    QApplication::sendEvent(form_->List1, &release);
+}
+
+} // namespace bench

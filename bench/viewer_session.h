@@ -1,0 +1,45 @@
+#pragma once
+// The real main window, built and started as the program starts it, but
+// on the offscreen platform, with a throw-away program folder and the
+// benchmark's corpus as its home place.
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/media_player.h"
+#include "platform/message_boxes.h"
+#include "platform/places.h"
+#include "shell/form1.h"
+#include "shell/program_folder.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace bench {
+
+class ViewerSession {
+public:
+    // corpus: the home place; the window starts on it, listing every kind
+    // of file the program knows.
+    explicit ViewerSession(const QString& corpus);
+    ~ViewerSession();
+
+    shell::Form1& form() { return *form_; }
+    // Opens a folder the way a click in the folder tree does (the tree,
+    // then the list, which rebuilds the rows). False when it did not open.
+    bool open(const QString& folder);
+    // Lets the window lay out and paint what changed.
+    void settle();
+    // Moves the list's current row one down or up, as the arrow key does.
+    void arrowKey(bool down);
+
+private:
+    QTemporaryDir data_;
+    platform::RealFileSystem fs_;
+    platform::ScriptedMessageBoxes boxes_;
+    platform::SystemClock clock_;
+    platform::NoMediaPlayer media_;
+    platform::SystemPlaces places_;
+    shell::ProgramFolder folder_;
+    std::unique_ptr<shell::Form1> form_;
+};
+
+} // namespace bench

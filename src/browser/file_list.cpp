@@ -25,18 +25,39 @@ bool FileList::setFolder(const QString& folder)
     return true;
 }
 
+namespace {
+// "*.ext" with a plain ASCII extension: such a part matches exactly the
+// names ending in ".ext", ignoring case.
+bool isSuffixPattern(const QString& p)
+{
+    if (p.size() < 3 || !p.startsWith(QLatin1String("*.")))
+        return false;
+    return std::all_of(p.cbegin() + 2, p.cend(), [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_' || c == u'-');
+    });
+}
+} // namespace
+
 void FileList::setPattern(const QString& pattern)
 {
     pattern_ = pattern;
+    matchAll_ = false;
+    suffixes_.clear();
     wildcards_.clear();
     for (const QString& part : pattern.split(u';', Qt::SkipEmptyParts)) {
         // "*.*" also matches names without a dot, as it always has on the
         // systems this pattern syntax comes from.
         const QString p = part.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : part.trimmed();
-        QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p),
-                              QRegularExpression::CaseInsensitiveOption);
-        if (re.isValid())
-            wildcards_.push_back(std::move(re));
+        if (p == u"*") {
+            matchAll_ = true;
+        } else if (isSuffixPattern(p)) {
+            suffixes_.append(p.mid(1));
+        } else {
+            QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p),
+                                  QRegularExpression::CaseInsensitiveOption);
+            if (re.isValid())
+                wildcards_.push_back(std::move(re));
+        }
     }
     refresh();
 }
@@ -69,6 +90,12 @@ bool FileList::matches(const QString& name) const
 {
     if (!showHidden_ && name.startsWith(u'.'))
         return false;
+    if (matchAll_)
+        return true;
+    for (const QString& suffix : suffixes_) {
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    }
     return std::any_of(wildcards_.cbegin(), wildcards_.cend(),
                        [&](const QRegularExpression& re) { return re.match(name).hasMatch(); });
 }
@@ -79,16 +106,27 @@ void FileList::refresh()
     current_ = -1;
     if (folder_.isEmpty())
         return;
+    // Sorted by name ignoring case, then by name. Each name is folded once:
+    // comparing folded names orders them as comparing the names ignoring
+    // case does, at a fraction of the cost.
+    struct Keyed {
+        QString folded;
+        QString name;
+    };
+    std::vector<Keyed> keyed;
     // Linux file systems have no system attribute, so the system switch
     // never hides anything here.
     for (QString& n : fs_.fileNames(folder_)) {
         if (matches(n))
-            entries_.append(std::move(n));
+            keyed.push_back({n.toCaseFolded(), std::move(n)});
     }
-    std::sort(entries_.begin(), entries_.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int c = a.folded.compare(b.folded);
+        return c != 0 ? c < 0 : a.name < b.name;
     });
+    entries_.reserve(qsizetype(keyed.size()));
+    for (Keyed& k : keyed)
+        entries_.append(std::move(k.name));
 }
 
 } // namespace browser

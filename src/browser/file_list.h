@@ -51,6 +51,11 @@ private:
     platform::FileSystem& fs_;
     QString folder_;
     QString pattern_ = QStringLiteral("*.*");
+    // The pattern's parts: "*" matches every name, "*.ext" is tested as a
+    // suffix (the usual case, and much quicker than a regular expression),
+    // any other part as a regular expression.
+    bool matchAll_ = false;
+    QStringList suffixes_;
     std::vector<QRegularExpression> wildcards_;
     bool showSystem_ = false;
     bool showHidden_ = false;

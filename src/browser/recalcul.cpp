@@ -37,9 +37,11 @@ void Recalcul(shell::Form1& form)
         form.Label7->setText(countLine(files.count()));
         rows.reserve(files.count());
         platform::FileSystem& fs = form.services().fs;
+        // Names hold no "/", so every path is this prefix and the name.
+        const QString prefix = shell::joinPath(files.folder(), QString());
         for (const QString& name : files.entries()) {
             // A file that vanished since the folder was read still gets its row.
-            rows.append(formatRow(name, fs.facts(shell::joinPath(files.folder(), name))));
+            rows.append(formatRow(name, fs.facts(prefix + name)));
             if (isPicture(name))
                 ++form.nombreimages;
         }

@@ -3,6 +3,7 @@
 #include "browser/file_kinds.h"
 #include "shell/date_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace browser {
@@ -36,9 +37,11 @@ QString blankFacts()
 
 QString nameColumn(const QString& name)
 {
-    const QString lower = name.toLower();
-    if (lower.size() <= kNameWidth - 1)
-        return lower + QString(kNameWidth - lower.size(), u' ');
+    QString lower = name.toLower();
+    if (lower.size() <= kNameWidth - 1) {
+        lower.resize(kNameWidth, u' ');
+        return lower;
+    }
     const bool fourLetters = lower.size() >= 5 && lower[lower.size() - 5] == u'.';
     return lower.left(31) + QStringLiteral("...") + lower.right(fourLetters ? 4 : 3) + u' ';
 }
@@ -47,8 +50,11 @@ QString sizeColumn(qint64 bytes)
 {
     // Above 999 bytes the number carries a leading space (the place of a
     // sign), which counts in the width: seven digits or more get no padding.
-    const QString s = bytes < 1000 ? QStringLiteral("0") : u' ' + QString::number(bytes / 1000);
-    return s.rightJustified(kSizeWidth, u' ') + QStringLiteral("Ko");
+    const QString number = bytes < 1000 ? QStringLiteral("0") : u' ' + QString::number(bytes / 1000);
+    QString column(std::max<qsizetype>(0, kSizeWidth - number.size()), u' ');
+    column += number;
+    column += QLatin1String("Ko");
+    return column;
 }
 
 QString attributeText(int attributes)
@@ -62,14 +68,21 @@ QString attributeText(int attributes)
 
 QString formatRow(const QString& name, const platform::FileFacts& facts)
 {
+    // Appended into one buffer: a large folder builds many thousands of rows.
     QString row = nameColumn(name);
+    row.reserve(row.size() + 64);
     if (facts.exists) {
-        row += sizeColumn(facts.size) + QStringLiteral("  ") + shell::generalDateText(facts.modified)
-            + QStringLiteral("    ") + attributeText(facts.attributes);
+        row += sizeColumn(facts.size);
+        row += QLatin1String("  ");
+        row += shell::generalDateText(facts.modified);
+        row += QLatin1String("    ");
+        row += attributeText(facts.attributes);
     } else {
         row += blankFacts();
     }
-    return row + QStringLiteral("       ") + extensionOf(name).toUpper();
+    row += QLatin1String("       ");
+    row += extensionOf(name).toUpper();
+    return row;
 }
 
 QString countLine(int entries, int selected)

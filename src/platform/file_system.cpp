@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <cstring>
+#include <ctime>
+
 namespace platform {
 
 namespace {
@@ -34,18 +39,36 @@ std::optional<qint64> RealFileSystem::fileSize(const QString& path) const
     return info.size();
 }
 
+namespace {
+// The local time of a moment, with the offset the local clock had then.
+// Qt's own local-time conversion re-reads the time-zone setting each time
+// (one more system call per file); localtime_r uses what the last reading
+// left, which the program's clock keeps current.
+QDateTime localTimeOf(const timespec& when)
+{
+    const qint64 ms = qint64(when.tv_sec) * 1000 + when.tv_nsec / 1000000;
+    const time_t seconds = when.tv_sec;
+    tm local{};
+    if (!localtime_r(&seconds, &local))
+        return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, int(local.tm_gmtoff));
+}
+} // namespace
+
 FileFacts RealFileSystem::facts(const QString& path) const
 {
-    const QFileInfo info = uncached(path);
+    // One stat() answers everything (a link stands for its target): a
+    // folder of thousands of files costs one system call per file.
     FileFacts f;
-    if (!info.exists())
+    struct stat st;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
         return f;
     f.exists = true;
-    f.size = info.size();
-    f.modified = info.lastModified();
-    if (!(info.permissions() & QFileDevice::WriteOwner))
+    f.size = st.st_size;
+    f.modified = localTimeOf(st.st_mtim);
+    if (!(st.st_mode & S_IWUSR))
         f.attributes |= ReadOnly;
-    if (info.fileName().startsWith(u'.'))
+    if (QStringView(path).mid(path.lastIndexOf(u'/') + 1).startsWith(u'.'))
         f.attributes |= Hidden;
     return f;
 }
@@ -86,14 +109,43 @@ bool RealFileSystem::makeFolders(const QString& path)
     return QDir().mkpath(path) && isFolder(path);
 }
 
+namespace {
+// The names of a folder's entries of one type, links counting as what they
+// lead to (a dangling link as nothing), "." and ".." left out. The type
+// the folder itself records answers for most entries, so a folder of
+// thousands of files is read without one stat() per file.
+QStringList entriesOfType(const QString& folder, mode_t type)
+{
+    QStringList names;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = path.isEmpty() ? nullptr : opendir(path.constData());
+    if (!dir)
+        return names;
+    const unsigned char recorded = type == S_IFDIR ? DT_DIR : DT_REG;
+    while (const dirent* e = readdir(dir)) {
+        if (e->d_type != recorded && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
+            continue;
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        struct stat st;
+        if (e->d_type != recorded
+            && (fstatat(dirfd(dir), e->d_name, &st, 0) != 0 || (st.st_mode & S_IFMT) != type))
+            continue;
+        names.append(QFile::decodeName(e->d_name));
+    }
+    closedir(dir);
+    return names;
+}
+} // namespace
+
 QStringList RealFileSystem::fileNames(const QString& folder) const
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
+    return entriesOfType(folder, S_IFREG);
 }
 
 QStringList RealFileSystem::folderNames(const QString& folder) const
 {
-    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    return entriesOfType(folder, S_IFDIR);
 }
 
 bool RealFileSystem::deleteFile(const QString& path)

@@ -17,7 +17,7 @@ enum Attribute : int { ReadOnly = 1, Hidden = 2, System = 4, Archive = 32 };
 struct FileFacts {
     bool exists = false;
     qint64 size = 0;
-    QDateTime modified;
+    QDateTime modified; // local wall-clock time, at the offset from UTC it had then
     int attributes = 0;
 };
 

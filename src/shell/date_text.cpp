@@ -2,6 +2,7 @@
 
 #include "shell/main_window_layout.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -23,7 +24,16 @@ QString longTimeFormat()
 
 QString shortDateText(const QDate& date)
 {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    // The files of a folder share few dates (a list build asks for each
+    // file's): format each date once.
+    static thread_local QHash<QDate, QString> known;
+    if (const auto it = known.constFind(date); it != known.cend())
+        return *it;
+    if (known.size() >= 4096)
+        known.clear();
+    const QString text = QLocale::system().toString(date, QLocale::ShortFormat);
+    known.insert(date, text);
+    return text;
 }
 
 QString longTimeText(const QTime& time)

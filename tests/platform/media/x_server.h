@@ -17,11 +17,12 @@ class XServer {
 public:
     XServer()
     {
-        if (qEnvironmentVariableIsSet("DISPLAY"))
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
             return;
         int fds[2];
         if (pipe(fds) != 0)
             return;
+        const QByteArray fd = QByteArray::number(fds[1]);
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);
@@ -32,7 +33,6 @@ public:
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
             // Xvfb picks a free display and writes its number to the pipe.
-            const QByteArray fd = QByteArray::number(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1024x768x24",
                    "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);

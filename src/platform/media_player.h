@@ -66,8 +66,9 @@ public:
     virtual QString mediaInformation(int kind) const = 0;
 
     // The widget the video is drawn into. It belongs to the player until the
-    // windows give it a parent; the player copes with it being deleted with
-    // that parent (video then plays nowhere).
+    // windows give it a parent. Deleted with that parent, it takes a playing
+    // clip with it (the stop is reported from the event loop); the next clip
+    // gets a new surface.
     virtual QWidget* videoSurface() = 0;
 
 signals:

@@ -1,5 +1,6 @@
 #include "browser/file_list_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace browser {
@@ -71,6 +72,10 @@ void FileListBox::mouseMoveEvent(QMouseEvent* event)
 
 void FileListBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit enterPressed();
+        return;
+    }
     asOneAction([&] { QListWidget::keyPressEvent(event); });
 }
 

@@ -21,6 +21,8 @@ signals:
     // Any mouse button pressed over the list (the right button never
     // changes the selection).
     void buttonPressed(Qt::MouseButton button, const QPoint& globalPos);
+    // Enter, on the main keyboard or the keypad.
+    void enterPressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

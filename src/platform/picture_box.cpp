@@ -73,6 +73,11 @@ void PictureBox::paintEvent(QPaintEvent*)
     p.drawImage(kFrame, kFrame, content());
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    emit doubleClicked();
+}
+
 void PictureBox::resizeEvent(QResizeEvent*)
 {
     fitCanvas();

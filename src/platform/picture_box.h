@@ -29,10 +29,12 @@ public:
 
 signals:
     void cleared();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QColor background_ = Qt::black;

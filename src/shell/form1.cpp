@@ -3,6 +3,7 @@
 #include "browser/file_list.h"
 #include "browser/navigation.h"
 #include "preview/selection.h"
+#include "viewer/launcher.h"
 #include "platform/clock.h"
 #include "shell/date_text.h"
 #include "shell/form1_builder.h"
@@ -42,6 +43,7 @@ Form1::Form1(Services services, QWidget* parent)
     showCommandStates(/*everyCommand=*/true);
     browser::wireNavigation(*this);
     preview::wireSelection(*this);
+    viewer::wireLaunchers(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
 
     updateTitle();

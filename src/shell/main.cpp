@@ -2,7 +2,7 @@
 // own; everything it keeps lives in its program folder.
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "platform/media_player.h"
+#include "platform/media/vlc_media_player.h"
 #include "platform/message_boxes.h"
 #include "platform/places.h"
 #include "shell/form1.h"
@@ -23,7 +23,11 @@ int main(int argc, char** argv)
     platform::RealFileSystem fs;
     platform::WidgetMessageBoxes boxes;
     platform::SystemClock clock;
-    platform::NoMediaPlayer media;
+    // The media engine; a machine without its plugins still browses, every
+    // clip then returning at once to rest.
+    platform::media::VlcMediaPlayer engine;
+    platform::NoMediaPlayer noEngine;
+    platform::MediaPlayer& media = engine.isReady() ? static_cast<platform::MediaPlayer&>(engine) : noEngine;
     platform::SystemPlaces places;
     shell::Form1 form(shell::Services{fs, boxes, clock, media, places, shell::ProgramFolder::forCurrentUser()});
     boxes.setParent(&form);

@@ -6,6 +6,7 @@
 
 #include "browser/file_list_box.h"
 #include "platform/media/scripted_media_player.h"
+#include "platform/picture_box.h"
 #include "preview/media_playback.h"
 #include "preview/media_text.h"
 #include "shell/startup.h"
@@ -33,6 +34,8 @@ private slots:
     void stopButton();
     void pictureAfterClipKeepsItsCaption();
     void fullScreenRequests();
+    void launchersSendVideoFullScreen_data();
+    void launchersSendVideoFullScreen();
     void volume();
 
 private:
@@ -186,6 +189,46 @@ void TestMediaPlayback::fullScreenRequests()
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::FullScreen));
     player_->doubleClickVideo(); // already full screen: nothing
     QCOMPARE(player_->calls(), QStringList{"setDisplaySize 3"});
+}
+
+void TestMediaPlayback::launchersSendVideoFullScreen_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("FULL SCREEN button") << "button";
+    QTest::newRow("F6") << "menu";
+    QTest::newRow("Enter in the list") << "enter";
+    QTest::newRow("keypad Enter in the list") << "keypad enter";
+    QTest::newRow("double-click on the preview") << "preview";
+    QTest::newRow("double-click on a row") << "row";
+}
+
+void TestMediaPlayback::launchersSendVideoFullScreen()
+{
+    QFETCH(QString, trigger);
+    auto launch = [&](int row) {
+        if (trigger == u"button")
+            QTest::mouseClick(form_->button(Cmd::Command10), Qt::LeftButton);
+        else if (trigger == u"menu")
+            QTest::keyClick(form_.get(), Qt::Key_F6);
+        else if (trigger == u"enter")
+            QTest::keyClick(form_->List1, Qt::Key_Return);
+        else if (trigger == u"keypad enter")
+            QTest::keyClick(form_->List1, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (trigger == u"preview")
+            QTest::mouseDClick(form_->Picture1, Qt::LeftButton, {}, QPoint(100, 100));
+        else
+            QTest::mouseDClick(form_->List1->viewport(), Qt::LeftButton, {},
+                               form_->List1->visualItemRect(form_->List1->item(row)).center());
+    };
+    // A picture: the player holds no video, it stays in its normal display.
+    click(0);
+    launch(0);
+    QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::Normal));
+    click(2);
+    player_->startPlaying();
+    form_->List1->setFocus();
+    launch(2);
+    QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::FullScreen));
 }
 
 void TestMediaPlayback::volume()

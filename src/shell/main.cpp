@@ -13,6 +13,11 @@
 
 int main(int argc, char** argv)
 {
+    // Video is drawn into the main window through X11; on a Wayland session
+    // the program runs through XWayland so that it still can be.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brannock's Picture Viewer"));
     QApplication::setDesktopFileName(QStringLiteral("brannock-viewer"));
@@ -25,11 +30,9 @@ int main(int argc, char** argv)
     platform::SystemClock clock;
     // The media engine; a machine without its plugins still browses, every
     // clip then returning at once to rest.
-    platform::media::VlcMediaPlayer engine;
-    platform::NoMediaPlayer noEngine;
-    platform::MediaPlayer& media = engine.isReady() ? static_cast<platform::MediaPlayer&>(engine) : noEngine;
+    const std::unique_ptr<platform::MediaPlayer> media = platform::media::makeMediaPlayer();
     platform::SystemPlaces places;
-    shell::Form1 form(shell::Services{fs, boxes, clock, media, places, shell::ProgramFolder::forCurrentUser()});
+    shell::Form1 form(shell::Services{fs, boxes, clock, *media, places, shell::ProgramFolder::forCurrentUser()});
     boxes.setParent(&form);
     QObject::connect(&form, &shell::Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 

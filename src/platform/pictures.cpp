@@ -369,6 +369,7 @@ std::optional<Picture> loadPicture(const QString& path)
         QBuffer buffer(&source->bytes);
         QImageReader reader(&buffer, format);
         reader.setDecideFormatFromContent(false);
+        reader.setAutoTransform(false); // a photo shows as stored
         QSize size = reader.size();
         // Qt gives a top-down bitmap's height negative, as its header has it.
         if (format == "bmp")
@@ -406,6 +407,7 @@ std::optional<QImage> Picture::render(const QSize& size) const
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, source_->format);
     reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(false);
     // JPEG scales while decoding (libjpeg's DCT scaling): a photo much
     // larger than the box is never decoded at full size.
     if (source_->format == "jpeg" && size.width() < natural_.width() && size.height() < natural_.height())

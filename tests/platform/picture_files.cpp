@@ -459,6 +459,24 @@ QByteArray jpegFile(const QImage& image, int quality, bool progressive)
     return bytes;
 }
 
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation)
+{
+    QByteArray tiff("II*\0", 4);
+    le32(tiff, 8);      // first directory
+    le16(tiff, 1);      // one entry:
+    le16(tiff, 0x0112); // orientation,
+    le16(tiff, 3);      // a short,
+    le32(tiff, 1);      // one of them,
+    le16(tiff, quint16(orientation));
+    le16(tiff, 0);
+    le32(tiff, 0);      // no next directory
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    segment.append(char((body.size() + 2) >> 8));
+    segment.append(char((body.size() + 2) & 0xff));
+    return jpeg.left(2) + segment + body + jpeg.mid(2);
+}
+
 int jpegMarker(const QByteArray& bytes, quint8 code)
 {
     const char marker[2] = {'\xff', char(code)};

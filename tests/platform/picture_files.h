@@ -71,6 +71,8 @@ QByteArray iconFile(const QList<IconImage>& images, bool cursor = false, QPoint 
 
 // Qt's own JPEG writer; progressive scans when asked.
 QByteArray jpegFile(const QImage& image, int quality, bool progressive = false);
+// The JPEG with an Exif block carrying an orientation tag (1 to 8).
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
 // True when a JPEG stream holds a progressive frame (SOF2).
 bool isProgressiveJpeg(const QByteArray& bytes);
 

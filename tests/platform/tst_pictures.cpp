@@ -119,6 +119,8 @@ QList<Fixture> jpegFixtures()
     list.append({"jpeg .jpeg progressive", "photo.jpeg", jpegFile(image, 95, true), image, 16});
     list.append({"jpeg .jpe", "photo.jpe", jpegFile(image, 95), image, 16});
     list.append({"jpeg greyscale", "grey.jpg", jpegFile(grey, 95), grey.convertToFormat(QImage::Format_ARGB32), 16});
+    // Shown as stored, as the system's own picture loading always did.
+    list.append({"jpeg with an orientation tag", "turned.jpg", withExifOrientation(jpegFile(image, 95), 6), image, 16});
     list.append({"jpeg named without a dot", "holidayjpeg", jpegFile(image, 95), image, 16});
     return list;
 }
@@ -158,16 +160,17 @@ QList<Fixture> everyFixture()
 // One good file of each family, for the hostile tests.
 QList<Fixture> familyFixtures()
 {
+    static const QStringList chosen{
+        "bmp 8-bit bottom-up", "bmp 24-bit top-down", "bmp OS/2 core header 4-bit", "bmp V5 header 32-bit bit fields",
+        "rle8", "rle8 of undeclared data size", "rle4 literal runs, odd width", "gif 16 colours", "gif animated: first frame",
+        "jpeg .jpg baseline", "jpeg .jpeg progressive", "ico 32-bit with alpha", "ico 4-bit with mask",
+        "ico holding a png", "ico of two sizes: the first", "cur 32-bit with hot spot"};
     QList<Fixture> list;
-    for (const Fixture& f : everyFixture()) {
-        static const QStringList chosen{
-            "bmp 8-bit bottom-up", "bmp 24-bit top-down", "bmp OS/2 core header 4-bit", "bmp V5 header 32-bit bit fields",
-            "rle8", "rle8 of undeclared data size", "rle4 literal runs, odd width", "gif 16 colours", "gif animated: first frame",
-            "jpeg .jpg baseline", "jpeg .jpeg progressive", "ico 32-bit with alpha", "ico 4-bit with mask",
-            "ico holding a png", "ico of two sizes: the first", "cur 32-bit with hot spot"};
+    for (const Fixture& f : everyFixture())
         if (chosen.contains(f.label))
             list.append(f);
-    }
+    if (list.size() != chosen.size())
+        qFatal("a family fixture is missing");
     return list;
 }
 

@@ -3,6 +3,7 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
+#include "browser/drive_list.h"
 #include "browser/file_list.h"
 #include "browser/file_list_box.h"
 #include "browser/folder_tree.h"
@@ -33,6 +34,7 @@ private slots:
     void folderClicks();
     void fileListMenu();
     void folderTreeMenu();
+    void driveNotReady();
 
 private:
     void start(const QString& folder);
@@ -282,6 +284,53 @@ void TestBrowsing::folderTreeMenu()
     QCOMPARE(form_->menu_souris_dossier->defaultAction(), form_->action(Cmd::menu_souris_nouveau_dossier));
     QCOMPARE(form_->Dir1->folder(), dir_); // the right button opens nothing
     QVERIFY(form_->action(Cmd::menu_souris_renommer_dossier)->isEnabled());
+}
+
+namespace {
+// Removable media need hardware: this stand-in lists the temporary home,
+// "/" and a stick whose medium is out.
+class PlacesWithEmptyDrive final : public platform::Places {
+public:
+    explicit PlacesWithEmptyDrive(QString home, QString stick) : real_(home), stick_{"STICK  (" + stick + ")", stick} {}
+    QList<platform::Place> list() const override { return real_.list() << stick_; }
+    platform::Place home() const override { return real_.home(); }
+    bool isReady(const platform::Place& p) const override { return p.root != stick_.root && real_.isReady(p); }
+    QString currentFolder(const platform::Place& p) const override { return real_.currentFolder(p); }
+
+private:
+    platform::SystemPlaces real_;
+    platform::Place stick_;
+};
+} // namespace
+
+void TestBrowsing::driveNotReady()
+{
+    QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(10, 10)));
+    const QString stick = env_->temp.filePath(QStringLiteral("media/STICK"));
+    QDir().mkpath(stick);
+    PlacesWithEmptyDrive places(env_->home, stick);
+    testing::TestEnv::put(env_->entry(ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
+    Form1 form(shell::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder});
+    runStartup(form);
+    QCOMPARE(form.Dir1->folder(), dir_);
+    const int index = form.Drive1->findData(stick);
+    QVERIFY(index >= 0);
+    form.Drive1->setCurrentIndex(index);
+    emit form.Drive1->activated(index);
+    // The drive list shows the chosen drive; the tree and the list stay.
+    QCOMPARE(form.Drive1->drive().root, stick);
+    QCOMPARE(form.Dir1->folder(), dir_);
+    QCOMPARE(form.File1->folder(), dir_);
+    QCOMPARE(form.List1->count(), 1);
+    QVERIFY(env_->boxes.asked().isEmpty());
+    // The folder shown is still no root: its commands stay on.
+    QVERIFY(form.action(Cmd::menu_renommer_dossier)->isEnabled());
+    // Back to the home drive: its current folder opens, a root.
+    const int home = form.Drive1->findData(env_->home);
+    form.Drive1->setCurrentIndex(home);
+    emit form.Drive1->activated(home);
+    QCOMPARE(form.Dir1->folder(), env_->home);
+    QVERIFY(!form.action(Cmd::menu_renommer_dossier)->isEnabled());
 }
 
 QTEST_MAIN(TestBrowsing)

@@ -110,6 +110,21 @@ QByteArray centred(QColor centre, QColor ring)
     return WmfBuilder::dib24(4, 4, [=](int x, int y) { return x >= 1 && x <= 2 && y >= 1 && y <= 2 ? centre : ring; });
 }
 
+// A 1-bit DIB of the given size, every pixel the colour of entry 0.
+QByteArray monoDib(int w, int h, QColor c)
+{
+    QByteArray d;
+    for (std::uint32_t v : {40u, std::uint32_t(w), std::uint32_t(h)})
+        WmfBuilder::put32(d, v);
+    WmfBuilder::put16(d, 1);
+    WmfBuilder::put16(d, 1);
+    for (int i = 0; i < 6; ++i)
+        WmfBuilder::put32(d, 0);
+    WmfBuilder::put32(d, c.rgb() & 0xFFFFFF);
+    WmfBuilder::put32(d, 0);
+    return d + QByteArray(qsizetype((w + 31) / 32 * 4) * h, '\0');
+}
+
 QByteArray fontRecordParams(int height, int escapement, int charset)
 {
     QByteArray f;
@@ -144,6 +159,8 @@ private slots:
     void charsets();
     void hostile_data();
     void hostile();
+    void workLimit_data();
+    void workLimit();
     void fuzzFindings();
 };
 
@@ -292,6 +309,17 @@ void TestWmf::records_data()
         stretchDib(b, srcInvert, centred(red, Qt::black), 4, 4);
         QTest::newRow("XOR, mask AND, XOR: see-through ring")
             << b.bytes() << QList<Probe>{{{50, 50}, red}, {{10, 10}, blue}};
+    }
+    {
+        WmfBuilder b = page();
+        QTest::newRow("bitmap within the pixel limit is drawn")
+            << stretchDib(b, 0x00CC0020, monoDib(4000, 4000, red), 4000, 4000).bytes() << QList<Probe>{{{50, 50}, red}};
+    }
+    {
+        WmfBuilder b = page();
+        QTest::newRow("bitmap over the pixel limit is not decoded")
+            << stretchDib(b, 0x00CC0020, monoDib(5000, 4000, red), 5000, 4000).bytes()
+            << QList<Probe>{{{50, 50}, white}};
     }
     // A record that lies ends the picture: the green page stays, the red
     // box drawn after the lie never appears.
@@ -458,6 +486,33 @@ void TestWmf::hostile()
     QCOMPARE(m->truncated(), truncated);
     QVERIFY(m->naturalSize().width() >= 1 && m->naturalSize().height() >= 1);
     render(*m, QSize(64, 64)); // must come back, without reading out of bounds
+}
+
+// Drawing is paid for by area: 500 fills of the whole target fit the work
+// allowed for one picture at 200 x 200 pixels, not at 2000 x 2000, where the
+// picture ends before its last box.
+void TestWmf::workLimit_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("lastDrawn");
+    QTest::newRow("small target: everything drawn") << 200 << true;
+    QTest::newRow("large target: cut short") << 2000 << false;
+}
+
+void TestWmf::workLimit()
+{
+    QFETCH(int, side);
+    QFETCH(bool, lastDrawn);
+    WmfBuilder b = page();
+    b.brush(0, Qt::green).select(1);
+    for (int i = 0; i < 500; ++i)
+        b.rectangle(0, 0, 100, 100);
+    b.brush(0, Qt::red).select(2).rectangle(25, 25, 75, 75);
+    const auto m = Metafile::parse(b.bytes());
+    QVERIFY(m);
+    const QImage image = render(*m, QSize(side, side));
+    QCOMPARE(image.pixelColor(side / 10, side / 10), QColor(Qt::green));
+    QCOMPARE(image.pixelColor(side / 2, side / 2) == QColor(Qt::red), lastDrawn);
 }
 
 // Inputs the fuzzer once crashed or hung on, replayed on every run.

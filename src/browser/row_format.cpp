@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 namespace browser {
 
@@ -50,9 +52,12 @@ QString sizeColumn(qint64 bytes)
 {
     // Above 999 bytes the number carries a leading space (the place of a
     // sign), which counts in the width: seven digits or more get no padding.
-    const QString number = bytes < 1000 ? QStringLiteral("0") : u' ' + QString::number(bytes / 1000);
-    QString column(std::max<qsizetype>(0, kSizeWidth - number.size()), u' ');
-    column += number;
+    char number[24] = {' '};
+    char* end = bytes < 1000 ? std::to_chars(number, std::end(number), 0).ptr
+                             : std::to_chars(number + 1, std::end(number), bytes / 1000).ptr;
+    const qsizetype length = end - number;
+    QString column(std::max<qsizetype>(0, kSizeWidth - length), u' ');
+    column += QLatin1StringView(number, length);
     column += QLatin1String("Ko");
     return column;
 }

@@ -38,7 +38,8 @@ QString shortDateText(const QDate& date)
 
 QString longTimeText(const QTime& time)
 {
-    return QLocale::system().toString(time, longTimeFormat());
+    static const TimeWriter write(QLocale::system(), longTimeFormat());
+    return write(time);
 }
 
 QString generalDateText(const QDateTime& when)
@@ -53,6 +54,53 @@ QString titleCaption(const QDateTime& now)
 {
     return QString::fromUtf8(kTitlePrefix) + shortDateText(now.date()) + QStringLiteral("  --  ")
         + longTimeText(now.time());
+}
+
+TimeWriter::TimeWriter(const QLocale& locale, const QString& format) : locale_(locale), format_(format)
+{
+    if (locale.zeroDigit() != QLatin1String("0"))
+        return;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'H' || c == u'm' || c == u's') {
+            // As QLocale reads them: "HHH" is "HH" then "H".
+            qsizetype run = 1;
+            while (i + run < format.size() && format[i + run] == c)
+                ++run;
+            const int width = run >= 2 ? 2 : 1;
+            fields_.push_back({c.unicode(), width, {}});
+            i += width;
+        } else if (c == u'\'' || (c.unicode() < 128 && c.isLetter())) {
+            // Quoted text, 12-hour clocks, AM/PM, milliseconds, zones: QLocale's.
+            fields_.clear();
+            return;
+        } else {
+            if (fields_.empty() || fields_.back().letter != 0)
+                fields_.push_back({0, 0, {}});
+            fields_.back().literal += c;
+            ++i;
+        }
+    }
+    direct_ = true;
+}
+
+QString TimeWriter::operator()(const QTime& time) const
+{
+    if (!direct_ || !time.isValid())
+        return locale_.toString(time, format_);
+    QString text;
+    text.reserve(format_.size() + 4);
+    for (const Field& f : fields_) {
+        if (f.letter == 0) {
+            text += f.literal;
+            continue;
+        }
+        const int value = f.letter == u'H' ? time.hour() : f.letter == u'm' ? time.minute() : time.second();
+        if (f.width == 2 || value >= 10)
+            text += QChar(char16_t(u'0' + value / 10));
+        text += QChar(char16_t(u'0' + value % 10));
+    }
+    return text;
 }
 
 } // namespace shell

@@ -24,23 +24,36 @@
 #include <cstdio>
 #include <thread>
 
-using bench::bestOf;
+using bench::Cost;
 using bench::Stopwatch;
 
 namespace {
 
 struct Options {
     QString corpus = QStringLiteral("/tmp/brannock-bench");
-    int runs = 7;
+    int runs = 11;
     QString only; // "list", "preview" or "large": that measurement alone (for profiling)
 };
 
-void line(const char* what, double ms) { std::printf("   %-44s %9.2f ms\n", what, ms); }
-void ratio(const char* what, double ms, double floor, const char* of, double target = 0)
+void columns(const char* floorName)
 {
-    std::printf("   %-44s %9.2f ms  %5.2f x %s", what, ms, ms / floor, of);
+    std::printf("   %-44s %9s %8s %9s %8s\n", "", "wall ms", floorName, "cpu ms", floorName);
+}
+
+// One line: the cost, and its ratios to the floor when there is one. The
+// target, when given, applies to the wall-clock ratio.
+void line(const char* what, const Cost& c, const Cost* floor = nullptr, double target = 0)
+{
+    std::printf("   %-44s %9.2f", what, c.wall);
+    if (floor)
+        std::printf(" %7.2fx", c.wall / floor->wall);
+    else
+        std::printf(" %8s", "");
+    std::printf(" %9.2f", c.cpu);
+    if (floor)
+        std::printf(" %7.2fx", c.cpu / floor->cpu);
     if (target > 0)
-        std::printf("  (target <= %.1f: %s)", target, ms / floor <= target ? "met" : "NOT MET");
+        std::printf("  target <= %.1fx: %s", target, c.wall / floor->wall <= target ? "met" : "NOT MET");
     std::printf("\n");
 }
 
@@ -61,9 +74,10 @@ void header(const Options& o)
     const QByteArray locale = qgetenv("LC_ALL").isEmpty() ? qgetenv("LANG") : qgetenv("LC_ALL");
     std::printf("Browse and preview benchmark\n");
     std::printf("machine: %u cores, %s\n", std::thread::hardware_concurrency(), qPrintable(cpuModel()));
-    std::printf("Qt %s, platform %s, locale %s, best of %d runs, corpus %s\n\n", qVersion(),
+    std::printf("Qt %s, platform %s, locale %s, best of %d runs, corpus %s\n", qVersion(),
                 qPrintable(QApplication::platformName()), locale.isEmpty() ? "(unset)" : locale.constData(),
                 o.runs, qPrintable(o.corpus));
+    std::printf("wall: elapsed time; cpu: processor time of every thread (of ls itself for ls)\n\n");
 }
 
 // 1. The list of a 10,000-file folder against `ls -l` on it.
@@ -76,32 +90,34 @@ bool listSpeed(bench::ViewerSession& s, const Options& o)
     }
     shell::Form1& form = s.form();
     std::printf("1. List build, %s: %lld files on disk, %d rows listed\n", qPrintable(dir),
-                qint64(QDir(dir, {}, QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System).count()), form.List1->count());
-    double ls = 1e9, recalcul = 1e9, recalculShown = 1e9, click = 1e9, clickShown = 1e9;
+                qint64(QDir(dir, {}, QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System).count()),
+                form.List1->count());
+    Cost ls, recalcul, recalculShown, click, clickShown;
     for (int i = 0; i < o.runs; ++i) {
-        ls = std::min(ls, bench::timeCommand(QStringLiteral("ls"), {"-l", "--time-style=full-iso", dir}));
+        ls.keepBest(bench::timeCommand(QStringLiteral("ls"), {"-l", "--time-style=full-iso", dir}));
         // A folder click: the tree, reading and sorting the folder, the rows.
         s.open(o.corpus);
         s.settle();
         Stopwatch w;
         s.open(dir);
-        click = std::min(click, w.ms());
+        click.keepBest(w.elapsed());
         s.settle();
-        clickShown = std::min(clickShown, w.ms());
+        clickShown.keepBest(w.elapsed());
         // The rows alone, from the entries already read (as Refresh does).
         Stopwatch r;
         browser::Recalcul(form);
-        recalcul = std::min(recalcul, r.ms());
+        recalcul.keepBest(r.elapsed());
         s.settle();
-        recalculShown = std::min(recalculShown, r.ms());
+        recalculShown.keepBest(r.elapsed());
     }
-    if (ls < 0 || form.List1->count() != form.File1->count())
+    if (!ls.valid() || form.List1->count() != form.File1->count())
         return false;
+    columns("x ls -l");
     line("ls -l --time-style=full-iso (spawned)", ls);
-    ratio("Recalcul (rows into List1)", recalcul, ls, "ls -l", 1.5);
-    ratio("Recalcul until laid out and painted", recalculShown, ls, "ls -l");
-    ratio("folder click (tree, read, sort, Recalcul)", click, ls, "ls -l");
-    ratio("folder click until laid out and painted", clickShown, ls, "ls -l");
+    line("Recalcul (rows into List1)", recalcul, &ls, 1.5);
+    line("Recalcul until laid out and painted", recalculShown, &ls);
+    line("folder click (tree, read, sort, Recalcul)", click, &ls);
+    line("folder click until laid out and painted", clickShown, &ls);
     std::printf("\n");
     return true;
 }
@@ -126,25 +142,25 @@ bool previewSpeed(bench::ViewerSession& s, const Options& o)
     form.List1->setFocus();
     s.arrowKey(true); // the first key makes the first row current
     s.settle();
-    double reference = 1e9, processed = 1e9, painted = 1e9, facility = 1e9;
+    Cost reference, facility, processed, painted;
     bench::ScaledDecode decoded;
     for (int i = 0; i < o.runs; ++i) {
         Stopwatch d;
         decoded = bench::decodeScaled(photo, scaleNum);
-        reference = std::min(reference, d.ms());
+        reference.keepBest(d.elapsed());
         Stopwatch p;
         const std::optional<platform::Picture> picture = platform::loadPicture(photo);
         if (!picture || !picture->render(target))
             return false;
-        facility = std::min(facility, p.ms());
+        facility.keepBest(p.elapsed());
 
         const int before = form.File1->currentIndex();
         s.settle();
         Stopwatch w;
         s.arrowKey(i % 2 == 0);
-        processed = std::min(processed, w.ms());
+        processed.keepBest(w.elapsed());
         s.settle();
-        painted = std::min(painted, w.ms());
+        painted.keepBest(w.elapsed());
         if (form.File1->currentIndex() == before || !form.Label1->text().endsWith(QStringLiteral("4000x3000"))) {
             std::printf("the selection change did not preview the photo\n");
             return false;
@@ -152,11 +168,12 @@ bool previewSpeed(bench::ViewerSession& s, const Options& o)
     }
     if (!decoded.ok)
         return false;
-    std::printf("   reference decoded %dx%d\n", decoded.decoded.width(), decoded.decoded.height());
+    std::printf("   the reference decoded it to %dx%d\n", decoded.decoded.width(), decoded.decoded.height());
+    columns("x decode");
     line("libjpeg-turbo decode at the same scale", reference);
-    ratio("picture facility: load and render", facility, reference, "decode");
-    ratio("selection change to preview in the box", processed, reference, "decode");
-    ratio("selection change to preview painted", painted, reference, "decode", 1.3);
+    line("picture facility: load and render", facility, &reference);
+    line("selection change to preview in the box", processed, &reference);
+    line("selection change to preview painted", painted, &reference, 1.3);
     std::printf("\n");
     return true;
 }
@@ -170,23 +187,24 @@ bool largeFolder(bench::ViewerSession& s, const Options& o)
     s.settle();
     const long before = bench::statusKilobytes("VmRSS");
     const bool reset = bench::resetPeakMemory();
-    double click = 1e9, shown = 1e9, ls = 1e9;
+    Cost ls, click, shown;
     for (int i = 0; i < runs; ++i) {
-        ls = std::min(ls, bench::timeCommand(QStringLiteral("ls"), {"-l", "--time-style=full-iso", dir}));
+        ls.keepBest(bench::timeCommand(QStringLiteral("ls"), {"-l", "--time-style=full-iso", dir}));
         s.open(o.corpus);
         s.settle();
         Stopwatch w;
         if (!s.open(dir))
             return false;
-        click = std::min(click, w.ms());
+        click.keepBest(w.elapsed());
         s.settle();
-        shown = std::min(shown, w.ms());
+        shown.keepBest(w.elapsed());
     }
     shell::Form1& form = s.form();
     std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), form.List1->count(), runs);
+    columns("x ls -l");
     line("ls -l --time-style=full-iso (spawned)", ls);
-    ratio("folder click (tree, read, sort, Recalcul)", click, ls, "ls -l");
-    ratio("folder click until laid out and painted", shown, ls, "ls -l");
+    line("folder click (tree, read, sort, Recalcul)", click, &ls);
+    line("folder click until laid out and painted", shown, &ls);
     std::printf("   memory: %ld MB before, %ld MB with the list, peak %ld MB%s\n", before / 1024,
                 bench::statusKilobytes("VmRSS") / 1024, bench::statusKilobytes("VmHWM") / 1024,
                 reset ? " (peak counted from \"before\")" : " (peak of the whole run)");

@@ -1,42 +1,41 @@
 #pragma once
-// Timing and memory figures for the benchmark: wall-clock milliseconds,
-// the best of several runs, a spawned command's run time, and the
-// process's memory as the kernel counts it.
+// Timing and memory figures for the benchmark. Each measurement keeps two
+// costs: wall-clock time, what the user waits, and the processor time the
+// work itself used, which other programs on a busy machine barely disturb.
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 namespace bench {
 
-class Stopwatch {
-public:
-    Stopwatch() : start_(std::chrono::steady_clock::now()) {}
-    double ms() const
+struct Cost {
+    double wall = std::numeric_limits<double>::infinity(); // ms
+    double cpu = std::numeric_limits<double>::infinity();  // ms, every thread of the process
+    // Keeps the best of each, over several runs.
+    void keepBest(const Cost& c)
     {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+        wall = std::min(wall, c.wall);
+        cpu = std::min(cpu, c.cpu);
     }
-
-private:
-    std::chrono::steady_clock::time_point start_;
+    bool valid() const { return wall >= 0 && wall < std::numeric_limits<double>::infinity(); }
 };
 
-// The best of runs calls of run(), which returns the time it measured
-// itself (so that each run can prepare outside its timing).
-template <class Run>
-double bestOf(int runs, Run&& run)
-{
-    double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, double(run()));
-    return best;
-}
+class Stopwatch {
+public:
+    Stopwatch();
+    Cost elapsed() const;
 
-// Runs a program found on PATH with its output thrown away, and returns
-// the milliseconds from the spawn to its end; negative when it failed.
-double timeCommand(const QString& program, const QStringList& arguments);
+private:
+    double wall_;
+    double cpu_;
+};
+
+// Runs a program found on PATH with its output thrown away; its cost from
+// the spawn to its end (the processor time is the child's). Wall time is
+// negative when it could not run or failed.
+Cost timeCommand(const QString& program, const QStringList& arguments);
 
 // A line of /proc/self/status in kilobytes ("VmHWM", "VmRSS"), 0 if absent.
 long statusKilobytes(const char* field);

@@ -73,7 +73,10 @@ void header(const Options& o)
 {
     const QByteArray locale = qgetenv("LC_ALL").isEmpty() ? qgetenv("LANG") : qgetenv("LC_ALL");
     std::printf("Browse and preview benchmark\n");
-    std::printf("machine: %u cores, %s\n", std::thread::hardware_concurrency(), qPrintable(cpuModel()));
+    QFile load(QStringLiteral("/proc/loadavg"));
+    const QByteArray average = load.open(QIODevice::ReadOnly) ? load.readAll().split(' ').value(0) : "?";
+    std::printf("machine: %u cores, %s, load average %s at the start\n", std::thread::hardware_concurrency(),
+                qPrintable(cpuModel()), average.constData());
     std::printf("Qt %s, platform %s, locale %s, best of %d runs, corpus %s\n", qVersion(),
                 qPrintable(QApplication::platformName()), locale.isEmpty() ? "(unset)" : locale.constData(),
                 o.runs, qPrintable(o.corpus));
@@ -227,6 +230,10 @@ int main(int argc, char** argv)
             o.only = args[++i];
         else
             o.corpus = QDir::cleanPath(QDir(args[i]).absolutePath());
+    }
+    if (!QFileInfo(o.corpus + QStringLiteral("/photo")).isDir()) {
+        std::fprintf(stderr, "no corpus in %s: make it with bench/make-corpus.sh\n", qPrintable(o.corpus));
+        return 2;
     }
     header(o);
     bench::ViewerSession session(o.corpus);

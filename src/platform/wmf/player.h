@@ -20,7 +20,9 @@ public:
 
     // Work allowed for one picture, in rough units of a point drawn; large
     // fills and bitmaps count by their area, so the worst file costs seconds.
-    static constexpr qint64 workBudget = 24'000'000;
+    // A unit is also 64 pixels covered: 8M units are some 250 fills of a
+    // full-HD target, far beyond any real picture.
+    static constexpr qint64 workBudget = 8'000'000;
 
 private:
     // used: how many following records the one at index took up with it.

@@ -86,7 +86,10 @@ bool Player::beginRop2()
 
 void Player::fillAndStroke(const QPainterPath& path, bool fill, bool stroke)
 {
-    const QRectF box = path.controlPointRect();
+    // The work is the area covered, which for a wide pen reaches half its
+    // width beyond the path.
+    const double reach = stroke ? qtPen().widthF() / 2 + 1 : 0;
+    const QRectF box = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
     if (!finite(box.topLeft()) || !finite(box.bottomRight()) || !spend(areaCost(box, target_)) || !beginRop2())
         return;
     // R2_BLACK and R2_WHITE draw in that colour whatever the pen and brush.

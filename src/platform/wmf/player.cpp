@@ -214,11 +214,14 @@ bool Player::createObject(std::uint16_t function, Reader& in)
         Brush b;
         b.kind = Brush::Pattern;
         if (function == rec::DibCreatePatternBrush) {
-            in.u16(); // style
+            const int style = in.u16();
             const int usage = in.u16();
             if (!in.ok())
                 return false;
-            b.pattern = decodeDib(in.rest(), usage, dc_.palette, budget_).value_or(QImage());
+            // BS_PATTERN carries an old device-dependent bitmap, the others a DIB.
+            b.pattern = (style == 3 ? decodeBitmap16(in.rest(), budget_)
+                                    : decodeDib(in.rest(), usage, dc_.palette, budget_))
+                            .value_or(QImage());
         } else {
             b.pattern = decodeBitmap16(in.rest(), budget_).value_or(QImage());
         }

@@ -87,7 +87,7 @@ enum {
     SaveDc = 0x001E, SetBkMode = 0x0102, SetRop2 = 0x0104, RestoreDc = 0x0127, DeleteObject = 0x01F0,
     SetTextColor = 0x0209, SetViewportOrg = 0x020D, SetViewportExt = 0x020E, ExcludeClip = 0x0415,
     IntersectClip = 0x0416, Polygon = 0x0324, PolyPolygon = 0x0538, TextOut = 0x0521, ExtTextOut = 0x0A32,
-    Pie = 0x081A, PatBlt = 0x061D, StretchDib = 0x0F43, CreateFont = 0x02FB, SetTextAlign = 0x012E,
+    Pie = 0x081A, PatBlt = 0x061D, StretchDib = 0x0F43, DibBitBlt = 0x0940, DibStretchBlt = 0x0B41, StretchBlt = 0x0B23, CreateFont = 0x02FB, SetTextAlign = 0x012E,
 };
 constexpr std::uint32_t srcPaint = 0x00EE0086, srcAnd = 0x008800C6, srcInvert = 0x00660046;
 
@@ -320,6 +320,29 @@ void TestWmf::records_data()
         QTest::newRow("bitmap over the pixel limit is not decoded")
             << stretchDib(b, 0x00CC0020, monoDib(5000, 4000, red), 5000, 4000).bytes()
             << QList<Probe>{{{50, 50}, white}};
+    }
+    {
+        const QByteArray redDib = WmfBuilder::dib24(2, 2, [](int, int) { return QColor(Qt::red); });
+        QTest::newRow("DIB bit block at its own size")
+            << WmfBuilder().windowExt(4, 4).record(DibBitBlt, {0x0020, 0x00CC, 0, 0, 2, 2, 0, 0}, redDib).bytes()
+            << QList<Probe>{{{25, 25}, red}, {{75, 75}, white}};
+        QTest::newRow("DIB stretched into its box")
+            << page().record(DibStretchBlt, {0x0020, 0x00CC, 2, 2, 0, 0, 100, 50, 0, 0}, redDib).bytes()
+            << QList<Probe>{{{25, 50}, red}, {{75, 50}, white}};
+        QTest::newRow("XOR alone combines with what is there")
+            << page().brush(0, blue).select(1).rectangle(0, 0, 100, 100)
+                   .record(DibStretchBlt, {0x0046, 0x0066, 2, 2, 0, 0, 100, 100, 0, 0},
+                           WmfBuilder::dib24(2, 2, [](int, int) { return QColor(Qt::white); }))
+                   .bytes()
+            << QList<Probe>{{{50, 50}, QColor(Qt::yellow)}};
+        // An old monochrome bitmap: 8 x 2 pixels, clear bits are black.
+        QByteArray mono;
+        for (int v : {0, 8, 2, 2})
+            WmfBuilder::put16(mono, v);
+        mono += QByteArray("\x01\x01\0\0\0\0\x0f\0\x0f\0", 10);
+        QTest::newRow("old bitmap stretched, bits in order")
+            << page().record(StretchBlt, {0x0020, 0x00CC, 2, 8, 0, 0, 100, 100, 0, 0}, mono).bytes()
+            << QList<Probe>{{{25, 50}, QColor(Qt::black)}, {{75, 50}, white}};
     }
     // A record that lies ends the picture: the green page stays, the red
     // box drawn after the lie never appears.

@@ -19,6 +19,47 @@ QFileInfo uncached(const QString& path)
     info.setCaching(false);
     return info;
 }
+
+// The local time of a moment, with the offset the local clock had then.
+// Qt's own local-time conversion re-reads the time-zone setting each time
+// (one more system call per file); localtime_r uses the setting as last
+// read, which the caption's clock re-reads four times a second.
+QDateTime localTimeOf(const timespec& when)
+{
+    const qint64 ms = qint64(when.tv_sec) * 1000 + when.tv_nsec / 1000000;
+    const time_t seconds = when.tv_sec;
+    tm local{};
+    if (!localtime_r(&seconds, &local))
+        return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, int(local.tm_gmtoff));
+}
+
+// The names of a folder's entries of one type, links counting as what they
+// lead to (a dangling link as nothing), "." and ".." left out. The type
+// the folder itself records answers for most entries, so a folder of
+// thousands of files is read without one stat() per file.
+QStringList entriesOfType(const QString& folder, mode_t type)
+{
+    QStringList names;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = path.isEmpty() ? nullptr : opendir(path.constData());
+    if (!dir)
+        return names;
+    const unsigned char recorded = type == S_IFDIR ? DT_DIR : DT_REG;
+    while (const dirent* e = readdir(dir)) {
+        if (e->d_type != recorded && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
+            continue;
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        struct stat st;
+        if (e->d_type != recorded
+            && (fstatat(dirfd(dir), e->d_name, &st, 0) != 0 || (st.st_mode & S_IFMT) != type))
+            continue;
+        names.append(QFile::decodeName(e->d_name));
+    }
+    closedir(dir);
+    return names;
+}
 } // namespace
 
 bool RealFileSystem::isFolder(const QString& path) const
@@ -38,22 +79,6 @@ std::optional<qint64> RealFileSystem::fileSize(const QString& path) const
         return std::nullopt;
     return info.size();
 }
-
-namespace {
-// The local time of a moment, with the offset the local clock had then.
-// Qt's own local-time conversion re-reads the time-zone setting each time
-// (one more system call per file); localtime_r uses what the last reading
-// left, which the program's clock keeps current.
-QDateTime localTimeOf(const timespec& when)
-{
-    const qint64 ms = qint64(when.tv_sec) * 1000 + when.tv_nsec / 1000000;
-    const time_t seconds = when.tv_sec;
-    tm local{};
-    if (!localtime_r(&seconds, &local))
-        return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, int(local.tm_gmtoff));
-}
-} // namespace
 
 FileFacts RealFileSystem::facts(const QString& path) const
 {
@@ -108,35 +133,6 @@ bool RealFileSystem::makeFolders(const QString& path)
 {
     return QDir().mkpath(path) && isFolder(path);
 }
-
-namespace {
-// The names of a folder's entries of one type, links counting as what they
-// lead to (a dangling link as nothing), "." and ".." left out. The type
-// the folder itself records answers for most entries, so a folder of
-// thousands of files is read without one stat() per file.
-QStringList entriesOfType(const QString& folder, mode_t type)
-{
-    QStringList names;
-    const QByteArray path = QFile::encodeName(folder);
-    DIR* dir = path.isEmpty() ? nullptr : opendir(path.constData());
-    if (!dir)
-        return names;
-    const unsigned char recorded = type == S_IFDIR ? DT_DIR : DT_REG;
-    while (const dirent* e = readdir(dir)) {
-        if (e->d_type != recorded && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
-            continue;
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        struct stat st;
-        if (e->d_type != recorded
-            && (fstatat(dirfd(dir), e->d_name, &st, 0) != 0 || (st.st_mode & S_IFMT) != type))
-            continue;
-        names.append(QFile::decodeName(e->d_name));
-    }
-    closedir(dir);
-    return names;
-}
-} // namespace
 
 QStringList RealFileSystem::fileNames(const QString& folder) const
 {

@@ -48,10 +48,6 @@ void TestBrowsing::init()
     env_ = std::make_unique<testing::TestEnv>();
     dir_ = env_->home + "/Pictures";
     QDir().mkpath(dir_);
-    // Every kind listed, no start-up screen.
-    testing::TestEnv::put(env_->entry(ProgramFile::AdvancedSettings), "\"0011\"\r\n");
-    testing::TestEnv::put(env_->entry(ProgramFile::FileTypes),
-                          "\"*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.wav;*.mp3;*.avi\"\r\n");
 }
 
 void TestBrowsing::cleanup()
@@ -62,9 +58,7 @@ void TestBrowsing::cleanup()
 
 void TestBrowsing::start(const QString& folder)
 {
-    testing::TestEnv::put(env_->entry(ProgramFile::LastFolder), "\"" + folder.toUtf8() + "\"\r\n");
-    form_ = env_->makeForm();
-    runStartup(*form_);
+    form_ = env_->startIn(folder, "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.wav;*.mp3;*.avi");
 }
 
 void TestBrowsing::listBuild_data()

@@ -57,12 +57,8 @@ void TestMediaPlayback::init()
     QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(64, 48)));
     testing::TestEnv::put(dir_ + "/b.mp3", "ID3");
     testing::TestEnv::put(dir_ + "/c.avi", "RIFF");
-    testing::TestEnv::put(env_->entry(ProgramFile::AdvancedSettings), "\"0011\"\r\n");
-    testing::TestEnv::put(env_->entry(ProgramFile::FileTypes), "\"*.bmp;*.mp3;*.avi\"\r\n");
-    testing::TestEnv::put(env_->entry(ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
     placeholder_ = env_->entry(ProgramFile::PlaceholderSound);
-    form_ = env_->makeForm();
-    runStartup(*form_);
+    form_ = env_->startIn(dir_, "*.bmp;*.mp3;*.avi");
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     player_->clearCalls();

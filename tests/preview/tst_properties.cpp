@@ -151,11 +151,7 @@ void TestProperties::windows()
     QVERIFY(testing::writePicture(dir + "/a.bmp", QSize(64, 48)));
     testing::TestEnv::put(dir + "/b.mp3", "ID3");
     testing::TestEnv::put(dir + "/c.bmp", "BM junk");
-    testing::TestEnv::put(env.entry(shell::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
-    testing::TestEnv::put(env.entry(shell::ProgramFile::FileTypes), "\"*.bmp;*.mp3\"\r\n");
-    testing::TestEnv::put(env.entry(shell::ProgramFile::LastFolder), "\"" + dir.toUtf8() + "\"\r\n");
-    auto form = env.makeForm();
-    shell::runStartup(*form);
+    auto form = env.startIn(dir, "*.bmp;*.mp3");
     auto select = [&](int row) {
         form->List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     };

@@ -50,11 +50,7 @@ void TestSelection::init()
     testing::TestEnv::put(dir_ + "/d.mp3", "ID3");
     testing::TestEnv::put(dir_ + "/e.avi", "RIFF");
     QVERIFY(testing::writePicture(dir_ + "/f.jpg", QSize(200, 100), Qt::green, "JPEG"));
-    testing::TestEnv::put(env_->entry(ProgramFile::AdvancedSettings), "\"0011\"\r\n");
-    testing::TestEnv::put(env_->entry(ProgramFile::FileTypes), "\"*.bmp;*.jpg;*.mp3;*.avi\"\r\n");
-    testing::TestEnv::put(env_->entry(ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
-    form_ = env_->makeForm();
-    runStartup(*form_);
+    form_ = env_->startIn(dir_, "*.bmp;*.jpg;*.mp3;*.avi");
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCOMPARE(form_->List1->count(), 6);

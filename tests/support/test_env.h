@@ -9,6 +9,7 @@
 #include "platform/places.h"
 #include "shell/form1.h"
 #include "shell/program_folder.h"
+#include "shell/startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,18 @@ struct TestEnv {
 
     shell::Services services() { return shell::Services{fs, boxes, clock, *player, places, folder}; }
     std::unique_ptr<shell::Form1> makeForm() { return std::make_unique<shell::Form1>(services()); }
+
+    // A main window started on a folder, listing the files of a pattern,
+    // with confirmations and the start-up screen switched off.
+    std::unique_ptr<shell::Form1> startIn(const QString& folder, const QByteArray& pattern)
+    {
+        put(entry(shell::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+        put(entry(shell::ProgramFile::FileTypes), "\"" + pattern + "\"\r\n");
+        put(entry(shell::ProgramFile::LastFolder), "\"" + folder.toUtf8() + "\"\r\n");
+        auto form = makeForm();
+        shell::runStartup(*form);
+        return form;
+    }
 
     // Path of an entry of the program folder.
     QString entry(shell::ProgramFile which) const { return folder.entry(which); }

@@ -151,11 +151,15 @@ bool previewSpeed(bench::ViewerSession& s, const Options& o)
         Stopwatch d;
         decoded = bench::decodeScaled(photo, scaleNum);
         reference.keepBest(d.elapsed());
-        Stopwatch p;
-        const std::optional<platform::Picture> picture = platform::loadPicture(photo);
-        if (!picture || !picture->render(target))
-            return false;
-        facility.keepBest(p.elapsed());
+        {
+            // Gone before the selection change, as the program keeps no
+            // picture but the one shown: its memory is free to reuse.
+            Stopwatch p;
+            const std::optional<platform::Picture> picture = platform::loadPicture(photo);
+            if (!picture || !picture->render(target))
+                return false;
+            facility.keepBest(p.elapsed());
+        }
 
         const int before = form.File1->currentIndex();
         s.settle();

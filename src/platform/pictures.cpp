@@ -1,13 +1,13 @@
 #include "platform/pictures.h"
 
+#include "platform/picture_checks.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QtEndian>
 
-#include <cstring>
 #include <limits>
 
 #if __has_include("platform/wmf/metafile.h")
@@ -21,8 +21,6 @@ namespace {
 // A picture file is read into memory once; a larger file is refused rather
 // than risking the memory of the whole program.
 constexpr qint64 kLargestFile = qint64(512) << 20;
-// Pixels a picture may have at its natural size, whatever the memory.
-constexpr qint64 kMostPixels = qint64(1) << 30;
 
 // Bytes Qt's readers may allocate for one image (QImageReader's limit), the
 // budget for every image this facility makes.
@@ -54,244 +52,6 @@ QByteArray formatFor(const QString& path)
     return {};
 }
 
-quint8 at8(const QByteArray& b, qint64 at) { return quint8(b[qsizetype(at)]); }
-quint32 le32(const QByteArray& b, qint64 at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-qint32 le32s(const QByteArray& b, qint64 at) { return qFromLittleEndian<qint32>(b.constData() + at); }
-quint16 le16(const QByteArray& b, qint64 at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint16 be16(const QByteArray& b, qint64 at) { return qFromBigEndian<quint16>(b.constData() + at); }
-
-quint64 rowBytes(quint64 width, quint64 bits) { return ((width * bits + 31) / 32) * 4; }
-
-// Walks run-length bitmap data (RLE8, or RLE4 when `four`) from `at` to its
-// end-of-bitmap mark: a stream cut short would decode into a partly blank
-// picture without a word from Qt.
-bool runLengthComplete(const QByteArray& b, qint64 at, bool four)
-{
-    const qint64 size = b.size();
-    while (at + 2 <= size) {
-        const quint8 count = at8(b, at), code = at8(b, at + 1);
-        at += 2;
-        if (count > 0 || code == 0) // a run, or the end of a line
-            continue;
-        if (code == 1) // end of the bitmap
-            return true;
-        if (code == 2) { // move by a delta
-            at += 2;
-            continue;
-        }
-        const qint64 bytes = four ? (code + 1) / 2 : code; // a literal run
-        at += bytes + (bytes & 1);
-    }
-    return false;
-}
-
-// Checks a GIF as far as its first image (the one shown): every block up to
-// it present, its data complete, and no more pixels than its data could
-// possibly encode (a code stands for 4096 pixels at most, and takes two
-// bits at least).
-bool gifDataComplete(const QByteArray& b)
-{
-    const qint64 size = b.size();
-    if (size < 13 || !(b.startsWith("GIF87a") || b.startsWith("GIF89a")))
-        return false;
-    qint64 at = 13;
-    if (at8(b, 10) & 0x80)
-        at += 3 * (qint64(2) << (at8(b, 10) & 7));
-    auto skipBlocks = [&](qint64& pos, qint64* data) {
-        while (pos < size) {
-            const quint8 n = at8(b, pos++);
-            if (n == 0)
-                return true;
-            pos += n;
-            if (data)
-                *data += n;
-        }
-        return false;
-    };
-    while (at < size) {
-        const quint8 kind = at8(b, at);
-        if (kind == 0x21) { // extension
-            at += 2;
-            if (!skipBlocks(at, nullptr))
-                return false;
-        } else if (kind == 0x2c) { // image
-            if (at + 10 > size)
-                return false;
-            const qint64 width = le16(b, at + 5), height = le16(b, at + 7);
-            const quint8 flags = at8(b, at + 9);
-            at += 10;
-            if (flags & 0x80)
-                at += 3 * (qint64(2) << (flags & 7));
-            if (at >= size || width == 0 || height == 0)
-                return false;
-            ++at; // code size
-            qint64 data = 0;
-            return skipBlocks(at, &data) && width * height <= data * 4 * 4096;
-        } else {
-            return false; // the trailer before any image, or junk
-        }
-    }
-    return false;
-}
-
-// Checks a JPEG: segments present up to the end-of-image mark, a frame of
-// known size, and enough entropy-coded data for it (Huffman coding spends
-// at least one bit on each block of the fullest component).
-bool jpegDataComplete(const QByteArray& b)
-{
-    const qint64 size = b.size();
-    if (size < 4 || at8(b, 0) != 0xff || at8(b, 1) != 0xd8)
-        return false;
-    const char* data = b.constData();
-    qint64 at = 2, entropyBytes = 0, blocks = -1;
-    bool huffman = true;
-    for (;;) {
-        // The next marker; stray bytes before it are skipped, as libjpeg does.
-        const void* ff = at < size ? std::memchr(data + at, 0xff, size_t(size - at)) : nullptr;
-        if (!ff)
-            return false;
-        at = static_cast<const char*>(ff) - data;
-        while (at < size && at8(b, at) == 0xff)
-            ++at;
-        if (at >= size)
-            return false;
-        const quint8 marker = at8(b, at++);
-        if (marker == 0xd9)
-            break;
-        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7) || marker == 0)
-            continue;
-        if (at + 2 > size)
-            return false;
-        const qint64 length = be16(b, at);
-        if (length < 2 || at + length > size)
-            return false;
-        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (frame) {
-            if (length < 8)
-                return false;
-            const qint64 height = be16(b, at + 3), width = be16(b, at + 5);
-            if (width == 0 || height == 0)
-                return false;
-            blocks = ((width + 7) / 8) * ((height + 7) / 8);
-            huffman = marker < 0xc9;
-        }
-        at += length;
-        if (marker == 0xda) {
-            // Entropy-coded data runs to the next marker that is neither a
-            // stuffed zero nor a restart.
-            const qint64 start = at;
-            for (;;) {
-                const void* next = std::memchr(data + at, 0xff, size_t(size - at));
-                if (!next)
-                    return false;
-                at = static_cast<const char*>(next) - data;
-                if (at + 1 >= size)
-                    return false;
-                const quint8 code = at8(b, at + 1);
-                if (code == 0 || (code >= 0xd0 && code <= 0xd7)) {
-                    at += 2;
-                    continue;
-                }
-                break;
-            }
-            entropyBytes += at - start;
-        }
-    }
-    return blocks > 0 && (!huffman || entropyBytes * 8 >= blocks);
-}
-
-// The first image of an icon or cursor (the one shown), as the directory
-// and the image's own header describe it.
-struct IconEntry {
-    qint64 offset = 0;
-    qint64 width = 0, height = 0; // as decoded: the directory's, 0 for 256
-    bool png = false;
-    int bits = 0;
-    qint64 palette = 0;
-    qint64 headerSize = 0;
-};
-
-std::optional<IconEntry> firstIcon(const QByteArray& b)
-{
-    const qint64 size = b.size();
-    if (size < 22 || le16(b, 0) != 0 || (le16(b, 2) != 1 && le16(b, 2) != 2) || le16(b, 4) == 0
-        || 6 + 16 * qint64(le16(b, 4)) > size)
-        return std::nullopt;
-    IconEntry e;
-    e.offset = le32(b, 6 + 12);
-    if (e.offset < 6 || e.offset + 8 > size)
-        return std::nullopt;
-    e.png = b.mid(qsizetype(e.offset), 8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
-    if (e.png)
-        return e;
-    if (e.offset + 40 > size)
-        return std::nullopt;
-    e.headerSize = le32(b, e.offset);
-    const qint64 dibWidth = le32s(b, e.offset + 4), dibHeight = le32s(b, e.offset + 8) / 2;
-    e.bits = le16(b, e.offset + 14);
-    const qint64 colours = le32(b, e.offset + 32);
-    if (e.headerSize < 40 || dibWidth <= 0 || dibHeight <= 0 || dibWidth > 256 || dibHeight > 256
-        || !(e.bits == 1 || e.bits == 4 || e.bits == 8 || e.bits == 24 || e.bits == 32))
-        return std::nullopt;
-    e.width = at8(b, 6) ? at8(b, 6) : dibWidth;
-    e.height = at8(b, 7) ? at8(b, 7) : dibHeight;
-    e.palette = e.bits <= 8 ? 4 * (colours > 0 && colours <= (1 << e.bits) ? colours : (1 << e.bits)) : 0;
-    return e;
-}
-
-qint64 iconMaskOffset(const IconEntry& e)
-{
-    return e.offset + e.headerSize + e.palette + qint64(rowBytes(quint64(e.width), quint64(e.bits))) * e.height;
-}
-
-// Checks that the first image of an icon or cursor is all there: colours
-// and mask for a bitmap, the whole stream up to its end chunk for a PNG.
-bool iconDataComplete(const QByteArray& b)
-{
-    const auto e = firstIcon(b);
-    if (!e)
-        return false;
-    if (e->png) {
-        const qint64 length = le32(b, 6 + 8);
-        return e->offset + length <= b.size()
-            && b.mid(qsizetype(e->offset), qsizetype(length)).contains(QByteArray("IEND", 4));
-    }
-    return iconMaskOffset(*e) + qint64(rowBytes(quint64(e->width), 1)) * e->height <= b.size();
-}
-
-// Qt's icon reader ignores the transparency mask of 24-bit images, and of
-// 32-bit images whose alpha channel is all zero (icons made before alpha
-// existed), which it then shows wholly transparent: both are drawn through
-// their mask, as the system does.
-void applyIconMask(QImage& image, const QByteArray& b)
-{
-    const auto e = firstIcon(b);
-    if (!e || e->png || e->bits < 24 || image.size() != QSize(int(e->width), int(e->height)))
-        return;
-    const qint64 colours = e->offset + e->headerSize, colourStride = qint64(rowBytes(quint64(e->width), 32));
-    if (e->bits == 32) {
-        for (qint64 y = 0; y < e->height; ++y)
-            for (qint64 x = 0; x < e->width; ++x)
-                if (at8(b, colours + y * colourStride + x * 4 + 3) != 0)
-                    return; // a real alpha channel
-    }
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const qint64 mask = iconMaskOffset(*e), maskStride = qint64(rowBytes(quint64(e->width), 1));
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const qint64 row = e->height - 1 - y; // stored bottom-up
-        for (int x = 0; x < image.width(); ++x) {
-            if (at8(b, mask + row * maskStride + x / 8) & (0x80 >> (x % 8))) {
-                line[x] = 0;
-            } else if (e->bits == 32) {
-                const qint64 p = colours + row * colourStride + x * 4;
-                line[x] = qRgb(at8(b, p + 2), at8(b, p + 1), at8(b, p));
-            } else {
-                line[x] |= 0xff000000u;
-            }
-        }
-    }
-}
 } // namespace
 
 struct Picture::Source {
@@ -302,35 +62,6 @@ struct Picture::Source {
 #endif
 };
 
-bool bitmapDataComplete(const QByteArray& b)
-{
-    if (b.size() < 26 || !b.startsWith("BM"))
-        return false;
-    const quint64 size = quint64(b.size());
-    const quint64 offset = le32(b, 10);
-    const quint32 infoSize = le32(b, 14);
-    if (infoSize == 12) { // OS/2 core header: 16-bit sizes, never compressed
-        const quint64 width = le16(b, 18), height = le16(b, 20), bits = le16(b, 24);
-        return width > 0 && height > 0 && (bits == 1 || bits == 4 || bits == 8 || bits == 24)
-            && offset + rowBytes(width, bits) * height <= size;
-    }
-    if (b.size() < 54 || infoSize < 40)
-        return false;
-    const qint64 width = le32s(b, 18);
-    const qint64 height = std::abs(qint64(le32s(b, 22)));
-    const quint32 bitCount = le16(b, 28);
-    const quint32 compression = le32(b, 30);
-    const quint32 imageSize = le32(b, 34);
-    if (width <= 0 || height <= 0 || width * height > kMostPixels || bitCount == 0 || bitCount > 64
-        || offset >= size)
-        return false;
-    if (compression == 1 || compression == 2) {
-        // Run-length data must reach its end mark, and its declared size,
-        // when given, must be present.
-        return offset + imageSize <= size && runLengthComplete(b, qint64(offset), compression == 2);
-    }
-    return offset + rowBytes(quint64(width), bitCount) * quint64(height) <= size;
-}
 
 std::optional<Picture> loadPicture(const QString& path)
 {
@@ -374,7 +105,7 @@ std::optional<Picture> loadPicture(const QString& path)
         // Qt gives a top-down bitmap's height negative, as its header has it.
         if (format == "bmp")
             size.setHeight(std::abs(size.height()));
-        if (size.isEmpty() || qint64(size.width()) * size.height() > kMostPixels)
+        if (size.isEmpty() || qint64(size.width()) * size.height() > kMostPicturePixels)
             return std::nullopt;
         // Never more than the memory budget allows to decode: JPEG decodes
         // at an eighth of its size at the least, the others at full size.

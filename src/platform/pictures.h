@@ -43,9 +43,4 @@ private:
 // an eighth of its size).
 std::optional<Picture> loadPicture(const QString& path);
 
-// Checks that a BMP/DIB file holds all the pixel data its header promises
-// and, for run-length data, that it reaches its end mark (a truncated bitmap
-// would otherwise decode into garbage).
-bool bitmapDataComplete(const QByteArray& bytes);
-
 } // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Checks that a picture file holds the whole picture its header promises.
+// Qt decodes a cut-short file into a partly blank picture without a word,
+// and trusts sizes that the data could never fill; these checks run before
+// any decoding.
+#include <QByteArray>
+#include <QImage>
+
+namespace platform {
+
+// Pixels a picture may have at its natural size, whatever the memory.
+inline constexpr qint64 kMostPicturePixels = qint64(1) << 30;
+
+// A BMP/DIB holds the pixel data its header promises and, for run-length
+// data, reaches its end mark.
+bool bitmapDataComplete(const QByteArray& bytes);
+// A GIF holds every block up to and including its first image, with no
+// more pixels than its data could encode.
+bool gifDataComplete(const QByteArray& bytes);
+// A JPEG's segments reach the end-of-image mark, with enough coded data
+// for its frame.
+bool jpegDataComplete(const QByteArray& bytes);
+// The first image of an icon or cursor is all there.
+bool iconDataComplete(const QByteArray& bytes);
+// Draws a bitmap icon through its transparency mask where Qt ignores it
+// (24-bit images, and 32-bit ones whose alpha channel is empty).
+void applyIconMask(QImage& image, const QByteArray& bytes);
+
+} // namespace platform

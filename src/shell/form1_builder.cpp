@@ -29,7 +29,8 @@ namespace {
 
 QColor colourOf(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
-// The control area paints the design's lines under the controls.
+// The control area paints the window's lines (the top rule and the frame
+// of the column headers) under the controls.
 class ControlArea : public QWidget {
 public:
     using QWidget::QWidget;

@@ -10,12 +10,12 @@
 # previews when it opens the folder.
 #
 #   bench/make-corpus.sh [OUT]      BENCH_PHOTO=path/to/bench_photo overrides
-#                                   the default build-bench/bench/bench_photo
+#                                   the default build/bench/bench_photo
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-/tmp/brannock-bench}
-photo_tool=${BENCH_PHOTO:-$here/../build-bench/bench/bench_photo}
+photo_tool=${BENCH_PHOTO:-$here/../build/bench/bench_photo}
 if [[ ! -x $photo_tool ]]; then
     echo "bench_photo not found at $photo_tool: build the bench target first" >&2
     exit 1

@@ -1,6 +1,7 @@
 #include "shell/form1.h"
 
 #include "browser/file_list.h"
+#include "browser/file_list_box.h"
 #include "browser/navigation.h"
 #include "preview/selection.h"
 #include "viewer/launcher.h"
@@ -45,6 +46,8 @@ Form1::Form1(Services services, QWidget* parent)
     preview::wireSelection(*this);
     viewer::wireLaunchers(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
+    // The keyboard starts in the file list, where most of the work is done.
+    List1->setFocus(Qt::OtherFocusReason);
 
     updateTitle();
 

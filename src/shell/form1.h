@@ -51,7 +51,7 @@ public:
     platform::PictureBox* Picture4 = nullptr;
     platform::PictureBox* Picture5 = nullptr;
     platform::PictureBox* Picture6 = nullptr;
-    QLabel* Gif89a1 = nullptr;      // the sound animation
+    QLabel* Gif89a1 = nullptr; // the sound animation
     // The player's video surface, placed in the preview box.
     QWidget* MediaPlayer1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -40,6 +40,12 @@ QString blankFacts()
 QString nameColumn(const QString& name)
 {
     QString lower = name.toLower();
+    // A name may hold a line break or a tab: shown as "?", as ls does, so a
+    // row stays one line with its columns in place. The file keeps its name.
+    for (QChar& c : lower) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
     if (lower.size() <= kNameWidth - 1) {
         lower.resize(kNameWidth, u' ');
         return lower;

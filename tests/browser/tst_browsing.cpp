@@ -13,6 +13,8 @@
 #include "shell/startup.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <cstdio>
 #include <QPushButton>
 #include "shell/command_table.h"
 #include <QLabel>
@@ -35,6 +37,7 @@ private slots:
     void fileListMenu();
     void folderTreeMenu();
     void driveNotReady();
+    void oddFileNames();
 
 private:
     void start(const QString& folder);
@@ -325,6 +328,47 @@ void TestBrowsing::driveNotReady()
     emit form.Drive1->activated(home);
     QCOMPARE(form.Dir1->folder(), env_->home);
     QVERIFY(!form.action(Cmd::menu_renommer_dossier)->isEnabled());
+}
+
+void TestBrowsing::oddFileNames()
+{
+    // Names Linux allows and a careless list would trip on.
+    const QList<QByteArray> names{
+        "line\nbreak.bmp", "tab\there.bmp", "-starts-with-dash.bmp", "  spaces  .bmp", "quote\"d.bmp",
+        QByteArray(251, 'L') + ".bmp", "bad-utf8-\xff\xfe.bmp", "\xc3\xa9t\xc3\xa9.bmp",
+    };
+    for (const QByteArray& n : names) {
+        QImage image(QSize(8, 6), QImage::Format_RGB32);
+        image.fill(Qt::green);
+        const QByteArray path = QFile::encodeName(dir_) + "/" + n;
+        // Write through the raw name so that bytes which are not UTF-8 stay as they are.
+        FILE* raw = std::fopen(path.constData(), "wb");
+        QVERIFY(raw);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        std::fwrite(bmp.constData(), 1, size_t(bmp.size()), raw);
+        std::fclose(raw);
+    }
+    start(dir_);
+    QCOMPARE(form_->List1->count(), int(names.size()));
+    for (int row = 0; row < form_->List1->count(); ++row) {
+        const QString text = form_->List1->item(row)->text();
+        // Every row stays one line of printable text.
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f]"))), qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral("BMP")));
+    }
+    // Each picture with a name Qt can carry is previewed by its row.
+    for (int row = 0; row < form_->List1->count(); ++row) {
+        form_->List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        const QString name = form_->File1->currentName();
+        const bool reachable = QFileInfo::exists(dir_ + "/" + name);
+        QCOMPARE(form_->Label1->text(), reachable ? QStringLiteral("Size in pixels :     8x6") : QString());
+    }
+    QCOMPARE(form_->List1->item(0)->text().left(6), QStringLiteral("  spac"));
+    for (const QByteArray& n : names) // bytes Qt cannot carry: removed by their raw name
+        std::remove((QFile::encodeName(dir_) + "/" + n).constData());
 }
 
 QTEST_MAIN(TestBrowsing)

@@ -83,6 +83,7 @@ void TestRowFormat::nameColumn_data()
     const QString n45 = QString(40, 'c') + ".jpeg";
     QTest::newRow("45 characters ending in .jpeg") << n45 << QString(31, 'c') + "...jpeg ";
     QTest::newRow("long name without extension") << QString(50, 'D') << QString(31, 'd') + "...ddd ";
+    QTest::newRow("control characters shown as ?") << "a\nb\tc.bmp" << "a?b?c.bmp" + QString(29, ' ');
 }
 
 void TestRowFormat::nameColumn()

@@ -1,11 +1,14 @@
 #include "browser/drive_list.h"
 
+#include <QAbstractItemView>
+
 namespace browser {
 
 DriveList::DriveList(const platform::Places& places, QWidget* parent)
     : QComboBox(parent), places_(places)
 {
     reloadPlaces();
+    view()->setAccessibleName(QStringLiteral("Places"));
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (index == shown_)
             return;

@@ -20,7 +20,6 @@ public:
     // Shows a folder of the place rooted at placeRoot. False, with the tree
     // left as it was, when it is not a readable folder inside that place.
     bool setFolder(const QString& folder, const QString& placeRoot);
-    QString placeRoot() const { return root_; }
     // Hidden folders (names starting with ".") show only while the file
     // list shows hidden files.
     void followHiddenSwitchOf(const FileList* files) { files_ = files; }

@@ -8,11 +8,6 @@ namespace {
 int floorOf(double x) { return static_cast<int>(std::floor(x)); }
 } // namespace
 
-QSize wholePixelSize(double width, double height)
-{
-    return QSize(std::max(1, floorOf(width)), std::max(1, floorOf(height)));
-}
-
 QRect fitAndCentre(const QSize& natural, const FitConstants& c)
 {
     const int W = natural.width();

@@ -17,9 +17,6 @@ struct FitConstants {
 inline constexpr FitConstants kPreviewFit{351, 311, 351, 311, 0};
 inline constexpr FitConstants kFullScreenFit{991, 719, 987, 715, 2};
 
-// The natural size as the rule counts it: whole pixels, at least 1.
-QSize wholePixelSize(double width, double height);
-
 // The rectangle (possibly reaching outside the box) the picture is painted to.
 QRect fitAndCentre(const QSize& natural, const FitConstants& c);
 

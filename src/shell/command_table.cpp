@@ -131,13 +131,4 @@ const char* cmdName(Cmd id)
     return "";
 }
 
-Action actionOf(Cmd id)
-{
-    if (const MenuRow* r = menuRow(id))
-        return r->action;
-    if (const ControlSpec* c = controlFor(id))
-        return c->action;
-    return Action::None;
-}
-
 } // namespace shell

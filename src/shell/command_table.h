@@ -28,6 +28,5 @@ std::span<const MenuRow> folderTreeMenuRows(); // menu_souris_dossier
 const MenuRow* menuRow(Cmd id);
 // The object name of any command, buttons included.
 const char* cmdName(Cmd id);
-Action actionOf(Cmd id);
 
 } // namespace shell

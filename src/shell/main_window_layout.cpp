@@ -1,7 +1,6 @@
 #include "shell/main_window_layout.h"
 
 #include <array>
-#include <cstring>
 
 namespace shell {
 
@@ -62,15 +61,6 @@ constexpr std::array kLines{
 
 std::span<const ControlSpec> mainWindowControls() { return kControls; }
 std::span<const LineSpec> mainWindowLines() { return kLines; }
-
-const ControlSpec* control(const char* name)
-{
-    for (const ControlSpec& c : kControls) {
-        if (std::strcmp(c.name, name) == 0)
-            return &c;
-    }
-    return nullptr;
-}
 
 const ControlSpec* controlFor(Cmd id)
 {

@@ -55,7 +55,6 @@ struct ControlSpec {
 };
 
 std::span<const ControlSpec> mainWindowControls();
-const ControlSpec* control(const char* name);
 const ControlSpec* controlFor(Cmd id);
 
 struct LineSpec {

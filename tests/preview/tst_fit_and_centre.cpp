@@ -10,7 +10,6 @@ class TestFitAndCentre : public QObject {
 private slots:
     void placement_data();
     void placement();
-    void wholePixels();
 };
 
 void TestFitAndCentre::placement_data()
@@ -50,12 +49,6 @@ void TestFitAndCentre::placement()
     QFETCH(bool, fullScreen);
     QFETCH(QRect, painted);
     QCOMPARE(fitAndCentre(natural, fullScreen ? kFullScreenFit : kPreviewFit), painted);
-}
-
-void TestFitAndCentre::wholePixels()
-{
-    QCOMPARE(wholePixelSize(640.9, 480.2), QSize(640, 480));
-    QCOMPARE(wholePixelSize(0.4, 0.0), QSize(1, 1));
 }
 
 QTEST_GUILESS_MAIN(TestFitAndCentre)

@@ -33,9 +33,9 @@ ViewerSession::ViewerSession(const QString& corpus)
     : places_(corpus), folder_(data_.path())
 {
     // No start-up screen and no question before deleting.
-    writeSetting(folder_.entry(shell::ProgramFile::AdvancedSettings), "0011");
-    writeSetting(folder_.entry(shell::ProgramFile::FileTypes), kEveryKind);
-    writeSetting(folder_.entry(shell::ProgramFile::LastFolder), corpus.toUtf8());
+    writeSetting(folder_.entry(core::ProgramFile::AdvancedSettings), "0011");
+    writeSetting(folder_.entry(core::ProgramFile::FileTypes), kEveryKind);
+    writeSetting(folder_.entry(core::ProgramFile::LastFolder), corpus.toUtf8());
     form_ = std::make_unique<shell::Form1>(shell::Services{fs_, boxes_, clock_, media_, places_, folder_});
     shell::runStartup(*form_);
     form_->show();

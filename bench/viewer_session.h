@@ -8,7 +8,7 @@
 #include "platform/message_boxes.h"
 #include "platform/places.h"
 #include "shell/form1.h"
-#include "shell/program_folder.h"
+#include "core/program_folder.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -38,7 +38,7 @@ private:
     platform::SystemClock clock_;
     platform::NoMediaPlayer media_;
     platform::SystemPlaces places_;
-    shell::ProgramFolder folder_;
+    core::ProgramFolder folder_;
     std::unique_ptr<shell::Form1> form_;
 };
 

@@ -3,7 +3,7 @@
 #include "browser/file_list.h"
 #include "platform/file_system.h"
 #include "platform/places.h"
-#include "shell/program_folder.h"
+#include "core/program_folder.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -62,7 +62,7 @@ void FolderTree::rebuild()
     if (folder_ != root_) {
         const QString rest = folder_.mid(root_ == QLatin1String("/") ? 1 : root_.size() + 1);
         for (const QString& part : rest.split(u'/', Qt::SkipEmptyParts))
-            chain.append(shell::joinPath(chain.last(), part));
+            chain.append(core::joinPath(chain.last(), part));
     }
     QTreeWidgetItem* parent = nullptr;
     for (const QString& path : chain) {
@@ -85,7 +85,7 @@ void FolderTree::rebuild()
         auto* item = new QTreeWidgetItem(parent);
         item->setText(0, name);
         item->setIcon(0, closed);
-        item->setData(0, kPathRole, shell::joinPath(folder_, name));
+        item->setData(0, kPathRole, core::joinPath(folder_, name));
     }
     if (parent) {
         parent->setExpanded(true);

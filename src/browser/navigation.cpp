@@ -59,7 +59,7 @@ void folderClick(shell::Form1& form, const QString& folder)
 {
     form.closeDetailedProperties();
     platform::releaseMedia(form.services().media,
-                           form.services().folder.entry(shell::ProgramFile::PlaceholderSound));
+                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
     // A folder deleted meanwhile, or on a volume that went away, leaves the
     // tree and the list where they were.
     openFolder(form, folder);

@@ -1,14 +1,14 @@
 #include "browser/recalcul.h"
 
-#include "browser/file_kinds.h"
+#include "core/file_kinds.h"
 #include "browser/file_list.h"
 #include "browser/file_list_box.h"
-#include "browser/row_format.h"
+#include "core/row_format.h"
 #include "platform/file_system.h"
 #include "platform/picture_box.h"
 #include "preview/picture_preview.h"
 #include "shell/form1.h"
-#include "shell/program_folder.h"
+#include "core/program_folder.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -29,20 +29,20 @@ void Recalcul(shell::Form1& form)
     QStringList rows;
     if (files.count() > 0) {
         files.setCurrentIndex(0);
-        if (isPicture(files.currentName())) {
+        if (core::isPicture(files.currentName())) {
             form.Gif89a1->hide();
             form.Picture1->show();
-            preview::showPreview(form, shell::joinPath(files.folder(), files.currentName()));
+            preview::showPreview(form, core::joinPath(files.folder(), files.currentName()));
         }
-        form.Label7->setText(countLine(files.count()));
+        form.Label7->setText(core::countLine(files.count()));
         rows.reserve(files.count());
         platform::FileSystem& fs = form.services().fs;
         // Names hold no "/", so every path is this prefix and the name.
-        const QString prefix = shell::joinPath(files.folder(), QString());
+        const QString prefix = core::joinPath(files.folder(), QString());
         for (const QString& name : files.entries()) {
             // A file that vanished since the folder was read still gets its row.
-            rows.append(formatRow(name, fs.facts(prefix + name)));
-            if (isPicture(name))
+            rows.append(core::formatRow(name, fs.facts(prefix + name)));
+            if (core::isPicture(name))
                 ++form.nombreimages;
         }
     }

@@ -1,8 +1,8 @@
 #include "preview/detailed_properties.h"
 
-#include "browser/file_kinds.h"
+#include "core/file_kinds.h"
 #include "preview/media_text.h"
-#include "shell/date_text.h"
+#include "core/date_text.h"
 
 #include <QStringList>
 #include <array>
@@ -58,7 +58,7 @@ constexpr std::array kMediaTypes{
 template <std::size_t N>
 void addTypeLine(QStringList& lines, const std::array<TypeLine, N>& table, const QString& name)
 {
-    const QString ext = browser::extensionOf(name);
+    const QString ext = core::extensionOf(name);
     for (const TypeLine& t : table) {
         if (ext == QLatin1String(t.extension))
             lines << QString::fromUtf8(t.line);
@@ -68,7 +68,7 @@ void addTypeLine(QStringList& lines, const std::array<TypeLine, N>& table, const
 QString dateLine(const platform::FileFacts& f)
 {
     return QStringLiteral("Date and time : ")
-        + (f.exists ? shell::generalDateText(f.modified) : QString::fromUtf8(kUnknown));
+        + (f.exists ? core::generalDateText(f.modified) : QString::fromUtf8(kUnknown));
 }
 
 QString attributeLine(const platform::FileFacts& f)

@@ -6,7 +6,7 @@
 #include "preview/media_text.h"
 #include "shell/form1.h"
 #include "shell/main_window_layout.h"
-#include "shell/program_folder.h"
+#include "core/program_folder.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +44,7 @@ void mediaStart(shell::Form1& form, shell::FileKind kind)
         form.MediaPlayer1->resize(shell::kPreviewWidth, shell::kPreviewHeight);
         form.MediaPlayer1->show();
     }
-    player.open(shell::joinPath(form.File1->folder(), form.File1->currentName()));
+    player.open(core::joinPath(form.File1->folder(), form.File1->currentName()));
     player.play();
     // play() reports leaving the stopped state at once; the end (or a
     // failure to play) comes later from the event loop and runs the reset.
@@ -93,7 +93,7 @@ void wireMediaPlayback(shell::Form1& form)
         player.setVolume(volumeForSlider(position));
     });
     form.setCommand(shell::Action::Stop, [&form, &player](shell::Origin) {
-        platform::releaseMedia(player, form.services().folder.entry(shell::ProgramFile::PlaceholderSound));
+        platform::releaseMedia(player, form.services().folder.entry(core::ProgramFile::PlaceholderSound));
     });
 }
 

@@ -1,6 +1,6 @@
 #include "preview/properties_window.h"
 
-#include "browser/file_kinds.h"
+#include "core/file_kinds.h"
 #include "browser/file_list.h"
 #include "platform/file_system.h"
 #include "platform/media_player.h"
@@ -9,7 +9,7 @@
 #include "shell/fonts.h"
 #include "shell/form1.h"
 #include "shell/main_window_layout.h"
-#include "shell/program_folder.h"
+#include "core/program_folder.h"
 #include "shell/window_look.h"
 
 #include <QPlainTextEdit>
@@ -46,7 +46,7 @@ void show(shell::Form1& form, PropertiesWindow::Kind kind, const QString& text)
 
 QString currentPath(shell::Form1& form)
 {
-    return shell::joinPath(form.File1->folder(), form.File1->currentName());
+    return core::joinPath(form.File1->folder(), form.File1->currentName());
 }
 } // namespace
 
@@ -111,7 +111,7 @@ void openPictureProperties(shell::Form1& form)
 void openDetailedProperties(shell::Form1& form)
 {
     form.closeDetailedProperties();
-    const std::optional<shell::FileKind> kind = browser::kindOf(form.File1->currentName());
+    const std::optional<shell::FileKind> kind = core::kindOf(form.File1->currentName());
     if (kind == shell::FileKind::Picture) {
         openPictureProperties(form);
     } else if (kind) {

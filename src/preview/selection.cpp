@@ -1,16 +1,16 @@
 #include "preview/selection.h"
 
-#include "browser/file_kinds.h"
+#include "core/file_kinds.h"
 #include "browser/file_list.h"
 #include "browser/file_list_box.h"
-#include "browser/row_format.h"
+#include "core/row_format.h"
 #include "platform/media_player.h"
 #include "platform/picture_box.h"
 #include "preview/media_playback.h"
 #include "preview/picture_preview.h"
 #include "preview/properties_window.h"
 #include "shell/form1.h"
-#include "shell/program_folder.h"
+#include "core/program_folder.h"
 
 #include <QLabel>
 
@@ -24,10 +24,10 @@ std::optional<shell::FileKind> showCurrentFile(shell::Form1& form)
     const QString name = form.File1->currentName();
     if (name.isEmpty())
         return std::nullopt;
-    const std::optional<shell::FileKind> kind = browser::kindOf(name);
+    const std::optional<shell::FileKind> kind = core::kindOf(name);
     if (!kind)
         return std::nullopt;
-    const QString path = shell::joinPath(form.File1->folder(), name);
+    const QString path = core::joinPath(form.File1->folder(), name);
     form.Picture1->clear();
     if (*kind == shell::FileKind::Picture) {
         form.Gif89a1->hide();
@@ -48,11 +48,11 @@ void selectionProcessing(shell::Form1& form)
     std::optional<shell::FileKind> shown;
     if (form.selectbol) {
         platform::releaseMedia(form.services().media,
-                               form.services().folder.entry(shell::ProgramFile::PlaceholderSound));
+                               form.services().folder.entry(core::ProgramFile::PlaceholderSound));
         shown = showCurrentFile(form);
     }
     form.apply(shell::events::SelectionChanged{selected, form.List1->count(), shown});
-    form.Label7->setText(browser::countLine(form.File1->count(), selected));
+    form.Label7->setText(core::countLine(form.File1->count(), selected));
 }
 
 void wireSelection(shell::Form1& form)

@@ -2,6 +2,7 @@
 // The groups of commands that are enabled and disabled together, and the
 // events that switch them. The events below are the only way a command's
 // enabled state changes after start-up.
+#include "core/file_kinds.h"
 #include "shell/commands.h"
 
 #include <bitset>
@@ -10,7 +11,7 @@
 
 namespace shell {
 
-enum class FileKind { Picture, Sound, Video };
+using core::FileKind;
 
 enum class Group {
     Selection, Series, SelectAll, Print, Wallpaper, Picture, View, SlideShow, Folder, Paste,

@@ -6,7 +6,7 @@
 #include "preview/selection.h"
 #include "viewer/launcher.h"
 #include "platform/clock.h"
-#include "shell/date_text.h"
+#include "core/date_text.h"
 #include "shell/form1_builder.h"
 #include "shell/main_window_layout.h"
 #include "shell/shutdown.h"
@@ -123,7 +123,7 @@ void Form1::unloadForms(std::initializer_list<const char*> names)
 
 void Form1::updateTitle()
 {
-    setWindowTitle(titleCaption(services_.clock.now()));
+    setWindowTitle(core::titleCaption(services_.clock.now()));
 }
 
 void Form1::useProgramColour()

@@ -3,7 +3,7 @@
 // of each subsystem live in that subsystem's folder and reach them here.
 #include "shell/command_groups.h"
 #include "shell/services.h"
-#include "shell/start_settings.h"
+#include "core/start_settings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -74,7 +74,7 @@ public:
     bool positionctrl = false;
     qint32 nombreimages = 0;
     // The slide show's direction and interval, kept for the whole run.
-    SlideShowSettings slideShow;
+    core::SlideShowSettings slideShow;
 
     // Command states: events switch them, the window shows them.
     const CommandStates& commands() const { return commands_; }

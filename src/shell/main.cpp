@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     // clip then returning at once to rest.
     const std::unique_ptr<platform::MediaPlayer> media = platform::media::makeMediaPlayer();
     platform::SystemPlaces places;
-    shell::Form1 form(shell::Services{fs, boxes, clock, *media, places, shell::ProgramFolder::forCurrentUser()});
+    shell::Form1 form(shell::Services{fs, boxes, clock, *media, places, core::ProgramFolder::forCurrentUser()});
     boxes.setParent(&form);
     QObject::connect(&form, &shell::Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 

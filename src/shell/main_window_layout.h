@@ -71,6 +71,5 @@ inline constexpr int kControlAreaHeight = 10950;
 inline constexpr int kPreviewWidth = 351;
 inline constexpr int kPreviewHeight = 311;
 
-inline constexpr const char* kTitlePrefix = "Brannock's Picture Viewer  --  ";
 
 } // namespace shell

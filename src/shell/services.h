@@ -2,7 +2,7 @@
 // What the windows reach the outside world through. main() hands the real
 // implementations; tests hand the same ones on temporary folders, or a
 // scripted stand-in where a person would have to answer.
-#include "shell/program_folder.h"
+#include "core/program_folder.h"
 
 namespace platform {
 class FileSystem;
@@ -20,7 +20,7 @@ struct Services {
     platform::Clock& clock;
     platform::MediaPlayer& media;
     platform::Places& places;
-    ProgramFolder folder;
+    core::ProgramFolder folder;
 };
 
 } // namespace shell

@@ -3,15 +3,15 @@
 #include "browser/folder_tree.h"
 #include "platform/file_system.h"
 #include "shell/form1.h"
-#include "shell/program_folder.h"
-#include "shell/settings_file.h"
+#include "core/program_folder.h"
+#include "core/settings_file.h"
 
 namespace shell {
 
 namespace {
 StepOutcome storeLastFolder(Form1& form)
 {
-    SettingsFiles settings(form.services().fs);
+    core::SettingsFiles settings(form.services().fs);
     return doneIf(!form.Dir1->folder().isEmpty() && settings.write(form.chemindernierdossier, form.Dir1->folder()));
 }
 
@@ -28,16 +28,16 @@ bool deleteFilesIn(platform::FileSystem& fs, const QString& folder)
         return false;
     bool all = true;
     for (const QString& name : fs.fileNames(folder))
-        all = fs.deleteFile(joinPath(folder, name)) && all;
+        all = fs.deleteFile(core::joinPath(folder, name)) && all;
     return all;
 }
 
-bool deleteClipboardCopies(platform::FileSystem& fs, const ProgramFolder& folder)
+bool deleteClipboardCopies(platform::FileSystem& fs, const core::ProgramFolder& folder)
 {
-    const QString list = folder.entry(ProgramFile::FileClipboard);
+    const QString list = folder.entry(core::ProgramFile::FileClipboard);
     if (!fs.createEmptyIfMissing(list))
         return false;
-    const std::optional<QByteArray> content = fs.readFile(list, SettingsFiles::kLargestRead);
+    const std::optional<QByteArray> content = fs.readFile(list, core::SettingsFiles::kLargestRead);
     if (!content)
         return false;
     bool all = true;
@@ -47,7 +47,7 @@ bool deleteClipboardCopies(platform::FileSystem& fs, const ProgramFolder& folder
         if (line.size() < 2)
             continue;
         const QString name = QString::fromUtf8(line.mid(1, line.size() - 2));
-        const QString path = folder.inside(ProgramFile::WorkFolder, name);
+        const QString path = folder.inside(core::ProgramFile::WorkFolder, name);
         if (!isBareFileName(name) || !fs.isFile(path))
             continue;
         all = fs.deleteFile(path) && all;
@@ -70,11 +70,11 @@ std::vector<StepReport> runQuit(Form1& form)
 std::vector<StepReport> runMainWindowClosing(Form1& form)
 {
     platform::FileSystem& fs = form.services().fs;
-    const ProgramFolder& folder = form.services().folder;
+    const core::ProgramFolder& folder = form.services().folder;
     const Step steps[] = {
-        {"empty the work folder", [&] { return doneIf(deleteFilesIn(fs, folder.entry(ProgramFile::WorkFolder))); }},
+        {"empty the work folder", [&] { return doneIf(deleteFilesIn(fs, folder.entry(core::ProgramFile::WorkFolder))); }},
         {"empty the thumbnail folder",
-         [&] { return doneIf(deleteFilesIn(fs, folder.entry(ProgramFile::ThumbnailFolder))); }},
+         [&] { return doneIf(deleteFilesIn(fs, folder.entry(core::ProgramFile::ThumbnailFolder))); }},
         {"store the last folder", [&] { return storeLastFolder(form); }},
         {"unload the other windows",
          [&] {

@@ -9,10 +9,13 @@ namespace platform {
 class FileSystem;
 }
 
+namespace core {
+class ProgramFolder;
+}
+
 namespace shell {
 
 class Form1;
-class ProgramFolder;
 
 // Deletes the plain files of a folder (read-only ones too); sub-folders and
 // what they hold are left alone. True when none is left behind.
@@ -23,7 +26,7 @@ bool deleteFilesIn(platform::FileSystem& fs, const QString& folder);
 // that names anything but a plain name (a path, "..") is skipped, so the
 // list can never reach outside the work folder. The list file is created
 // empty when missing.
-bool deleteClipboardCopies(platform::FileSystem& fs, const ProgramFolder& folder);
+bool deleteClipboardCopies(platform::FileSystem& fs, const core::ProgramFolder& folder);
 
 // The quit command: closes the Detailed Properties windows, stores the
 // folder, deletes the clipboard's work copies, then closes the main window

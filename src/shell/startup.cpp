@@ -8,9 +8,9 @@
 #include "platform/places.h"
 #include "shell/form1.h"
 #include "shell/form16.h"
-#include "shell/program_folder.h"
-#include "shell/settings_file.h"
-#include "shell/start_settings.h"
+#include "core/program_folder.h"
+#include "core/settings_file.h"
+#include "core/start_settings.h"
 #include "shell/window_look.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ namespace shell {
 namespace {
 constexpr auto kPlaceholderResource = ":/sounds/tamponWMP.wav";
 
-StepOutcome openLastFolder(Form1& form, SettingsFiles& settings)
+StepOutcome openLastFolder(Form1& form, core::SettingsFiles& settings)
 {
     Services& s = form.services();
     const QString value = settings.read(form.chemindernierdossier);
@@ -48,12 +48,12 @@ void fallBackToHome(Form1& form)
 }
 } // namespace
 
-bool prepareProgramFolder(platform::FileSystem& fs, const ProgramFolder& folder)
+bool prepareProgramFolder(platform::FileSystem& fs, const core::ProgramFolder& folder)
 {
     bool ok = fs.makeFolders(folder.path());
-    ok = fs.makeFolders(folder.entry(ProgramFile::WorkFolder)) && ok;
-    ok = fs.makeFolders(folder.entry(ProgramFile::ThumbnailFolder)) && ok;
-    const QString sound = folder.entry(ProgramFile::PlaceholderSound);
+    ok = fs.makeFolders(folder.entry(core::ProgramFile::WorkFolder)) && ok;
+    ok = fs.makeFolders(folder.entry(core::ProgramFile::ThumbnailFolder)) && ok;
+    const QString sound = folder.entry(core::ProgramFile::PlaceholderSound);
     if (!fs.isFile(sound)) {
         QFile resource(QString::fromUtf8(kPlaceholderResource));
         ok = resource.open(QIODevice::ReadOnly) && fs.writeFile(sound, resource.readAll()) && ok;
@@ -64,7 +64,7 @@ bool prepareProgramFolder(platform::FileSystem& fs, const ProgramFolder& folder)
 std::vector<StepReport> runStartup(Form1& form)
 {
     Services& s = form.services();
-    SettingsFiles settings(s.fs);
+    core::SettingsFiles settings(s.fs);
     const Step steps[] = {
         {"show the main window",
          [&] {
@@ -76,23 +76,23 @@ std::vector<StepReport> runStartup(Form1& form)
         {"find the program folder",
          [&] {
              form.lecteur = s.places.home().root;
-             form.chemindiaporama = s.folder.entry(ProgramFile::SlideShow);
-             form.cheminreglagesavances = s.folder.entry(ProgramFile::AdvancedSettings);
-             form.chemintypesfichiers = s.folder.entry(ProgramFile::FileTypes);
-             form.chemindernierdossier = s.folder.entry(ProgramFile::LastFolder);
+             form.chemindiaporama = s.folder.entry(core::ProgramFile::SlideShow);
+             form.cheminreglagesavances = s.folder.entry(core::ProgramFile::AdvancedSettings);
+             form.chemintypesfichiers = s.folder.entry(core::ProgramFile::FileTypes);
+             form.chemindernierdossier = s.folder.entry(core::ProgramFile::LastFolder);
              return StepOutcome::Done;
          }},
         {"prepare the program folder", [&] { return doneIf(prepareProgramFolder(s.fs, s.folder)); }},
         {"apply the slide show settings",
          [&] {
-             form.slideShow = slideShowFromValue(settings.read(form.chemindiaporama));
+             form.slideShow = core::slideShowFromValue(settings.read(form.chemindiaporama));
              return StepOutcome::Done;
          }},
         {"apply the advanced settings",
          [&] {
-             AdvancedSettings a{form.File1->showSystemFiles(), form.File1->showHiddenFiles(),
+             core::AdvancedSettings a{form.File1->showSystemFiles(), form.File1->showHiddenFiles(),
                                 form.demandeconfirmation, form.startupscreen};
-             applyAdvancedValue(settings.read(form.cheminreglagesavances),
+             core::applyAdvancedValue(settings.read(form.cheminreglagesavances),
                                 settings.size(form.cheminreglagesavances), a);
              form.File1->setShowSystemFiles(a.showSystemFiles);
              form.File1->setShowHiddenFiles(a.showHiddenFiles);
@@ -118,7 +118,7 @@ std::vector<StepReport> runStartup(Form1& form)
         {"show selections", [&] { form.selectbol = true; return StepOutcome::Done; }},
         {"apply the file types",
          [&] {
-             form.File1->setPattern(fileListPattern(settings.read(form.chemintypesfichiers)));
+             form.File1->setPattern(core::fileListPattern(settings.read(form.chemintypesfichiers)));
              return StepOutcome::Done;
          }},
         {"open the last folder", [&] { return openLastFolder(form, settings); }},

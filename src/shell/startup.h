@@ -5,15 +5,18 @@ namespace platform {
 class FileSystem;
 }
 
+namespace core {
+class ProgramFolder;
+}
+
 namespace shell {
 
 class Form1;
-class ProgramFolder;
 
 // On a first start nobody has made the program folder yet: creates it, its
 // two work folders and the placeholder sound when they are missing. True
 // when all of them exist afterwards.
-bool prepareProgramFolder(platform::FileSystem& fs, const ProgramFolder& folder);
+bool prepareProgramFolder(platform::FileSystem& fs, const core::ProgramFolder& folder);
 
 // The start-up sequence of the main window. A step that cannot open a
 // folder leaves the program on the home place; any failed step is skipped.

@@ -219,7 +219,7 @@ void TestBrowsing::folderClicks()
     QCOMPARE(form_->Dir1->folder(), dir_);
     QCOMPARE(form_->File1->folder(), dir_);
     QVERIFY(folderCommandsOn());
-    QCOMPARE(env_->media.held(), env_->entry(ProgramFile::PlaceholderSound)); // media released first
+    QCOMPARE(env_->media.held(), env_->entry(core::ProgramFile::PlaceholderSound)); // media released first
 
     browser::folderClick(*form_, dir_ + "/2026/June");
     QCOMPARE(form_->Dir1->topLevelItem(0)->text(0), env_->home); // ancestors up to the place's root
@@ -306,7 +306,7 @@ void TestBrowsing::driveNotReady()
     const QString stick = env_->temp.filePath(QStringLiteral("media/STICK"));
     QDir().mkpath(stick);
     PlacesWithEmptyDrive places(env_->home, stick);
-    testing::TestEnv::put(env_->entry(ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
+    testing::TestEnv::put(env_->entry(core::ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
     Form1 form(shell::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder});
     runStartup(form);
     QCOMPARE(form.Dir1->folder(), dir_);

@@ -57,7 +57,7 @@ void TestMediaPlayback::init()
     QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(64, 48)));
     testing::TestEnv::put(dir_ + "/b.mp3", "ID3");
     testing::TestEnv::put(dir_ + "/c.avi", "RIFF");
-    placeholder_ = env_->entry(ProgramFile::PlaceholderSound);
+    placeholder_ = env_->entry(core::ProgramFile::PlaceholderSound);
     form_ = env_->startIn(dir_, "*.bmp;*.mp3;*.avi");
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

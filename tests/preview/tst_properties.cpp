@@ -7,7 +7,7 @@
 #include "platform/media/scripted_media_player.h"
 #include "preview/detailed_properties.h"
 #include "preview/properties_window.h"
-#include "shell/date_text.h"
+#include "core/date_text.h"
 #include "shell/startup.h"
 
 #include <QAction>
@@ -98,7 +98,7 @@ void TestProperties::pictureText()
 {
     QFETCH(QString, name);
     QFETCH(QString, typeLine);
-    const QString when = shell::generalDateText(QDateTime(QDate(2025, 7, 1), QTime(9, 30, 5)));
+    const QString when = core::generalDateText(QDateTime(QDate(2025, 7, 1), QTime(9, 30, 5)));
     QStringList lines{"Name : " + name, "Size :  45 Ko", "Dimensions : 640x480", "Date and time : " + when,
                       "Attribute : readonly / archive"};
     if (!typeLine.isEmpty())
@@ -128,7 +128,7 @@ void TestProperties::clipText()
     QFETCH(QString, name);
     QFETCH(QString, title);
     QFETCH(QString, typeLine);
-    const QString when = shell::generalDateText(QDateTime(QDate(2025, 7, 1), QTime(9, 30, 5)));
+    const QString when = core::generalDateText(QDateTime(QDate(2025, 7, 1), QTime(9, 30, 5)));
     QStringList lines{"Name : " + name,
                       "Title : " + (title.isEmpty() ? QStringLiteral("Unable to find information") : title),
                       "Author : Unable to find information",

@@ -84,7 +84,7 @@ void TestSelection::clickPreviewsAndEnables()
                    Cmd::menu_souris_proprietes_detaillees, Cmd::menu_selectionner_tout})
         QVERIFY(form_->action(id)->isEnabled());
     QVERIFY(!form_->action(Cmd::menu_renommer_serie)->isEnabled());
-    QCOMPARE(env_->media.held(), env_->entry(ProgramFile::PlaceholderSound));
+    QCOMPARE(env_->media.held(), env_->entry(core::ProgramFile::PlaceholderSound));
 }
 
 void TestSelection::ctrlClicks()

@@ -7,7 +7,7 @@
 #include "browser/file_list_box.h"
 #include "browser/folder_tree.h"
 #include "platform/picture_box.h"
-#include "shell/date_text.h"
+#include "core/date_text.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -252,8 +252,8 @@ void TestMainWindow::titleClock()
     form_->updateTitle();
     const QString title = form_->windowTitle();
     QVERIFY(title.startsWith(QStringLiteral("Brannock's Picture Viewer  --  ")));
-    QCOMPARE(title, QStringLiteral("Brannock's Picture Viewer  --  ") + shortDateText(before.date())
-                        + QStringLiteral("  --  ") + longTimeText(before.time()));
+    QCOMPARE(title, QStringLiteral("Brannock's Picture Viewer  --  ") + core::shortDateText(before.date())
+                        + QStringLiteral("  --  ") + core::longTimeText(before.time()));
     QVERIFY2(title.contains(QStringLiteral("23:59:59")), qPrintable(title));
     QVERIFY2(!title.contains(QStringLiteral("UTC")), qPrintable(title));
 
@@ -261,7 +261,7 @@ void TestMainWindow::titleClock()
     env_->clock.set(before.addMSecs(200));
     QVERIFY(form_->Timer1->isActive());
     QCOMPARE(form_->Timer1->interval(), 250);
-    QTRY_VERIFY_WITH_TIMEOUT(form_->windowTitle().contains(shortDateText(QDate(2027, 1, 1))), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->windowTitle().contains(core::shortDateText(QDate(2027, 1, 1))), 1000);
     QVERIFY(form_->windowTitle().contains(QStringLiteral("00:00:00")));
 }
 

@@ -5,7 +5,7 @@
 
 #include "browser/folder_tree.h"
 #include "browser/navigation.h"
-#include "shell/settings_file.h"
+#include "core/settings_file.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 
@@ -36,11 +36,11 @@ void TestShutdown::init()
 {
     env_ = std::make_unique<testing::TestEnv>();
     QDir().mkpath(env_->home + "/Holiday");
-    testing::TestEnv::put(env_->entry(ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+    testing::TestEnv::put(env_->entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
     form_ = env_->makeForm();
     runStartup(*form_);
-    work_ = env_->entry(ProgramFile::WorkFolder);
-    thumbs_ = env_->entry(ProgramFile::ThumbnailFolder);
+    work_ = env_->entry(core::ProgramFile::WorkFolder);
+    thumbs_ = env_->entry(core::ProgramFile::ThumbnailFolder);
 }
 
 void TestShutdown::cleanup()
@@ -82,7 +82,7 @@ void TestShutdown::quitEmptiesWorkFoldersAndStoresFolder()
     QCOMPARE(QDir(work_).entryList(QDir::Files | QDir::Hidden), QStringList{});
     QCOMPARE(QDir(thumbs_).entryList(QDir::Files), QStringList{});
     QCOMPARE(testing::TestEnv::contentOf(work_ + "keep/inner.bmp"), QByteArray("sub-folder content"));
-    QCOMPARE(testing::TestEnv::contentOf(env_->entry(ProgramFile::LastFolder)),
+    QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::LastFolder)),
              "\"" + (env_->home + "/Holiday").toUtf8() + "\"\r\n");
 }
 
@@ -99,7 +99,7 @@ void TestShutdown::clipboardListStaysInsideWorkFolder()
                             "\"" + outside.toUtf8() + "\"\r\n"
                             "\"..\"\r\n"
                             "\"\"\r\n";
-    testing::TestEnv::put(env_->entry(ProgramFile::FileClipboard), list);
+    testing::TestEnv::put(env_->entry(core::ProgramFile::FileClipboard), list);
 
     deleteClipboardCopies(env_->fs, env_->folder);
     QVERIFY(!QFileInfo::exists(work_ + "copied.bmp"));
@@ -115,7 +115,7 @@ void TestShutdown::clipboardListStaysInsideWorkFolder()
 
 void TestShutdown::missingClipboardListIsCreated()
 {
-    const QString list = env_->entry(ProgramFile::FileClipboard);
+    const QString list = env_->entry(core::ProgramFile::FileClipboard);
     QVERIFY(!QFileInfo::exists(list));
     const auto reports = runQuit(*form_);
     QVERIFY(std::all_of(reports.begin(), reports.end(),

@@ -46,16 +46,16 @@ void TestStartup::firstStart()
 
     // The program folder is made on a first start, with its work folders and
     // the placeholder sound; the four start-up files exist, empty.
-    QVERIFY(QFileInfo(env.folder.entry(ProgramFile::WorkFolder)).isDir());
-    QVERIFY(QFileInfo(env.folder.entry(ProgramFile::ThumbnailFolder)).isDir());
-    const QByteArray wav = testing::TestEnv::contentOf(env.folder.entry(ProgramFile::PlaceholderSound));
+    QVERIFY(QFileInfo(env.folder.entry(core::ProgramFile::WorkFolder)).isDir());
+    QVERIFY(QFileInfo(env.folder.entry(core::ProgramFile::ThumbnailFolder)).isDir());
+    const QByteArray wav = testing::TestEnv::contentOf(env.folder.entry(core::ProgramFile::PlaceholderSound));
     QVERIFY(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
-    for (ProgramFile f : {ProgramFile::SlideShow, ProgramFile::AdvancedSettings, ProgramFile::FileTypes,
-                          ProgramFile::LastFolder}) {
+    for (core::ProgramFile f : {core::ProgramFile::SlideShow, core::ProgramFile::AdvancedSettings, core::ProgramFile::FileTypes,
+                          core::ProgramFile::LastFolder}) {
         QFileInfo info(env.folder.entry(f));
         QVERIFY2(info.isFile() && info.size() == 0, qPrintable(info.filePath()));
     }
-    QVERIFY(!QFileInfo::exists(env.folder.entry(ProgramFile::FileTypeBoxes)));
+    QVERIFY(!QFileInfo::exists(env.folder.entry(core::ProgramFile::FileTypeBoxes)));
 
     // Defaults: confirmations asked, start-up screen shown, forward at 1 s,
     // "*.bmp" files of the home place's folder.
@@ -83,7 +83,7 @@ void TestStartup::firstStart()
 void TestStartup::allAdvancedBoxesChecked()
 {
     testing::TestEnv env;
-    testing::TestEnv::put(env.entry(ProgramFile::AdvancedSettings), "\"1111\"\r\n");
+    testing::TestEnv::put(env.entry(core::ProgramFile::AdvancedSettings), "\"1111\"\r\n");
     testing::TestEnv::put(env.home + "/.hidden.bmp", "x");
     testing::TestEnv::put(env.home + "/shown.bmp", "x");
     QDir().mkpath(env.home + "/.secret");
@@ -126,8 +126,8 @@ void TestStartup::slideShowAndTypes()
     QFETCH(float, interval);
     QFETCH(QStringList, entries);
     testing::TestEnv env;
-    testing::TestEnv::put(env.entry(ProgramFile::SlideShow), diapo);
-    testing::TestEnv::put(env.entry(ProgramFile::FileTypes), types);
+    testing::TestEnv::put(env.entry(core::ProgramFile::SlideShow), diapo);
+    testing::TestEnv::put(env.entry(core::ProgramFile::FileTypes), types);
     for (const char* name : {"a.bmp", "b.GIF", "c.jpeg", "d.txt"})
         testing::TestEnv::put(env.home + "/" + name, "x");
     auto form = env.makeForm();
@@ -162,7 +162,7 @@ void TestStartup::lastFolder()
     testing::TestEnv env;
     QDir().mkpath(env.home + "/Pictures/2026");
     testing::TestEnv::put(env.home + "/Pictures/notes.txt", "x");
-    testing::TestEnv::put(env.entry(ProgramFile::LastFolder), stored.replace("%h", env.home.toUtf8()));
+    testing::TestEnv::put(env.entry(core::ProgramFile::LastFolder), stored.replace("%h", env.home.toUtf8()));
     auto form = env.makeForm();
     runStartup(*form);
     const QString expected = opened.isEmpty() ? env.home : env.home + "/" + opened;

@@ -8,7 +8,7 @@
 #include "platform/message_boxes.h"
 #include "platform/places.h"
 #include "shell/form1.h"
-#include "shell/program_folder.h"
+#include "core/program_folder.h"
 #include "shell/startup.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ struct TestEnv {
     // The player the windows get; a test may point it at a scripted one.
     platform::MediaPlayer* player = &media;
     platform::SystemPlaces places{home};
-    shell::ProgramFolder folder{dataHome};
+    core::ProgramFolder folder{dataHome};
 
     TestEnv()
     {
@@ -44,16 +44,16 @@ struct TestEnv {
     // with confirmations and the start-up screen switched off.
     std::unique_ptr<shell::Form1> startIn(const QString& folder, const QByteArray& pattern)
     {
-        put(entry(shell::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
-        put(entry(shell::ProgramFile::FileTypes), "\"" + pattern + "\"\r\n");
-        put(entry(shell::ProgramFile::LastFolder), "\"" + folder.toUtf8() + "\"\r\n");
+        put(entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+        put(entry(core::ProgramFile::FileTypes), "\"" + pattern + "\"\r\n");
+        put(entry(core::ProgramFile::LastFolder), "\"" + folder.toUtf8() + "\"\r\n");
         auto form = makeForm();
         shell::runStartup(*form);
         return form;
     }
 
     // Path of an entry of the program folder.
-    QString entry(shell::ProgramFile which) const { return folder.entry(which); }
+    QString entry(core::ProgramFile which) const { return folder.entry(which); }
 
     // Writes raw bytes into a file, creating its folder.
     static void put(const QString& path, const QByteArray& bytes)

@@ -1,13 +1,12 @@
 // The sorted list's row format, the extension rule, the kinds of file and
 // the count line.
-#include "browser/file_kinds.h"
-#include "browser/row_format.h"
-#include "shell/date_text.h"
+#include "core/file_kinds.h"
+#include "core/row_format.h"
+#include "core/date_text.h"
 
 #include <QtTest>
 
-using namespace browser;
-using shell::FileKind;
+using namespace core;
 
 Q_DECLARE_METATYPE(std::optional<FileKind>)
 
@@ -90,7 +89,7 @@ void TestRowFormat::nameColumn()
 {
     QFETCH(QString, name);
     QFETCH(QString, column);
-    QCOMPARE(browser::nameColumn(name), column);
+    QCOMPARE(core::nameColumn(name), column);
 }
 
 void TestRowFormat::sizeColumn_data()
@@ -111,7 +110,7 @@ void TestRowFormat::sizeColumn()
 {
     QFETCH(qint64, bytes);
     QFETCH(QString, column);
-    QCOMPARE(browser::sizeColumn(bytes), column);
+    QCOMPARE(core::sizeColumn(bytes), column);
 }
 
 void TestRowFormat::attributes_data()
@@ -142,13 +141,13 @@ void TestRowFormat::wholeRow()
     facts.modified = QDateTime(QDate(2026, 5, 17), QTime(8, 4, 9));
     facts.attributes = platform::ReadOnly;
     const QString row = formatRow(QStringLiteral("Beach.JPEG"), facts);
-    QCOMPARE(row, "beach.jpeg" + QString(28, ' ') + "      2Ko" + "  " + shell::generalDateText(facts.modified)
+    QCOMPARE(row, "beach.jpeg" + QString(28, ' ') + "      2Ko" + "  " + core::generalDateText(facts.modified)
                       + "    " + "   R" + "       " + "JPEG");
     QVERIFY(row.contains(QStringLiteral("08:04:09")));
 
     // At midnight the date stands alone.
     facts.modified = QDateTime(QDate(2026, 5, 17), QTime(0, 0));
-    QCOMPARE(shell::generalDateText(facts.modified), shell::shortDateText(QDate(2026, 5, 17)));
+    QCOMPARE(core::generalDateText(facts.modified), core::shortDateText(QDate(2026, 5, 17)));
 
     // A file gone since the folder was read keeps its row, its extension in
     // the same column as its neighbours'.

@@ -1,14 +1,14 @@
-#include "browser/row_format.h"
+#include "core/row_format.h"
 
-#include "browser/file_kinds.h"
-#include "shell/date_text.h"
+#include "core/file_kinds.h"
+#include "core/date_text.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <iterator>
 
-namespace browser {
+namespace core {
 
 namespace {
 constexpr int kNameWidth = 38;
@@ -32,7 +32,7 @@ constexpr std::array kAttributeTexts{
 QString blankFacts()
 {
     static const int dateWidth =
-        int(shell::generalDateText(QDateTime(QDate(2000, 12, 31), QTime(23, 59, 59))).size());
+        int(core::generalDateText(QDateTime(QDate(2000, 12, 31), QTime(23, 59, 59))).size());
     return QString(kSizeWidth + 2 + 2 + dateWidth + 4 + 4, u' ');
 }
 } // namespace
@@ -85,7 +85,7 @@ QString formatRow(const QString& name, const platform::FileFacts& facts)
     if (facts.exists) {
         row += sizeColumn(facts.size);
         row += QLatin1String("  ");
-        row += shell::generalDateText(facts.modified);
+        row += core::generalDateText(facts.modified);
         row += QLatin1String("    ");
         row += attributeText(facts.attributes);
     } else {
@@ -109,4 +109,4 @@ QString countLine(int entries, int selected)
     return line;
 }
 
-} // namespace browser
+} // namespace core

@@ -1,13 +1,11 @@
 #pragma once
 // The kinds of file the program knows, decided from a name's extension.
-#include "shell/command_groups.h" // FileKind
-
 #include <QString>
 #include <optional>
 
-namespace browser {
+namespace core {
 
-using shell::FileKind;
+enum class FileKind { Picture, Sound, Video };
 
 // The last four characters of the name (all of it when shorter), less a
 // leading "." among them, in lower case: "jpeg" for "x.jpeg", "bmp" for
@@ -17,4 +15,4 @@ std::optional<FileKind> kindOfExtension(const QString& extension);
 inline std::optional<FileKind> kindOf(const QString& name) { return kindOfExtension(extensionOf(name)); }
 inline bool isPicture(const QString& name) { return kindOf(name) == FileKind::Picture; }
 
-} // namespace browser
+} // namespace core

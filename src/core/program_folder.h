@@ -3,7 +3,7 @@
 // folder and a name that every part of the program uses.
 #include <QString>
 
-namespace shell {
+namespace core {
 
 // Joins a folder and a name with "/", then reduces every "//" to "/", so a
 // folder that already ends in "/" (such as the root) joins correctly.
@@ -40,4 +40,4 @@ private:
     QString path_;
 };
 
-} // namespace shell
+} // namespace core

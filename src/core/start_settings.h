@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace shell {
+namespace core {
 
 struct SlideShowSettings {
     bool sensavant = true;    // the slide show runs forward
@@ -42,4 +42,4 @@ void applyAdvancedValue(const QString& value, std::optional<qint64> fileSize, Ad
 // The pattern of the file list: "*.bmp" unless the value names one.
 QString fileListPattern(const QString& value);
 
-} // namespace shell
+} // namespace core

@@ -1,7 +1,7 @@
 // Times as the file list writes them: the program's own writer gives
 // exactly what QLocale gives, in the formats it fills in itself and in
 // those it leaves to QLocale.
-#include "shell/date_text.h"
+#include "core/date_text.h"
 
 #include <QtTest>
 
@@ -35,7 +35,7 @@ void TestTimeText::sameAsQLocale()
     QFETCH(QString, format);
     QFETCH(bool, direct);
     const QLocale l(locale);
-    const shell::TimeWriter write(l, format);
+    const core::TimeWriter write(l, format);
     QCOMPARE(write.direct(), direct);
     // Every hour, minute and second value (7 is prime to 60), with milliseconds.
     for (int s = 0; s < 24 * 3600; s += 7) {

@@ -1,8 +1,8 @@
-#include "shell/settings_file.h"
+#include "core/settings_file.h"
 
 #include "platform/file_system.h"
 
-namespace shell {
+namespace core {
 
 namespace {
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -85,4 +85,4 @@ std::optional<qint64> SettingsFiles::size(const QString& path) const
     return fs_.fileSize(path);
 }
 
-} // namespace shell
+} // namespace core

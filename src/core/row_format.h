@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace browser {
+namespace core {
 
 QString nameColumn(const QString& name);
 // Size in thousands of bytes, truncated, right-aligned in 7 characters, "Ko".
@@ -19,4 +19,4 @@ QString formatRow(const QString& name, const platform::FileFacts& facts);
 // "-  3 objects selected"; empty with no entry.
 QString countLine(int entries, int selected = 0);
 
-} // namespace browser
+} // namespace core

@@ -11,7 +11,7 @@ namespace platform {
 class FileSystem;
 }
 
-namespace shell {
+namespace core {
 
 QStringList settingsItems(const QByteArray& content);
 // The value a settings file holds: its last item, empty when it has none.
@@ -37,4 +37,4 @@ private:
     platform::FileSystem& fs_;
 };
 
-} // namespace shell
+} // namespace core

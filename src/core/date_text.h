@@ -7,7 +7,10 @@
 #include <QString>
 #include <vector>
 
-namespace shell {
+namespace core {
+
+// The title bar reads this, then the date and the time.
+inline constexpr const char* kTitlePrefix = "Brannock's Picture Viewer  --  ";
 
 QString shortDateText(const QDate& date);
 QString longTimeText(const QTime& time);
@@ -39,4 +42,4 @@ private:
     bool direct_ = false;
 };
 
-} // namespace shell
+} // namespace core

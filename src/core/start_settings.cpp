@@ -1,6 +1,6 @@
-#include "shell/start_settings.h"
+#include "core/start_settings.h"
 
-namespace shell {
+namespace core {
 
 namespace {
 bool positionIs(const QString& value, int position, char c)
@@ -45,4 +45,4 @@ QString fileListPattern(const QString& value)
     return value.isEmpty() ? QStringLiteral("*.bmp") : value;
 }
 
-} // namespace shell
+} // namespace core

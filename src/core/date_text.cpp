@@ -1,12 +1,10 @@
-#include "shell/date_text.h"
-
-#include "shell/main_window_layout.h"
+#include "core/date_text.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
-namespace shell {
+namespace core {
 
 namespace {
 QString longTimeFormat()
@@ -103,4 +101,4 @@ QString TimeWriter::operator()(const QTime& time) const
     return text;
 }
 
-} // namespace shell
+} // namespace core

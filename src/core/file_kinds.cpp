@@ -1,8 +1,8 @@
-#include "browser/file_kinds.h"
+#include "core/file_kinds.h"
 
 #include <array>
 
-namespace browser {
+namespace core {
 
 namespace {
 struct KindRow {
@@ -38,4 +38,4 @@ std::optional<FileKind> kindOfExtension(const QString& extension)
     return std::nullopt;
 }
 
-} // namespace browser
+} // namespace core

@@ -1,14 +1,14 @@
 // Settings files: the reading rules, the exact bytes written, and what each
 // value means when start-up applies it.
 #include "platform/file_system.h"
-#include "shell/program_folder.h"
-#include "shell/settings_file.h"
-#include "shell/start_settings.h"
+#include "core/program_folder.h"
+#include "core/settings_file.h"
+#include "core/start_settings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace shell;
+using namespace core;
 
 class TestSettings : public QObject {
     Q_OBJECT

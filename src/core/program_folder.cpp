@@ -1,10 +1,10 @@
-#include "shell/program_folder.h"
+#include "core/program_folder.h"
 
 #include "platform/user_data.h"
 
 #include <array>
 
-namespace shell {
+namespace core {
 
 namespace {
 constexpr auto kProgramFolderName = "Brannock's Picture Viewer/";
@@ -58,4 +58,4 @@ QString ProgramFolder::inside(ProgramFile folder, const QString& name) const
     return joinPath(entry(folder), name);
 }
 
-} // namespace shell
+} // namespace core

@@ -1,5 +1,7 @@
 #include "browser/file_list_box.h"
 
+#include "browser/menu_key.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -74,6 +76,11 @@ void FileListBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
+        return;
+    }
+    if (isMenuKey(*event)) {
+        const QRect row = visualRect(currentIndex());
+        emit menuKeyPressed(viewport()->mapToGlobal(row.isValid() ? row.center() : QPoint(0, 0)));
         return;
     }
     asOneAction([&] { QListWidget::keyPressEvent(event); });

@@ -23,6 +23,9 @@ signals:
     void buttonPressed(Qt::MouseButton button, const QPoint& globalPos);
     // Enter, on the main keyboard or the keypad.
     void enterPressed();
+    // The Menu key or Shift+F10: the keyboard's right button, at the
+    // current row (or the list's corner when no row is current).
+    void menuKeyPressed(const QPoint& globalPos);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

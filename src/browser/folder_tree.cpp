@@ -1,6 +1,7 @@
 #include "browser/folder_tree.h"
 
 #include "browser/file_list.h"
+#include "browser/menu_key.h"
 #include "platform/file_system.h"
 #include "platform/places.h"
 #include "core/program_folder.h"
@@ -115,7 +116,7 @@ void FolderTree::keyPressEvent(QKeyEvent* event)
         emit folderClicked(pathOf(currentItem()));
         return;
     }
-    if (event->key() == Qt::Key_Menu && currentItem()) {
+    if (isMenuKey(*event) && currentItem()) {
         emit rightPressed(viewport()->mapToGlobal(visualItemRect(currentItem()).center()));
         return;
     }

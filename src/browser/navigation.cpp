@@ -103,6 +103,8 @@ void wireNavigation(shell::Form1& form)
     QObject::connect(form.Dir1, &FolderTree::otherButtonPressed, &form, [&form] { form.closeDetailedProperties(); });
     QObject::connect(form.List1, &FileListBox::buttonPressed, &form,
                      [&form](Qt::MouseButton b, const QPoint& at) { fileListPress(form, b, at); });
+    QObject::connect(form.List1, &FileListBox::menuKeyPressed, &form,
+                     [&form](const QPoint& at) { fileListPress(form, Qt::RightButton, at); });
     QObject::connect(form.File1, &FileList::folderChanged, &form, [&form] { Recalcul(form); });
     form.setCommand(shell::Action::Refresh, [&form](shell::Origin) { refresh(form); });
 }

@@ -68,7 +68,13 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
 
     auto* box = new QPlainTextEdit(this);
     box->setObjectName(QStringLiteral("Text1"));
-    box->setAccessibleName(QStringLiteral("Properties of the file"));
+    // The box shows data: it is read as what it says, and the window
+    // carries the same words, so they are heard when it opens (the box never
+    // takes the focus).
+    const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setAccessibleName(shown);
+    box->setAccessibleDescription(QStringLiteral("Properties of the file"));
+    setAccessibleDescription(shown);
     box->setGeometry(inPixels(g.text));
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
@@ -77,7 +83,7 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     textPal.setColor(QPalette::Text, colour(shell::kCaptionColour));
     textPal.setColor(QPalette::Base, colour(shell::kFieldColour));
     box->setPalette(textPal);
-    box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setPlainText(shown);
 
     auto* close = new QPushButton(QStringLiteral("CLOSE"), this);
     close->setObjectName(QStringLiteral("Command1"));

@@ -128,7 +128,15 @@ void styleControl(QWidget* w, const ControlSpec& spec)
     // Inside a picture box, places count from its drawing area.
     if (auto* box = qobject_cast<platform::PictureBox*>(w->parentWidget()))
         w->move(w->pos() + box->drawingOrigin());
-    w->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    if (showsData(spec)) {
+        // A line that shows data is read as what it shows: with no fixed
+        // name, its accessible name is its text, and assistive tools hear of
+        // each change. The table's name says what the line is for.
+        static_cast<QLabel*>(w)->setTextFormat(Qt::PlainText);
+        w->setAccessibleDescription(QString::fromUtf8(spec.accessibleName));
+    } else {
+        w->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    }
     if (*spec.tooltip)
         w->setToolTip(QString::fromUtf8(spec.tooltip));
     if (spec.font != FontRole::System)

@@ -55,6 +55,9 @@ struct ControlSpec {
 };
 
 std::span<const ControlSpec> mainWindowControls();
+// A label with no caption of its own shows what the program writes into it
+// (the count line, the size caption, the time line).
+constexpr bool showsData(const ControlSpec& spec) { return spec.kind == ControlKind::Label && !*spec.caption; }
 const ControlSpec* controlFor(Cmd id);
 
 struct LineSpec {

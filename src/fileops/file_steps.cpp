@@ -25,14 +25,16 @@ QStringList fillClipboard(platform::FileSystem& fs, const core::ProgramFolder& p
         else
             report.add(kNotOnClipboard, name, QStringLiteral("its name holds a line break"));
     }
+    // The work folder is made first: it also makes the program folder the
+    // list file lives in, should someone have removed it.
+    const QString work = program.entry(core::ProgramFile::WorkFolder);
+    fs.makeFolders(work);
     if (!fs.writeFile(program.entry(core::ProgramFile::FileClipboard), clipboardListContent(listed))) {
         // Without the list nothing could be pasted back: keep every source.
         for (const QString& name : listed)
             report.add(kNotOnClipboard, name, QStringLiteral("the clipboard list cannot be written"));
         return {};
     }
-    const QString work = program.entry(core::ProgramFile::WorkFolder);
-    fs.makeFolders(work);
     QStringList complete;
     for (const QString& name : listed) {
         const QString copy = core::joinPath(work, name);

@@ -12,6 +12,7 @@
 #include "shell/form1.h"
 
 #include <QLabel>
+#include <QSet>
 
 namespace fileops {
 
@@ -81,6 +82,14 @@ void cutCommand(shell::Form1& form, shell::Origin origin)
     // Only a file whose work copy is complete is deleted; the others stay
     // and the message names them.
     deleteFiles(form.File1->folder(), copied, report);
+    // A file that is its own work copy (the work folder browsed) stays.
+    QSet<QString> accounted(copied.begin(), copied.end());
+    for (const QString& name : report.names())
+        accounted.insert(name);
+    for (const QString& name : names) {
+        if (!accounted.contains(name))
+            report.add(QStringLiteral("deleted"), name, QStringLiteral("it is the clipboard's own copy"));
+    }
     rebuildList(form);
     showFailures(form.services().boxes, report);
 }

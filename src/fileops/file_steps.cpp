@@ -37,12 +37,17 @@ QStringList fillClipboard(platform::FileSystem& fs, const core::ProgramFolder& p
     }
     QStringList complete;
     for (const QString& name : listed) {
+        const QString source = core::joinPath(folder, name);
         const QString copy = core::joinPath(work, name);
+        // Browsing the work folder itself: the file is its own work copy,
+        // and deleting it would lose it.
+        if (platform::sameEntry(source, copy))
+            continue;
         // An earlier work copy of that name is ours and no longer wanted; it
         // goes first so that a failed copy never leaves a stale one behind
         // to be pasted, and a read-only one cannot block the new copy.
         platform::removeFile(copy);
-        const platform::CopyResult result = platform::copyFileReplacing(core::joinPath(folder, name), copy);
+        const platform::CopyResult result = platform::copyFileReplacing(source, copy);
         if (result == platform::CopyResult::Done)
             complete.append(name);
         else

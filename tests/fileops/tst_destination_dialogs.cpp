@@ -30,6 +30,7 @@ private slots:
     void keys_data();
     void keys();
     void stopDoesNothing();
+    void changeOfPlace();
     void failuresAreNamed();
 
 private:
@@ -226,6 +227,24 @@ void TestDestinationDialogs::stopDoesNothing()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(filesIn(other_), QStringList{});
     QCOMPARE(form_->List1->selectedCount(), 1);
+}
+
+// Choosing another place shows that place's current folder; the main
+// window stays where it was.
+void TestDestinationDialogs::changeOfPlace()
+{
+    select({0});
+    auto* dialog = open(Kind::CopyTo);
+    QVERIFY(dialog);
+    const QList<platform::Place> places = env_->places.list();
+    QVERIFY(places.size() >= 2);
+    const platform::Place root = places.at(1);
+    QCOMPARE(root.root, QString("/"));
+    dialog->Drive1->setDrive(root);
+    QCOMPARE(dialog->destination(), env_->places.currentFolder(root));
+    dialog->Drive1->setDrive(places.first());
+    QCOMPARE(dialog->destination(), env_->home);
+    QCOMPARE(form_->Dir1->folder(), dir_);
 }
 
 void TestDestinationDialogs::failuresAreNamed()

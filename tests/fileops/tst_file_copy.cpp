@@ -45,6 +45,8 @@ private slots:
     void moveAcrossFileSystems();
     void nothingOntoItself();
     void cutInsideTheWorkFolder();
+    void failureText_data();
+    void failureText();
 
 private:
     std::unique_ptr<QTemporaryDir> temp_;
@@ -153,6 +155,33 @@ void TestFileCopy::cutInsideTheWorkFolder()
     QVERIFY(report.isEmpty());
     QCOMPARE(contentOf(work + "own.jpg"), QByteArray("own"));
     QCOMPARE(contentOf(program.entry(core::ProgramFile::FileClipboard)), QByteArray("\"own.jpg\"\r\n"));
+}
+
+void TestFileCopy::failureText_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("one") << 1 << "This file was not moved:" << "    f0.jpg  (the disk is full)";
+    QTest::newRow("three") << 3 << "These 3 files were not moved:" << "    f2.jpg  (the disk is full)";
+    QTest::newRow("thirty") << 30 << "These 30 files were not moved:" << "    ... and 18 more";
+}
+
+void TestFileCopy::failureText()
+{
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    fileops::FailureReport report;
+    for (int i = 0; i < count; ++i)
+        report.add("moved", QString("f%1.jpg").arg(i), "the disk is full");
+    report.add("deleted", "two\nlines.jpg");
+    const QStringList lines = report.text().split('\n');
+    QCOMPARE(lines.first(), first);
+    QCOMPARE(lines.at(lines.indexOf("This file was not deleted:") - 1), last);
+    // A line break in a name does not break the message's lines.
+    QCOMPARE(lines.last(), QString("    two?lines.jpg"));
+    QCOMPARE(report.names().size(), count + 1);
 }
 
 QTEST_GUILESS_MAIN(TestFileCopy)

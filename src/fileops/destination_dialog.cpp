@@ -24,17 +24,17 @@ namespace fileops {
 namespace {
 using shell::toPixels;
 
-// Places in twips: left, top, width, height.
-struct Place {
+// A control's place in twips: left, top, width, height.
+struct Twips {
     int left, top, width, height;
     QRect pixels() const { return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)}; }
 };
 constexpr QSize kClientTwips{4080, 3435};
-constexpr Place kLabel1{360, 120, 3255, 255};
-constexpr Place kDrive1{240, 360, 3015, 315};
-constexpr Place kDir1{240, 720, 3015, 2565};
-constexpr Place kCommand1{3360, 2400, 495, 375};
-constexpr Place kCommand2{3360, 2880, 495, 375};
+constexpr Twips kLabel1{360, 120, 3255, 255};
+constexpr Twips kDrive1{240, 360, 3015, 315};
+constexpr Twips kDir1{240, 720, 3015, 2565};
+constexpr Twips kCommand1{3360, 2400, 495, 375};
+constexpr Twips kCommand2{3360, 2880, 495, 375};
 constexpr shell::Rgb kButtonColour{255, 192, 128};
 
 // The frame, open at the top where the caption sits.
@@ -67,7 +67,7 @@ void paintField(QWidget* w)
     w->setPalette(pal);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const Place& place)
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const Twips& place)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));

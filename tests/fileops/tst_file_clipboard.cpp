@@ -1,0 +1,282 @@
+// Cut, Copy, Paste and Delete driven through the main window's own buttons
+// and menu items, on real folders.
+#include "support/test_env.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/navigation.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace shell;
+using platform::BoxAnswer;
+
+class TestFileClipboard : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void questions_data();
+    void questions();
+    void listFileBytes();
+    void pasteTwiceAndIntoTheSourceFolder();
+    void onlyTheLastCopyIsPasted();
+    void pasteEnabling_data();
+    void pasteEnabling();
+    void mediaRelease_data();
+    void mediaRelease();
+    void readOnlyFiles();
+    void pasteWithoutListFile();
+    void tamperedListStaysInTheFolder();
+    void failedWorkCopyKeepsItsSource();
+    void deletingEverything();
+
+private:
+    void select(const QList<int>& rows);
+    QStringList filesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+    void open(const QString& folder) { QVERIFY(browser::openFolder(*form_, folder)); }
+
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+    QString dir_, other_;
+};
+
+void TestFileClipboard::init()
+{
+    form_.reset();
+    env_ = std::make_unique<testing::TestEnv>();
+    dir_ = env_->home + "/Pictures";
+    other_ = env_->home + "/Other";
+    QDir().mkpath(other_);
+    // Rows: a.jpg, b.gif, c.jpg, d.jpg, e.gif
+    for (const char* name : {"a.jpg", "b.gif", "c.jpg", "d.jpg", "e.gif"})
+        testing::TestEnv::put(dir_ + '/' + name, QByteArray("content of ") + name);
+    form_ = env_->startIn(dir_, "*.jpg;*.gif");
+    QCOMPARE(form_->List1->count(), 5);
+}
+
+void TestFileClipboard::select(const QList<int>& rows)
+{
+    form_->List1->clearSelection();
+    for (int row : rows)
+        form_->List1->item(row)->setSelected(true);
+    if (!rows.isEmpty())
+        form_->List1->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
+}
+
+void TestFileClipboard::questions_data()
+{
+    QTest::addColumn<Cmd>("trigger");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("delete one") << Cmd::Command5 << QList<int>{2} << "Delete selected file ?";
+    QTest::newRow("delete five") << Cmd::menu_effacer << QList<int>{0, 1, 2, 3, 4} << "Delete 5 selected files ?";
+    QTest::newRow("cut one") << Cmd::menu_couper << QList<int>{1} << "Delete selected file ?";
+    QTest::newRow("cut five") << Cmd::Command2 << QList<int>{0, 1, 2, 3, 4} << "Delete 5 selected files ?";
+}
+
+// The question, declined: nothing deleted, the list rebuilt with nothing
+// selected; a declined Cut still acts as a Copy.
+void TestFileClipboard::questions()
+{
+    QFETCH(Cmd, trigger);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, question);
+    form_->demandeconfirmation = true;
+    select(rows);
+    if (QAction* a = form_->action(trigger))
+        a->trigger();
+    else
+        form_->button(trigger)->click();
+
+    const platform::BoxRequest asked{"Message Brannock", question, platform::BoxIcon::None,
+                                     platform::BoxButtons::YesNo};
+    QCOMPARE(env_->boxes.asked(), QList<platform::BoxRequest>{asked});
+    QCOMPARE(filesIn(dir_).size(), 5);
+    QCOMPARE(form_->List1->count(), 5);
+    QCOMPARE(form_->List1->selectedCount(), 0);
+    QVERIFY(!form_->commands().isEnabled(Cmd::menu_copier));
+
+    const bool cut = trigger == Cmd::menu_couper || trigger == Cmd::Command2;
+    open(other_);
+    form_->runCommand(Action::Paste, Origin::Menu);
+    QCOMPARE(filesIn(other_).size(), cut ? rows.size() : 0);
+}
+
+void TestFileClipboard::listFileBytes()
+{
+    select({0, 1});
+    form_->action(Cmd::menu_copier)->trigger();
+    QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileClipboard)),
+             QByteArray("\"a.jpg\"\r\n\"b.gif\"\r\n"));
+    QCOMPARE(testing::TestEnv::contentOf(env_->folder.inside(core::ProgramFile::WorkFolder, "b.gif")),
+             QByteArray("content of b.gif"));
+    // Copy leaves the list and its selection alone.
+    QCOMPARE(form_->List1->selectedCount(), 2);
+    QVERIFY(env_->boxes.asked().isEmpty());
+}
+
+void TestFileClipboard::pasteTwiceAndIntoTheSourceFolder()
+{
+    select({0, 2});
+    form_->action(Cmd::menu_copier)->trigger();
+    open(other_);
+    for (int i = 0; i < 2; ++i) {
+        form_->action(Cmd::menu_coller)->trigger();
+        QCOMPARE(filesIn(other_), (QStringList{"a.jpg", "c.jpg"}));
+        QCOMPARE(testing::TestEnv::contentOf(other_ + "/c.jpg"), QByteArray("content of c.jpg"));
+    }
+    QCOMPARE(form_->List1->count(), 2);
+    open(dir_);
+    form_->button(Cmd::Command4)->click();
+    QCOMPARE(filesIn(dir_), (QStringList{"a.jpg", "b.gif", "c.jpg", "d.jpg", "e.gif"}));
+    QCOMPARE(testing::TestEnv::contentOf(dir_ + "/a.jpg"), QByteArray("content of a.jpg"));
+    QVERIFY(env_->boxes.asked().isEmpty());
+}
+
+void TestFileClipboard::onlyTheLastCopyIsPasted()
+{
+    select({0});
+    form_->action(Cmd::menu_copier)->trigger();
+    testing::TestEnv::put(other_ + "/x.jpg", "x");
+    open(other_);
+    select({0});
+    form_->action(Cmd::menu_copier)->trigger();
+    const QString third = env_->home + "/Third";
+    QDir().mkpath(third);
+    open(third);
+    form_->action(Cmd::menu_coller)->trigger();
+    QCOMPARE(filesIn(third), QStringList{"x.jpg"});
+}
+
+void TestFileClipboard::pasteEnabling_data()
+{
+    QTest::addColumn<Cmd>("trigger");
+    QTest::addColumn<bool>("menus");
+    QTest::newRow("COPY button") << Cmd::Command3 << false;
+    QTest::newRow("CUT button") << Cmd::Command2 << false;
+    QTest::newRow("Edit menu Copy") << Cmd::menu_copier << true;
+    QTest::newRow("Edit menu Cut") << Cmd::menu_couper << true;
+    QTest::newRow("list menu Copy") << Cmd::menu_souris_copier << true;
+    QTest::newRow("list menu Cut") << Cmd::menu_souris_couper << true;
+}
+
+void TestFileClipboard::pasteEnabling()
+{
+    QFETCH(Cmd, trigger);
+    QFETCH(bool, menus);
+    for (Cmd paste : {Cmd::Command4, Cmd::menu_coller, Cmd::menu_souris_coller})
+        QVERIFY(!form_->commands().isEnabled(paste));
+    select({1});
+    if (QAction* a = form_->action(trigger))
+        a->trigger();
+    else
+        form_->button(trigger)->click();
+    // Nothing disables Paste again: not another folder, not an empty one.
+    open(other_);
+    QCOMPARE(form_->List1->count(), 0);
+    QVERIFY(form_->button(Cmd::Command4)->isEnabled());
+    QCOMPARE(form_->action(Cmd::menu_coller)->isEnabled(), menus);
+    QCOMPARE(form_->action(Cmd::menu_souris_coller)->isEnabled(), menus);
+    QCOMPARE(form_->action(Cmd::menu_edition)->isEnabled(), menus);
+}
+
+void TestFileClipboard::mediaRelease_data()
+{
+    QTest::addColumn<Action>("command");
+    QTest::addColumn<bool>("releases");
+    QTest::newRow("cut") << Action::Cut << true;
+    QTest::newRow("delete") << Action::Delete << true;
+    QTest::newRow("copy") << Action::Copy << false;
+}
+
+void TestFileClipboard::mediaRelease()
+{
+    QFETCH(Action, command);
+    QFETCH(bool, releases);
+    select({0});
+    const QString clip = dir_ + "/a.jpg";
+    env_->media.open(clip);
+    form_->runCommand(command, Origin::Menu);
+    QCOMPARE(env_->media.held() == env_->entry(core::ProgramFile::PlaceholderSound), releases);
+}
+
+void TestFileClipboard::readOnlyFiles()
+{
+    // Cut and Delete remove read-only files; Paste keeps a read-only
+    // destination's content and says so.
+    QVERIFY(QFile::setPermissions(dir_ + "/a.jpg", QFile::ReadOwner));
+    QVERIFY(QFile::setPermissions(dir_ + "/d.jpg", QFile::ReadOwner));
+    testing::TestEnv::put(other_ + "/a.jpg", "older");
+    QVERIFY(QFile::setPermissions(other_ + "/a.jpg", QFile::ReadOwner));
+    select({0});
+    form_->action(Cmd::menu_couper)->trigger();
+    select({2}); // d.jpg, now row 2
+    form_->action(Cmd::menu_effacer)->trigger();
+    QCOMPARE(filesIn(dir_), (QStringList{"b.gif", "c.jpg", "e.gif"}));
+    QVERIFY(env_->boxes.asked().isEmpty());
+
+    open(other_);
+    form_->action(Cmd::menu_coller)->trigger();
+    QCOMPARE(testing::TestEnv::contentOf(other_ + "/a.jpg"), QByteArray("older"));
+    QCOMPARE(env_->boxes.asked().size(), 1);
+    QCOMPARE(env_->boxes.asked()[0].icon, platform::BoxIcon::Warning);
+    QVERIFY(env_->boxes.asked()[0].text.contains("a.jpg"));
+}
+
+void TestFileClipboard::pasteWithoutListFile()
+{
+    const QString list = env_->entry(core::ProgramFile::FileClipboard);
+    QFile::remove(list);
+    open(other_);
+    form_->runCommand(Action::Paste, Origin::Button);
+    QVERIFY(QFile::exists(list));
+    QCOMPARE(testing::TestEnv::contentOf(list), QByteArray());
+    QVERIFY(filesIn(other_).isEmpty());
+}
+
+void TestFileClipboard::tamperedListStaysInTheFolder()
+{
+    const QString work = env_->entry(core::ProgramFile::WorkFolder);
+    testing::TestEnv::put(env_->folder.inside(core::ProgramFile::WorkFolder, "ok.jpg"), "ok");
+    testing::TestEnv::put(env_->temp.filePath("outside.jpg"), "outside");
+    testing::TestEnv::put(env_->entry(core::ProgramFile::FileClipboard),
+                          "\"../../outside.jpg\"\r\n\"..\"\r\n\"/etc/hostname\"\r\n\"ok.jpg\"\r\n");
+    open(other_);
+    form_->runCommand(Action::Paste, Origin::Menu);
+    QCOMPARE(filesIn(other_), QStringList{"ok.jpg"});
+    QCOMPARE(filesIn(env_->home), QStringList{});
+    QVERIFY(env_->boxes.asked().isEmpty());
+}
+
+void TestFileClipboard::failedWorkCopyKeepsItsSource()
+{
+    // A folder holds a.jpg's name in the work folder: its copy fails, so
+    // Cut keeps it, deletes the others, and says which one stayed.
+    QVERIFY(QDir().mkpath(env_->folder.inside(core::ProgramFile::WorkFolder, "a.jpg")));
+    select({0, 1});
+    form_->action(Cmd::menu_couper)->trigger();
+    QCOMPARE(filesIn(dir_), (QStringList{"a.jpg", "c.jpg", "d.jpg", "e.gif"}));
+    QCOMPARE(env_->boxes.asked().size(), 1);
+    const platform::BoxRequest& box = env_->boxes.asked()[0];
+    QCOMPARE(box.title, QString("Message Brannock"));
+    QVERIFY(box.text.contains("a.jpg"));
+    QVERIFY(!box.text.contains("b.gif"));
+    open(other_);
+    form_->action(Cmd::menu_coller)->trigger();
+    QCOMPARE(filesIn(other_), QStringList{"b.gif"});
+}
+
+void TestFileClipboard::deletingEverything()
+{
+    select({0, 1, 2, 3, 4});
+    form_->button(Cmd::Command5)->click();
+    QCOMPARE(filesIn(dir_), QStringList{});
+    QCOMPARE(form_->List1->count(), 0);
+    QCOMPARE(form_->Label7->text(), QString());
+}
+
+QTEST_MAIN(TestFileClipboard)
+#include "tst_file_clipboard.moc"

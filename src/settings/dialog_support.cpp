@@ -3,6 +3,7 @@
 #include "browser/recalcul.h"
 #include "core/settings_file.h"
 #include "platform/message_boxes.h"
+#include "shell/fonts.h"
 #include "shell/form1.h"
 #include "shell/main_window_layout.h"
 #include "shell/window_look.h"
@@ -52,12 +53,24 @@ void setUpDialog(QWidget* dialog, const char* formName, const QString& caption, 
     dialog->setAccessibleName(caption);
     dialog->setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
     paintInProgramColour(dialog);
+    dialog->setFont(dialogFont());
+}
+
+QFont dialogFont()
+{
+    // The dialogs write in the family of the list headings, in its regular
+    // weight: the toolkit's own font is too wide for the boxes' sizes.
+    QFont font = shell::fontFor(shell::FontRole::Header);
+    font.setWeight(QFont::Normal);
+    return font;
 }
 
 void paintInProgramColour(QWidget* control)
 {
     QPalette pal = control->palette();
     pal.setColor(QPalette::Window, programColour());
+    // Buttons and check boxes fill their background from the Button role.
+    pal.setColor(QPalette::Button, programColour());
     control->setPalette(pal);
     control->setAutoFillBackground(true);
 }

@@ -2,6 +2,7 @@
 // What the File types and Advanced dialogs share: their look, the settings
 // files as they read and write them, and the return to the sorted list when
 // they close.
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -19,6 +20,8 @@ QRect inPixels(const QRect& twips);
 // A fixed dialog in the program's colour, with no maximise or minimise
 // button, of a size in twips.
 void setUpDialog(QWidget* dialog, const char* formName, const QString& caption, int widthTwips, int heightTwips);
+// The font of the dialogs' labels and check boxes.
+QFont dialogFont();
 // A child control painted in the program's colour.
 void paintInProgramColour(QWidget* control);
 

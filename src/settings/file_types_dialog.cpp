@@ -141,6 +141,8 @@ void FileTypesDialog::closeEvent(QCloseEvent* event)
     // once.
     if (!closed_) {
         closed_ = true;
+        // Out of sight first: a message about the save stands alone.
+        hide();
         saveAndApply();
     }
     event->accept();

@@ -1,5 +1,6 @@
 #include "browser/file_list.h"
 
+#include "core/pattern_groups.h"
 #include "platform/file_system.h"
 #include "platform/places.h"
 
@@ -44,10 +45,10 @@ void FileList::setPattern(const QString& pattern)
     matchAll_ = false;
     suffixes_.clear();
     wildcards_.clear();
-    for (const QString& part : pattern.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& part : core::patternParts(pattern)) {
         // "*.*" also matches names without a dot, as it always has on the
         // systems this pattern syntax comes from.
-        const QString p = part.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : part.trimmed();
+        const QString p = part == QLatin1String("*.*") ? QStringLiteral("*") : part;
         if (p == u"*") {
             matchAll_ = true;
         } else if (isSuffixPattern(p)) {

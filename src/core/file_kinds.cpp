@@ -1,25 +1,8 @@
 #include "core/file_kinds.h"
 
-#include <array>
+#include "core/pattern_groups.h"
 
 namespace core {
-
-namespace {
-struct KindRow {
-    const char* extension;
-    FileKind kind;
-};
-constexpr std::array kKinds{
-    KindRow{"gif", FileKind::Picture}, KindRow{"bmp", FileKind::Picture}, KindRow{"dib", FileKind::Picture},
-    KindRow{"rle", FileKind::Picture}, KindRow{"jpeg", FileKind::Picture}, KindRow{"jpe", FileKind::Picture},
-    KindRow{"cur", FileKind::Picture}, KindRow{"jpg", FileKind::Picture}, KindRow{"ico", FileKind::Picture},
-    KindRow{"wmf", FileKind::Picture},
-    KindRow{"wma", FileKind::Sound},   KindRow{"wav", FileKind::Sound},   KindRow{"mp3", FileKind::Sound},
-    KindRow{"mid", FileKind::Sound},   KindRow{"midi", FileKind::Sound},  KindRow{"m3u", FileKind::Sound},
-    KindRow{"mpg", FileKind::Video},   KindRow{"avi", FileKind::Video},   KindRow{"mpeg", FileKind::Video},
-    KindRow{"ivf", FileKind::Video},
-};
-} // namespace
 
 QString extensionOf(const QString& name)
 {
@@ -31,9 +14,12 @@ QString extensionOf(const QString& name)
 
 std::optional<FileKind> kindOfExtension(const QString& extension)
 {
-    for (const KindRow& row : kKinds) {
-        if (extension == QLatin1String(row.extension))
-            return row.kind;
+    // The kinds are those of the groups the file list can show.
+    for (const PatternGroup& group : kPatternGroups) {
+        for (std::string_view known : group.extensions) {
+            if (!known.empty() && extension == QLatin1String(known.data(), qsizetype(known.size())))
+                return group.kind;
+        }
     }
     return std::nullopt;
 }

@@ -40,9 +40,20 @@ void applyAdvancedValue(const QString& value, std::optional<qint64> fileSize, Ad
     }
 }
 
-QString fileListPattern(const QString& value)
+AdvancedBoxes advancedBoxesFromValue(const QString& value)
 {
-    return value.isEmpty() ? QStringLiteral("*.bmp") : value;
+    AdvancedBoxes boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = positionIs(value, int(i) + 1, '1');
+    return boxes;
+}
+
+QString advancedValue(const AdvancedBoxes& boxes)
+{
+    QString value;
+    for (bool checked : boxes)
+        value.append(checked ? u'1' : u'0');
+    return value;
 }
 
 } // namespace core

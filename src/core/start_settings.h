@@ -1,6 +1,7 @@
 #pragma once
 // What the values of the settings files mean, and how start-up applies them.
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace core {
@@ -39,7 +40,11 @@ struct AdvancedSettings {
 // confirmations asked and the start-up screen shown.
 void applyAdvancedValue(const QString& value, std::optional<qint64> fileSize, AdvancedSettings& settings);
 
-// The pattern of the file list: "*.bmp" unless the value names one.
-QString fileListPattern(const QString& value);
+// The four boxes of the Advanced dialog in the order of "reglage.brk":
+// system files, hidden files, no confirmation, no start-up screen.
+using AdvancedBoxes = std::array<bool, 4>;
+// A box is checked when its place holds "1".
+AdvancedBoxes advancedBoxesFromValue(const QString& value);
+QString advancedValue(const AdvancedBoxes& boxes);
 
 } // namespace core

@@ -6,6 +6,8 @@
 #include "fileops/clipboard_commands.h"
 #include "fileops/destination_dialog.h"
 #include "preview/selection.h"
+#include "settings/advanced_dialog.h"
+#include "settings/file_types_dialog.h"
 #include "viewer/launcher.h"
 #include "platform/clock.h"
 #include "core/date_text.h"
@@ -49,6 +51,8 @@ Form1::Form1(Services services, QWidget* parent)
     viewer::wireLaunchers(*this);
     fileops::wireFileClipboard(*this);
     fileops::wireCopyAndMove(*this);
+    settings::wireFileTypes(*this);
+    settings::wireAdvancedSettings(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
     // The keyboard starts in the file list, where most of the work is done.
     List1->setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,7 @@
 #include "platform/places.h"
 #include "shell/form1.h"
 #include "shell/form16.h"
+#include "core/pattern_groups.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/start_settings.h"

@@ -1,6 +1,7 @@
 // Settings files: the reading rules, the exact bytes written, and what each
 // value means when start-up applies it.
 #include "platform/file_system.h"
+#include "core/pattern_groups.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/start_settings.h"

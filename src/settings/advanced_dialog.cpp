@@ -1,0 +1,109 @@
+#include "settings/advanced_dialog.h"
+
+#include "browser/file_list.h"
+#include "core/program_folder.h"
+#include "settings/dialog_support.h"
+#include "shell/form1.h"
+#include "shell/window_look.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+
+namespace settings {
+
+namespace {
+constexpr int kWidth = 3570, kHeight = 2010; // twips
+
+// The boxes in the order of "reglage.brk".
+struct Switch {
+    const char* name;
+    QRect place; // twips
+    const char* caption;
+};
+constexpr std::array<Switch, std::tuple_size_v<core::AdvancedBoxes>> kSwitches{{
+    {"Check1", {120, 120, 3255, 375}, "Show system files."},
+    {"Check2", {120, 600, 3135, 375}, "Show hidden files."},
+    {"Check3", {120, 1080, 3375, 375}, "No confirmation before file or folder delete"},
+    {"Check4", {120, 1560, 3015, 375}, "Disable startup screen"},
+}};
+
+QString advancedPath(shell::Form1& form)
+{
+    return form.services().folder.entry(core::ProgramFile::AdvancedSettings);
+}
+} // namespace
+
+AdvancedDialog::AdvancedDialog(shell::Form1& form) : QWidget(nullptr), form_(form)
+{
+    setUpDialog(this, "Form14", QStringLiteral("Advanced"), kWidth, kHeight);
+    const core::AdvancedBoxes saved = core::advancedBoxesFromValue(readChoice(form_, advancedPath(form_)));
+    for (std::size_t i = 0; i < kSwitches.size(); ++i) {
+        auto* check = new QCheckBox(QString::fromUtf8(kSwitches[i].caption), this);
+        check->setObjectName(QString::fromUtf8(kSwitches[i].name));
+        check->setGeometry(inPixels(kSwitches[i].place));
+        paintInProgramColour(check);
+        check->setChecked(saved[i]);
+        boxes_[i] = check;
+    }
+    shell::centreOnScreen(this);
+}
+
+core::AdvancedBoxes AdvancedDialog::checked() const
+{
+    core::AdvancedBoxes boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = boxes_[i]->isChecked();
+    return boxes;
+}
+
+void AdvancedDialog::saveAndApply()
+{
+    const QString value = core::advancedValue(checked());
+    const bool saved = writeChoice(form_, advancedPath(form_), value);
+    // The value means here what it means at start-up.
+    core::AdvancedSettings settings;
+    core::applyAdvancedValue(value, value.size(), settings);
+    // Each switch re-reads the folder. Linux has no system attribute: that
+    // switch is kept for the settings file and hides nothing either way.
+    form_.File1->setShowSystemFiles(settings.showSystemFiles);
+    form_.File1->setShowHiddenFiles(settings.showHiddenFiles);
+    form_.demandeconfirmation = settings.demandeconfirmation;
+    form_.startupscreen = settings.startupscreen;
+    returnToSortedList(form_);
+    if (!saved)
+        tellNotSaved(form_, QStringLiteral("Advanced settings"));
+}
+
+void AdvancedDialog::closeEvent(QCloseEvent* event)
+{
+    // Closed by its close box or unloaded when the program ends: both save,
+    // once.
+    if (!closed_) {
+        closed_ = true;
+        // Out of sight first: a message about the save stands alone.
+        hide();
+        saveAndApply();
+    }
+    event->accept();
+}
+
+void openAdvancedSettings(shell::Form1& form)
+{
+    QWidget* open = form.form(QStringLiteral("Form14"));
+    // A dialog that has closed is on its way out: a new one reads the saved switches.
+    if (open && !open->isHidden()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new AdvancedDialog(form);
+    form.adopt(QStringLiteral("Form14"), dialog);
+    dialog->show();
+}
+
+void wireAdvancedSettings(shell::Form1& form)
+{
+    form.setCommand(shell::Action::AdvancedSettings, [&form](shell::Origin) { openAdvancedSettings(form); });
+}
+
+} // namespace settings

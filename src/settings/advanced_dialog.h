@@ -1,0 +1,40 @@
+#pragma once
+// Form14, "Advanced": four switches kept in "reglage.brk". Closing the
+// window (its only way out) saves them and applies them at once.
+#include "core/start_settings.h"
+
+#include <QWidget>
+
+class QCheckBox;
+
+namespace shell {
+class Form1;
+}
+
+namespace settings {
+
+class AdvancedDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit AdvancedDialog(shell::Form1& form);
+
+    QCheckBox* box(std::size_t index) const { return boxes_[index]; }
+    core::AdvancedBoxes checked() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void saveAndApply();
+
+    shell::Form1& form_;
+    std::array<QCheckBox*, std::tuple_size_v<core::AdvancedBoxes>> boxes_{};
+    bool closed_ = false;
+};
+
+// menu_reglages_avances: opens the dialog (or brings the open one to the
+// front). A clip that plays goes on playing.
+void openAdvancedSettings(shell::Form1& form);
+void wireAdvancedSettings(shell::Form1& form);
+
+} // namespace settings

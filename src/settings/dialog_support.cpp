@@ -1,0 +1,115 @@
+#include "settings/dialog_support.h"
+
+#include "browser/recalcul.h"
+#include "core/settings_file.h"
+#include "platform/message_boxes.h"
+#include "shell/fonts.h"
+#include "shell/form1.h"
+#include "shell/main_window_layout.h"
+#include "shell/window_look.h"
+#include "thumbnails/view_switch.h"
+
+#include <QHash>
+#include <QWidget>
+
+namespace settings {
+
+namespace {
+// Choices that could not be written, by file path. It lives as a child of the
+// main window, so it lasts exactly one run.
+class UnsavedChoices : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QHash<QString, QString> values;
+
+    static UnsavedChoices& of(shell::Form1& form)
+    {
+        if (auto* existing = form.findChild<UnsavedChoices*>(QString(), Qt::FindDirectChildrenOnly))
+            return *existing;
+        return *new UnsavedChoices(&form);
+    }
+};
+
+QColor programColour()
+{
+    return QColor(shell::kWindowColour.r, shell::kWindowColour.g, shell::kWindowColour.b);
+}
+} // namespace
+
+QRect inPixels(const QRect& twips)
+{
+    using shell::toPixels;
+    return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
+}
+
+void setUpDialog(QWidget* dialog, const char* formName, const QString& caption, int widthTwips, int heightTwips)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint);
+    dialog->setObjectName(QString::fromUtf8(formName));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(caption);
+    dialog->setAccessibleName(caption);
+    dialog->setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
+    paintInProgramColour(dialog);
+    dialog->setFont(dialogFont());
+}
+
+QFont dialogFont()
+{
+    // The dialogs write in the family of the list headings, in its regular
+    // weight: the toolkit's own font is too wide for the boxes' sizes.
+    QFont font = shell::fontFor(shell::FontRole::Header);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+void paintInProgramColour(QWidget* control)
+{
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::Window, programColour());
+    // Buttons and check boxes fill their background from the Button role.
+    pal.setColor(QPalette::Button, programColour());
+    control->setPalette(pal);
+    control->setAutoFillBackground(true);
+}
+
+QString readChoice(shell::Form1& form, const QString& path)
+{
+    core::SettingsFiles files(form.services().fs);
+    const QString value = files.read(path);
+    const UnsavedChoices& unsaved = UnsavedChoices::of(form);
+    const auto it = unsaved.values.constFind(path);
+    return it != unsaved.values.cend() ? *it : value;
+}
+
+bool writeChoice(shell::Form1& form, const QString& path, const QString& value)
+{
+    core::SettingsFiles files(form.services().fs);
+    UnsavedChoices& unsaved = UnsavedChoices::of(form);
+    if (files.write(path, value)) {
+        unsaved.values.remove(path);
+        return true;
+    }
+    unsaved.values.insert(path, value);
+    return false;
+}
+
+void tellNotSaved(shell::Form1& form, const QString& what)
+{
+    form.services().boxes.ask({QStringLiteral("Message Brannock"),
+                               what + QStringLiteral(" could not be saved ! They apply until you quit."),
+                               platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+}
+
+void returnToSortedList(shell::Form1& form)
+{
+    form.changementdossier = false;
+    thumbnails::AfficheListe(form);
+    browser::Recalcul(form);
+}
+
+} // namespace settings
+
+#include "dialog_support.moc"

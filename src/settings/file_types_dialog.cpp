@@ -1,0 +1,183 @@
+#include "settings/file_types_dialog.h"
+
+#include "browser/file_list.h"
+#include "core/program_folder.h"
+#include "platform/media_player.h"
+#include "settings/dialog_support.h"
+#include "shell/fonts.h"
+#include "shell/form1.h"
+#include "shell/window_look.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace settings {
+
+namespace {
+constexpr int kWidth = 4815, kHeight = 5340; // twips
+
+// Where each row of the pattern table sits: its check box and its label.
+struct BoxPlace {
+    const char* checkName;
+    QRect check;
+    const char* labelName;
+    QRect label;
+};
+constexpr std::array<BoxPlace, core::kGroupCount> kBoxPlaces{{
+    {"Check1", {240, 480, 735, 375}, "Label4", {1200, 555, 3255, 255}},
+    {"Check2", {240, 960, 735, 375}, "Label5", {1200, 1035, 3255, 255}},
+    {"Check3", {240, 1440, 735, 375}, "Label6", {1200, 1515, 3255, 255}},
+    {"Check4", {240, 1920, 735, 375}, "Label7", {1200, 1995, 3255, 255}},
+    {"Check5", {240, 2400, 735, 375}, "Label8", {1200, 2475, 3255, 255}},
+    {"Check6", {240, 3480, 2055, 375}, "Label2", {240, 3960, 3255, 255}},
+    {"Check7", {240, 4320, 2055, 375}, "Label3", {240, 4800, 4455, 255}},
+}};
+constexpr QRect kTitle{360, 120, 4095, 255};
+constexpr QRect kSelectAll{1440, 2880, 1935, 255};
+
+// The frames of the picture area (its top edge broken where the title sits)
+// and of the video and sound area, in twips.
+struct Line {
+    int x1, y1, x2, y2;
+};
+constexpr Line kFrameLines[] = {
+    {120, 240, 600, 240},   {4200, 240, 4680, 240},  {120, 240, 120, 3240},   {4680, 240, 4680, 3240},
+    {120, 3240, 4680, 3240}, {120, 3240, 120, 5160}, {4680, 3240, 4680, 5160}, {120, 5160, 4680, 5160},
+    {120, 3360, 4680, 3360},
+};
+
+QString buttonStyle()
+{
+    return QStringLiteral("QPushButton { background-color: rgb(192, 192, 255); border: 1px solid rgb(120, 120, 160);"
+                          " padding: 0px; } QPushButton:pressed { background-color: rgb(167, 167, 222); }");
+}
+
+QString casesPath(shell::Form1& form)
+{
+    return form.services().folder.entry(core::ProgramFile::FileTypeBoxes);
+}
+} // namespace
+
+FileTypesDialog::FileTypesDialog(shell::Form1& form) : QWidget(nullptr), form_(form)
+{
+    setUpDialog(this, "Form2", QStringLiteral("File types"), kWidth, kHeight);
+
+    auto* title = new QLabel(QStringLiteral("Select the file types associated with the program"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    title->setGeometry(inPixels(kTitle));
+
+    for (std::size_t row = 0; row < core::kGroupCount; ++row) {
+        const core::PatternGroup& group = core::kPatternGroups[row];
+        const BoxPlace& place = kBoxPlaces[row];
+        auto* check = new QCheckBox(QString::fromUtf8(group.box), this);
+        check->setObjectName(QString::fromUtf8(place.checkName));
+        check->setGeometry(inPixels(place.check));
+        paintInProgramColour(check);
+        // Bitmaps are always listed: their box is checked and greyed.
+        check->setChecked(group.always);
+        check->setEnabled(!group.always);
+        boxes_[row] = check;
+        auto* label = new QLabel(QString::fromUtf8(group.label), this);
+        label->setObjectName(QString::fromUtf8(place.labelName));
+        label->setGeometry(inPixels(place.label));
+    }
+
+    auto* selectAll = new QPushButton(QStringLiteral("SELECT ALL/NOTHING"), this);
+    selectAll->setObjectName(QStringLiteral("Command1"));
+    selectAll->setGeometry(inPixels(kSelectAll));
+    selectAll->setFont(shell::fontFor(shell::FontRole::Button));
+    selectAll->setStyleSheet(buttonStyle());
+    selectAll->setFlat(true);
+    selectAll->setAutoDefault(false);
+    connect(selectAll, &QPushButton::clicked, this, &FileTypesDialog::selectAllOrNothing);
+
+    showChoice(core::choiceFromBoxesValue(readChoice(form_, casesPath(form_))));
+    shell::centreOnScreen(this);
+}
+
+core::GroupChoice FileTypesDialog::choice() const
+{
+    core::GroupChoice choice{};
+    for (std::size_t row = 0; row < core::kGroupCount; ++row)
+        choice[row] = boxes_[row]->isChecked();
+    return choice;
+}
+
+void FileTypesDialog::showChoice(const core::GroupChoice& choice)
+{
+    for (std::size_t row = 0; row < core::kGroupCount; ++row) {
+        if (!core::kPatternGroups[row].always)
+            boxes_[row]->setChecked(choice[row]);
+    }
+}
+
+void FileTypesDialog::selectAllOrNothing()
+{
+    core::GroupChoice c = choice();
+    core::selectAllOrNothing(c);
+    showChoice(c);
+}
+
+void FileTypesDialog::saveAndApply()
+{
+    const core::GroupChoice chosen = choice();
+    const QString pattern = core::patternOf(chosen);
+    // Setting the pattern re-reads the folder.
+    form_.File1->setPattern(pattern);
+    bool saved = writeChoice(form_, form_.services().folder.entry(core::ProgramFile::FileTypes), pattern);
+    saved = writeChoice(form_, casesPath(form_), core::boxesValue(chosen)) && saved;
+    returnToSortedList(form_);
+    if (!saved)
+        tellNotSaved(form_, QStringLiteral("File types"));
+}
+
+void FileTypesDialog::closeEvent(QCloseEvent* event)
+{
+    // Closed by its close box or unloaded when the program ends: both save,
+    // once.
+    if (!closed_) {
+        closed_ = true;
+        // Out of sight first: a message about the save stands alone.
+        hide();
+        saveAndApply();
+    }
+    event->accept();
+}
+
+void FileTypesDialog::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const Line& line : kFrameLines) {
+        painter.drawLine(shell::toPixels(line.x1), shell::toPixels(line.y1), shell::toPixels(line.x2),
+                         shell::toPixels(line.y2));
+    }
+}
+
+void openFileTypes(shell::Form1& form)
+{
+    platform::releaseMedia(form.services().media,
+                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
+    QWidget* open = form.form(QStringLiteral("Form2"));
+    // A dialog that has closed is on its way out: a new one reads the saved choice.
+    if (open && !open->isHidden()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new FileTypesDialog(form);
+    form.adopt(QStringLiteral("Form2"), dialog);
+    dialog->show();
+}
+
+void wireFileTypes(shell::Form1& form)
+{
+    form.setCommand(shell::Action::FileTypes, [&form](shell::Origin) { openFileTypes(form); });
+}
+
+} // namespace settings

@@ -1,0 +1,46 @@
+#pragma once
+// Form2, "File types": which kinds of file the list shows. Bitmaps always;
+// each other group of the pattern table has a check box. Closing the window
+// (its only way out) saves the choice and applies it at once.
+#include "core/pattern_groups.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+
+namespace shell {
+class Form1;
+}
+
+namespace settings {
+
+class FileTypesDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit FileTypesDialog(shell::Form1& form);
+
+    // The check box of a row of the pattern table.
+    QCheckBox* box(std::size_t row) const { return boxes_[row]; }
+    core::GroupChoice choice() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showChoice(const core::GroupChoice& choice);
+    void selectAllOrNothing();
+    void saveAndApply();
+
+    shell::Form1& form_;
+    std::array<QCheckBox*, core::kGroupCount> boxes_{};
+    bool closed_ = false;
+};
+
+// menu_types: releases the media, then opens the dialog (or brings the open
+// one to the front).
+void openFileTypes(shell::Form1& form);
+void wireFileTypes(shell::Form1& form);
+
+} // namespace settings

@@ -1,0 +1,179 @@
+// The pattern groups: the list pattern built from a choice, the "cases.brk"
+// and "reglage.brk" values, SELECT ALL/NOTHING, and the kinds the same
+// table gives.
+#include "core/pattern_groups.h"
+#include "core/start_settings.h"
+
+#include <QtTest>
+
+using namespace core;
+
+namespace {
+// A choice from the captions of the chosen boxes, in any order.
+GroupChoice choose(const QStringList& boxes)
+{
+    GroupChoice choice{};
+    for (const QString& box : boxes) {
+        bool found = false;
+        for (std::size_t row = 0; row < kGroupCount; ++row) {
+            if (box == QLatin1String(kPatternGroups[row].box)) {
+                choice[row] = true;
+                found = true;
+            }
+        }
+        if (!found)
+            qFatal("no box %s", qPrintable(box));
+    }
+    return choice;
+}
+const QString kAllBoxes[] = {"GIF", "JPG", "ICO", "WMF", "Activate video support", "Activate audio support"};
+} // namespace
+
+class TestPatternGroups : public QObject {
+    Q_OBJECT
+private slots:
+    void pattern_data();
+    void pattern();
+    void boxesReadBack_data();
+    void boxesReadBack();
+    void selectAllOrNothingTwice_data();
+    void selectAllOrNothingTwice();
+    void kindsFollowTheGroups();
+    void listPatternParts_data();
+    void listPatternParts();
+    void advancedBoxes_data();
+    void advancedBoxes();
+};
+
+void TestPatternGroups::pattern_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("casesValue");
+
+    QTest::newRow("only BMP") << QStringList{} << "*.bmp;*.dib;*.rle" << "000000";
+    QTest::newRow("BMP box itself changes nothing") << QStringList{"BMP"} << "*.bmp;*.dib;*.rle" << "000000";
+    QTest::newRow("GIF and JPG") << QStringList{"GIF", "JPG"} << "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe"
+                                 << "110000";
+    QTest::newRow("checked in reverse order")
+        << QStringList{"Activate audio support", "Activate video support", "WMF", "ICO"}
+        << "*.bmp;*.dib;*.rle;*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
+        << "001111";
+    QTest::newRow("all seven")
+        << QStringList(std::begin(kAllBoxes), std::end(kAllBoxes))
+        << "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;"
+           "*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
+        << "111111";
+}
+
+void TestPatternGroups::pattern()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, pattern);
+    QFETCH(QString, casesValue);
+    const GroupChoice choice = choose(boxes);
+    QCOMPARE(patternOf(choice), pattern);
+    QCOMPARE(boxesValue(choice), casesValue);
+    // Read back, the value gives the same boxes (BMP always counts as chosen).
+    QCOMPARE(patternOf(choiceFromBoxesValue(casesValue)), pattern);
+}
+
+void TestPatternGroups::boxesReadBack_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("empty file") << "" << "000000";
+    QTest::newRow("as written") << "101010" << "101010";
+    QTest::newRow("short value: missing places unchecked") << "11" << "110000";
+    QTest::newRow("longer than six: tail ignored") << "0000011111" << "000001";
+    QTest::newRow("other characters unchecked") << "1x2 1-" << "100010";
+}
+
+void TestPatternGroups::boxesReadBack()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    QCOMPARE(boxesValue(choiceFromBoxesValue(value)), written);
+}
+
+void TestPatternGroups::selectAllOrNothingTwice_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("afterOnce");
+    QTest::addColumn<QString>("afterTwice");
+
+    QTest::newRow("GIF and JPG") << "110000" << "111100" << "000000";
+    QTest::newRow("none, sound and video kept") << "000011" << "111111" << "000011";
+    QTest::newRow("all four") << "111101" << "000001" << "111101";
+}
+
+void TestPatternGroups::selectAllOrNothingTwice()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, afterOnce);
+    QFETCH(QString, afterTwice);
+    GroupChoice choice = choiceFromBoxesValue(before);
+    selectAllOrNothing(choice);
+    QCOMPARE(boxesValue(choice), afterOnce);
+    selectAllOrNothing(choice);
+    QCOMPARE(boxesValue(choice), afterTwice);
+}
+
+void TestPatternGroups::kindsFollowTheGroups()
+{
+    // Every pattern the dialog can write names a file of its group's kind,
+    // and nothing outside the groups has a kind.
+    int patterns = 0;
+    for (const PatternGroup& group : kPatternGroups) {
+        for (const QString& part : patternParts(groupPattern(group))) {
+            QVERIFY(part.startsWith(QLatin1String("*.")));
+            QCOMPARE(kindOf(QLatin1String("name") + part.mid(1).toUpper()), std::optional(group.kind));
+            ++patterns;
+        }
+    }
+    QCOMPARE(patterns, 20);
+    QCOMPARE(kindOf(QStringLiteral("notes.txt")), std::nullopt);
+    QCOMPARE(kindOf(QStringLiteral("picture.png")), std::nullopt);
+}
+
+void TestPatternGroups::listPatternParts_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("listPattern");
+    QTest::addColumn<QStringList>("parts");
+
+    QTest::newRow("nothing stored") << "" << "*.bmp" << QStringList{"*.bmp"};
+    QTest::newRow("as written") << "*.bmp;*.dib;*.rle" << "*.bmp;*.dib;*.rle" << QStringList{"*.bmp", "*.dib", "*.rle"};
+    QTest::newRow("spaces and empty parts") << " *.gif ;; *.wmf;" << " *.gif ;; *.wmf;" << QStringList{"*.gif", "*.wmf"};
+}
+
+void TestPatternGroups::listPatternParts()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, listPattern);
+    QFETCH(QStringList, parts);
+    QCOMPARE(fileListPattern(value), listPattern);
+    QCOMPARE(patternParts(fileListPattern(value)), parts);
+}
+
+void TestPatternGroups::advancedBoxes_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("empty file") << "" << "0000";
+    QTest::newRow("as written") << "0110" << "0110";
+    QTest::newRow("short") << "1" << "1000";
+    QTest::newRow("junk and tail") << "1a11111" << "1011";
+}
+
+void TestPatternGroups::advancedBoxes()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    QCOMPARE(advancedValue(advancedBoxesFromValue(value)), written);
+}
+
+QTEST_APPLESS_MAIN(TestPatternGroups)
+#include "tst_pattern_groups.moc"

@@ -1,0 +1,345 @@
+// The File types and Advanced dialogs on a real temporary folder: what
+// closing writes and applies, quitting while they are open, the return to
+// the sorted list, and settings files that cannot be written.
+#include "support/test_env.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "platform/picture_box.h"
+#include "settings/advanced_dialog.h"
+#include "settings/file_types_dialog.h"
+#include "shell/shutdown.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using core::ProgramFile;
+using settings::AdvancedDialog;
+using settings::FileTypesDialog;
+using testing::TestEnv;
+
+class TestSettingsDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void fileTypesClosing_data();
+    void fileTypesClosing();
+    void selectAllOrNothingTwice();
+    void advancedClosing_data();
+    void advancedClosing();
+    void openingReleasesOnlyForFileTypes_data();
+    void openingReleasesOnlyForFileTypes();
+    void closingInGridReturnsToList_data();
+    void closingInGridReturnsToList();
+    void quitWhileOpenSaves();
+    void unwritableFile_data();
+    void unwritableFile();
+};
+
+namespace {
+const QStringList kFiles{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3", "notes.txt", ".h.bmp"};
+const QByteArray kBmpOnly = "*.bmp;*.dib;*.rle";
+
+std::unique_ptr<shell::Form1> startWithFiles(TestEnv& env)
+{
+    for (const QString& name : kFiles)
+        TestEnv::put(env.home + "/" + name, "x");
+    return env.startIn(env.home, kBmpOnly);
+}
+
+FileTypesDialog* openFileTypes(shell::Form1& form)
+{
+    form.runCommand(shell::Action::FileTypes, shell::Origin::Menu);
+    return qobject_cast<FileTypesDialog*>(form.form(QStringLiteral("Form2")));
+}
+
+AdvancedDialog* openAdvanced(shell::Form1& form)
+{
+    form.runCommand(shell::Action::AdvancedSettings, shell::Origin::Menu);
+    return qobject_cast<AdvancedDialog*>(form.form(QStringLiteral("Form14")));
+}
+
+QCheckBox* boxNamed(QWidget* dialog, const QString& name)
+{
+    return dialog->findChild<QCheckBox*>(name);
+}
+
+QByteArray stored(const QByteArray& value) { return '"' + value + "\"\r\n"; }
+
+QStringList checkedBoxes(QWidget* dialog)
+{
+    QStringList names;
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+        if (box->isChecked())
+            names.append(box->objectName());
+    }
+    names.sort();
+    return names;
+}
+} // namespace
+
+void TestSettingsDialogs::fileTypesClosing_data()
+{
+    QTest::addColumn<QStringList>("clicks"); // check boxes clicked, in order
+    QTest::addColumn<QByteArray>("types");
+    QTest::addColumn<QByteArray>("cases");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("only BMP") << QStringList{} << kBmpOnly << QByteArray("000000") << QStringList{"a.bmp"};
+    QTest::newRow("GIF and JPG") << QStringList{"Check2", "Check3"} << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe"
+                                 << QByteArray("110000") << QStringList{"a.bmp", "b.GIF", "c.jpeg"};
+    QTest::newRow("checked in reverse order")
+        << QStringList{"Check7", "Check6", "Check5", "Check4"}
+        << kBmpOnly + ";*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
+        << QByteArray("001111") << QStringList{"a.bmp", "d.cur", "e.wmf", "f.avi", "g.mp3"};
+    QTest::newRow("all seven")
+        << QStringList{"Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}
+        << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe;*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;"
+                      "*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
+        << QByteArray("111111") << QStringList{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3"};
+}
+
+void TestSettingsDialogs::fileTypesClosing()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QByteArray, types);
+    QFETCH(QByteArray, cases);
+    QFETCH(QStringList, listed);
+    TestEnv env;
+    auto form = startWithFiles(env);
+    FileTypesDialog* dialog = openFileTypes(*form);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("File types"));
+    QCOMPARE(dialog->size(), QSize(4815 / 15, 5340 / 15));
+    // The bitmap box is checked and cannot be changed; the others start from
+    // the (missing) "cases.brk": unchecked.
+    QCOMPARE(checkedBoxes(dialog), QStringList{"Check1"});
+    QVERIFY(!boxNamed(dialog, "Check1")->isEnabled());
+    // Nothing changes until the dialog closes.
+    for (const QString& name : clicks)
+        boxNamed(dialog, name)->click();
+    QCOMPARE(form->File1->pattern(), QString::fromLatin1(kBmpOnly));
+
+    QVERIFY(dialog->close());
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(types));
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored(cases));
+    QCOMPARE(form->File1->pattern(), QString::fromLatin1(types));
+    QCOMPARE(form->File1->entries(), listed);
+    QCOMPARE(form->List1->count(), listed.size());
+    QVERIFY(env.boxes.asked().isEmpty());
+
+    // Opened again, the dialog shows the saved choice.
+    QStringList expected = clicks;
+    expected.append("Check1");
+    expected.sort();
+    FileTypesDialog* again = openFileTypes(*form);
+    QVERIFY(again && again != dialog);
+    QCOMPARE(checkedBoxes(again), expected);
+}
+
+void TestSettingsDialogs::selectAllOrNothingTwice()
+{
+    TestEnv env;
+    TestEnv::put(env.entry(ProgramFile::FileTypeBoxes), stored("110001"));
+    auto form = startWithFiles(env);
+    FileTypesDialog* dialog = openFileTypes(*form);
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"Check1", "Check2", "Check3", "Check7"}));
+    auto* button = dialog->findChild<QPushButton*>("Command1");
+    QCOMPARE(button->text(), QStringLiteral("SELECT ALL/NOTHING"));
+    button->click();
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"Check1", "Check2", "Check3", "Check4", "Check5", "Check7"}));
+    button->click();
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"Check1", "Check7"}));
+}
+
+void TestSettingsDialogs::advancedClosing_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("demandeconfirmation");
+    QTest::addColumn<bool>("startupscreen");
+    QTest::addColumn<QStringList>("listed");
+
+    const QStringList bmp{"a.bmp"};
+    QTest::newRow("show hidden files") << QByteArray("0011") << QStringList{"Check2"} << QByteArray("0111")
+                                       << false << false << QStringList{".h.bmp", "a.bmp"};
+    QTest::newRow("hide them again") << QByteArray("0111") << QStringList{"Check2"} << QByteArray("0011") << false
+                                     << false << bmp;
+    QTest::newRow("system files change nothing") << QByteArray("0011") << QStringList{"Check1"}
+                                                 << QByteArray("1011") << false << false << bmp;
+    QTest::newRow("confirmation and start-up screen back")
+        << QByteArray("0011") << QStringList{"Check3", "Check4"} << QByteArray("0000") << true << true << bmp;
+    QTest::newRow("empty file: boxes start unchecked") << QByteArray() << QStringList{"Check4"} << QByteArray("0001")
+                                                      << true << false << bmp;
+}
+
+void TestSettingsDialogs::advancedClosing()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, clicks);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, demandeconfirmation);
+    QFETCH(bool, startupscreen);
+    QFETCH(QStringList, listed);
+    TestEnv env;
+    auto form = startWithFiles(env);
+    TestEnv::put(env.entry(ProgramFile::AdvancedSettings), before.isEmpty() ? before : stored(before));
+    AdvancedDialog* dialog = openAdvanced(*form);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Advanced"));
+    QCOMPARE(dialog->size(), QSize(3570 / 15, 2010 / 15));
+    QCOMPARE(core::advancedValue(dialog->checked()), QString::fromLatin1(before.isEmpty() ? "0000" : before));
+    for (const QString& name : clicks)
+        boxNamed(dialog, name)->click();
+    QVERIFY(dialog->close());
+
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::AdvancedSettings)), stored(after));
+    QCOMPARE(form->demandeconfirmation, demandeconfirmation);
+    QCOMPARE(form->startupscreen, startupscreen);
+    QCOMPARE(form->File1->entries(), listed);
+    for (int row = 0; row < form->List1->count(); ++row) {
+        // Hidden files show their attribute before the extension column.
+        const QString text = form->List1->item(row)->text();
+        QCOMPARE(text.endsWith(QLatin1String("   H       BMP")) || text.endsWith(QLatin1String("  AH       BMP")),
+                 listed[row].startsWith('.'));
+    }
+
+    // The start-up screen follows the fourth box at the next start.
+    auto next = env.makeForm();
+    shell::runStartup(*next);
+    QCOMPARE(next->form(QStringLiteral("Form16")) != nullptr, startupscreen);
+}
+
+void TestSettingsDialogs::openingReleasesOnlyForFileTypes_data()
+{
+    QTest::addColumn<shell::Action>("command");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<bool>("released");
+
+    QTest::newRow("File types") << shell::Action::FileTypes << "Form2" << true;
+    QTest::newRow("Advanced") << shell::Action::AdvancedSettings << "Form14" << false;
+}
+
+void TestSettingsDialogs::openingReleasesOnlyForFileTypes()
+{
+    QFETCH(shell::Action, command);
+    QFETCH(QString, formName);
+    QFETCH(bool, released);
+    TestEnv env;
+    auto form = startWithFiles(env);
+    const QString clip = env.home + "/g.mp3";
+    env.media.open(clip);
+    form->runCommand(command, shell::Origin::Menu);
+    QWidget* dialog = form->form(formName);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(env.media.held(), released ? env.entry(ProgramFile::PlaceholderSound) : clip);
+    // The menu again brings the same window forward: one of each at most.
+    form->runCommand(command, shell::Origin::Menu);
+    QCOMPARE(form->form(formName), dialog);
+}
+
+void TestSettingsDialogs::closingInGridReturnsToList_data()
+{
+    QTest::addColumn<shell::Action>("command");
+    QTest::addColumn<QString>("formName");
+
+    QTest::newRow("File types") << shell::Action::FileTypes << "Form2";
+    QTest::newRow("Advanced") << shell::Action::AdvancedSettings << "Form14";
+}
+
+void TestSettingsDialogs::closingInGridReturnsToList()
+{
+    QFETCH(shell::Action, command);
+    QFETCH(QString, formName);
+    TestEnv env;
+    auto form = startWithFiles(env);
+    // The grid covers the list.
+    form->List1->hide();
+    form->List1->setEnabled(false);
+    form->Picture2->show();
+    form->runCommand(command, shell::Origin::Menu);
+    // A file that arrives meanwhile shows once the list is rebuilt.
+    TestEnv::put(env.home + "/new.bmp", "x");
+    QVERIFY(form->form(formName)->close());
+
+    QVERIFY(!form->Picture2->isVisible());
+    QVERIFY(!form->VScroll1->isVisible());
+    QVERIFY(form->List1->isVisible());
+    QVERIFY(form->List1->isEnabled());
+    QCOMPARE(form->List1->count(), 2);
+    QCOMPARE(form->File1->entries(), (QStringList{"a.bmp", "new.bmp"}));
+}
+
+void TestSettingsDialogs::quitWhileOpenSaves()
+{
+    TestEnv env;
+    auto form = startWithFiles(env);
+    boxNamed(openFileTypes(*form), "Check3")->click();
+    boxNamed(openAdvanced(*form), "Check2")->click();
+    shell::runQuit(*form);
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(kBmpOnly + ";*.jpg;*.jpeg;*.jpe"));
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored("010000"));
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::AdvancedSettings)), stored("0111"));
+    QVERIFY(env.boxes.asked().isEmpty());
+}
+
+void TestSettingsDialogs::unwritableFile_data()
+{
+    QTest::addColumn<shell::Action>("command");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QList<ProgramFile>>("unwritable");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("message");
+
+    const QString types = "File types could not be saved ! They apply until you quit.";
+    QTest::newRow("cases.brk") << shell::Action::FileTypes << "Form2" << QList{ProgramFile::FileTypeBoxes}
+                               << "Check2" << QStringList{"a.bmp", "b.GIF"} << types;
+    QTest::newRow("types.brk and cases.brk: one message")
+        << shell::Action::FileTypes << "Form2" << QList{ProgramFile::FileTypes, ProgramFile::FileTypeBoxes}
+        << "Check2" << QStringList{"a.bmp", "b.GIF"} << types;
+    QTest::newRow("reglage.brk") << shell::Action::AdvancedSettings << "Form14"
+                                 << QList{ProgramFile::AdvancedSettings} << "Check2"
+                                 << QStringList{".h.bmp", "a.bmp"}
+                                 << "Advanced settings could not be saved ! They apply until you quit.";
+}
+
+void TestSettingsDialogs::unwritableFile()
+{
+    QFETCH(shell::Action, command);
+    QFETCH(QString, formName);
+    QFETCH(QList<ProgramFile>, unwritable);
+    QFETCH(QString, box);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, message);
+    TestEnv env;
+    auto form = startWithFiles(env);
+    // A folder where the file should be: no one can write it, not even root.
+    for (ProgramFile file : unwritable) {
+        QFile::remove(env.entry(file));
+        QVERIFY(QDir().mkpath(env.entry(file)));
+    }
+    form->runCommand(command, shell::Origin::Menu);
+    boxNamed(form->form(formName), box)->click();
+    QVERIFY(form->form(formName)->close());
+
+    // The choice applies all the same, and one message says it was not saved.
+    QCOMPARE(form->File1->entries(), listed);
+    QCOMPARE(env.boxes.asked().size(), 1);
+    const platform::BoxRequest& asked = env.boxes.asked().front();
+    QCOMPARE(asked.title, QStringLiteral("Message Brannock"));
+    QCOMPARE(asked.text, message);
+    QCOMPARE(asked.icon, platform::BoxIcon::Warning);
+    for (ProgramFile file : unwritable)
+        QVERIFY(QFileInfo(env.entry(file)).isDir());
+
+    // Opened again in the same run, the dialog shows the choice in force.
+    form->runCommand(command, shell::Origin::Menu);
+    QVERIFY(boxNamed(form->form(formName), box)->isChecked());
+}
+
+QTEST_MAIN(TestSettingsDialogs)
+#include "tst_settings_dialogs.moc"

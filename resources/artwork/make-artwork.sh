@@ -13,7 +13,9 @@ convert -size 256x256 xc:none \
   -fill 'rgb(70,140,70)' -draw 'polygon 46,198 46,150 95,110 140,160 165,140 210,180 210,198' \
   -fill 'rgb(40,100,50)' -draw 'polygon 46,198 46,175 90,150 130,185 175,165 210,190 210,198' \
   -depth 8 icon-256.png
-convert icon-256.png -resize 64x64 -depth 8 icon-64.png
+for size in 16 32 48 64 128; do
+  convert icon-256.png -resize ${size}x${size} -depth 8 icon-$size.png
+done
 
 # Start-up picture, 800 x 600.
 convert -size 800x600 gradient:'rgb(255,224,192)'-'rgb(230,160,90)' \

@@ -5,10 +5,12 @@
 #include "browser/folder_tree.h"
 #include "browser/navigation.h"
 #include "platform/file_system.h"
+#include "platform/message_boxes.h"
 #include "platform/places.h"
 #include "shell/form1.h"
 #include "shell/form16.h"
 #include "core/pattern_groups.h"
+#include "shell/open_path.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/start_settings.h"
@@ -62,7 +64,7 @@ bool prepareProgramFolder(platform::FileSystem& fs, const core::ProgramFolder& f
     return ok;
 }
 
-std::vector<StepReport> runStartup(Form1& form)
+std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
 {
     Services& s = form.services();
     core::SettingsFiles settings(s.fs);
@@ -122,7 +124,16 @@ std::vector<StepReport> runStartup(Form1& form)
              form.File1->setPattern(core::fileListPattern(settings.read(form.chemintypesfichiers)));
              return StepOutcome::Done;
          }},
-        {"open the last folder", [&] { return openLastFolder(form, settings); }},
+        {"open the last folder",
+         [&] {
+             if (!firstPath.isEmpty()) {
+                 if (openPath(form, firstPath) == OpenPathResult::Opened)
+                     return StepOutcome::Done;
+                 s.boxes.ask({QStringLiteral("Message Brannock"), pathNotOpenedText(firstPath),
+                              platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+             }
+             return openLastFolder(form, settings);
+         }},
         {"set the folder commands", [&] { browser::setFolderCommands(form); return StepOutcome::Done; }},
     };
     return runSteps(steps, [&] { fallBackToHome(form); });

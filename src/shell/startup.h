@@ -1,6 +1,8 @@
 #pragma once
 #include "shell/step_sequence.h"
 
+#include <QString>
+
 namespace platform {
 class FileSystem;
 }
@@ -20,6 +22,9 @@ bool prepareProgramFolder(platform::FileSystem& fs, const core::ProgramFolder& f
 
 // The start-up sequence of the main window. A step that cannot open a
 // folder leaves the program on the home place; any failed step is skipped.
-std::vector<StepReport> runStartup(Form1& form);
+// A first path (a file or folder named on the command line) opens in place
+// of the last folder; when it cannot be opened, the last folder opens and a
+// message says so.
+std::vector<StepReport> runStartup(Form1& form, const QString& firstPath = {});
 
 } // namespace shell

@@ -1,0 +1,71 @@
+#include "shell/open_path.h"
+
+#include "browser/drive_list.h"
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/navigation.h"
+#include "core/program_folder.h"
+#include "platform/file_system.h"
+#include "platform/media_player.h"
+#include "platform/message_boxes.h"
+#include "platform/places.h"
+#include "preview/selection.h"
+#include "shell/form1.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace shell {
+
+OpenPathResult openPath(Form1& form, const QString& path)
+{
+    Services& s = form.services();
+    if (path.isEmpty())
+        return OpenPathResult::NotFound;
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    const bool isFolder = s.fs.isFolder(absolute);
+    if (!isFolder && !s.fs.isFile(absolute))
+        return OpenPathResult::NotFound;
+    const QString folder = isFolder ? absolute : QFileInfo(absolute).absolutePath();
+    const QList<platform::Place> places = s.places.list();
+    const platform::Place* place = platform::placeOf(places, folder);
+    if (!place || !s.places.isReady(*place))
+        return OpenPathResult::NotFound;
+
+    form.closeDetailedProperties();
+    platform::releaseMedia(s.media, s.folder.entry(core::ProgramFile::PlaceholderSound));
+    form.Drive1->setDrive(*place, /*silently=*/true);
+    if (!browser::openFolder(form, folder))
+        return OpenPathResult::NotFound;
+    browser::setFolderCommands(form);
+    if (isFolder)
+        return OpenPathResult::Opened;
+
+    const int row = int(form.File1->entries().indexOf(QFileInfo(absolute).fileName()));
+    if (row >= 0) {
+        // One change, one processing: the row is chosen quietly, then shown.
+        const bool shows = form.selectbol;
+        form.selectbol = false;
+        form.List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        form.selectbol = shows;
+        preview::selectionProcessing(form);
+        form.List1->scrollToItem(form.List1->item(row));
+    }
+    return OpenPathResult::Opened;
+}
+
+QString pathNotOpenedText(const QString& path)
+{
+    return QStringLiteral("Unable to open \"%1\" !").arg(path);
+}
+
+void openHandedPath(Form1& form, const QString& path)
+{
+    if (!path.isEmpty() && openPath(form, path) == OpenPathResult::NotFound)
+        form.services().boxes.ask({QStringLiteral("Message Brannock"), pathNotOpenedText(path),
+                                   platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+    form.raise();
+    form.activateWindow();
+}
+
+} // namespace shell

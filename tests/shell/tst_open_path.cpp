@@ -1,0 +1,144 @@
+// A file or folder named from outside: on the command line at start-up, or
+// handed over by a second launch of the real program while this one runs.
+#include "support/pictures_on_disk.h"
+#include "support/test_env.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/folder_tree.h"
+#include "platform/single_instance.h"
+#include "shell/open_path.h"
+#include "shell/startup.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QtTest>
+
+using namespace shell;
+
+class TestOpenPath : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void atStartup_data();
+    void atStartup();
+    void secondLaunchHandsOver();
+
+private:
+    std::unique_ptr<testing::TestEnv> env_;
+    QString photos_, last_;
+};
+
+void TestOpenPath::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    photos_ = env_->home + "/Photos";
+    last_ = env_->home + "/Last";
+    // Photos: 0 a.bmp, 1 b.jpg (210 x 138), 2 c.wav; x.png is not listed.
+    QVERIFY(testing::writePicture(photos_ + "/a.bmp", QSize(64, 48)));
+    QVERIFY(testing::writePicture(photos_ + "/b.jpg", QSize(210, 138)));
+    testing::TestEnv::put(photos_ + "/c.wav", "RIFF");
+    testing::TestEnv::put(photos_ + "/x.png", "png");
+    QVERIFY(testing::writePicture(last_ + "/z.bmp", QSize(10, 10)));
+}
+
+void TestOpenPath::cleanup()
+{
+    QDir::setCurrent(QDir::tempPath());
+    env_.reset();
+}
+
+void TestOpenPath::atStartup_data()
+{
+    QTest::addColumn<QString>("argument"); // relative to the home folder when not absolute
+    QTest::addColumn<QString>("folder");   // relative to the home folder
+    QTest::addColumn<int>("selectedRow");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("message");
+
+    QTest::newRow("picture") << "@/Photos/b.jpg" << "Photos" << 1 << "Size in pixels :     210x138" << false;
+    QTest::newRow("folder") << "@/Photos" << "Photos" << -1 << "Size in pixels :     64x48" << false;
+    QTest::newRow("relative path") << "Photos/a.bmp" << "Photos" << 0 << "Size in pixels :     64x48" << false;
+    QTest::newRow("kind not listed") << "@/Photos/x.png" << "Photos" << -1 << "Size in pixels :     64x48" << false;
+    QTest::newRow("missing") << "@/Photos/gone.jpg" << "Last" << -1 << "Size in pixels :     10x10" << true;
+    QTest::newRow("no argument") << "" << "Last" << -1 << "Size in pixels :     10x10" << false;
+}
+
+void TestOpenPath::atStartup()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, folder);
+    QFETCH(int, selectedRow);
+    QFETCH(QString, caption);
+    QFETCH(bool, message);
+    argument.replace(u'@', env_->home);
+    QDir::setCurrent(env_->home);
+
+    auto form = env_->makeForm();
+    testing::TestEnv::put(env_->entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+    testing::TestEnv::put(env_->entry(core::ProgramFile::FileTypes), "\"*.bmp;*.jpg;*.wav\"\r\n");
+    testing::TestEnv::put(env_->entry(core::ProgramFile::LastFolder), "\"" + last_.toUtf8() + "\"\r\n");
+    runStartup(*form, argument);
+
+    QCOMPARE(form->File1->folder(), env_->home + "/" + folder);
+    QCOMPARE(form->Dir1->folder(), env_->home + "/" + folder);
+    QCOMPARE(form->List1->currentRow(), selectedRow);
+    QCOMPARE(form->List1->selectedCount(), selectedRow >= 0 ? 1 : 0);
+    if (selectedRow >= 0)
+        QCOMPARE(form->File1->currentIndex(), selectedRow);
+    QCOMPARE(form->Label1->text(), caption);
+    if (message) {
+        QCOMPARE(env_->boxes.asked().size(), 1);
+        QCOMPARE(env_->boxes.asked().first().title, QStringLiteral("Message Brannock"));
+        QCOMPARE(env_->boxes.asked().first().text, QStringLiteral("Unable to open \"%1\" !").arg(argument));
+        QCOMPARE(env_->boxes.asked().first().icon, platform::BoxIcon::Warning);
+    } else {
+        QVERIFY(env_->boxes.asked().isEmpty());
+    }
+}
+
+void TestOpenPath::secondLaunchHandsOver()
+{
+    // This test is the program already running; the real program, launched
+    // a second time on the same program folder, hands its file over and
+    // ends without a window of its own.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    auto form = env_->startIn(photos_, "*.bmp;*.jpg;*.wav");
+    platform::SingleInstance running(env_->folder.path());
+    QVERIFY(running.listen());
+    connect(&running, &platform::SingleInstance::pathReceived, form.get(),
+            [&form](const QString& path) { openHandedPath(*form, path); });
+    form->List1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), env_->dataHome);
+    environment.remove(QStringLiteral("DISPLAY"));
+    second.setProcessEnvironment(environment);
+    second.setWorkingDirectory(photos_);
+    second.start(QStringLiteral(VIEWER_BINARY), {QStringLiteral("b.jpg")});
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(form->List1->currentRow(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(form->Label1->text(), QStringLiteral("Size in pixels :     210x138"));
+    QCOMPARE(form->List1->selectedCount(), 1);
+
+    // A path that cannot be opened: the running program says so and stays
+    // where it was.
+    second.setWorkingDirectory(env_->home);
+    second.start(QStringLiteral(VIEWER_BINARY), {env_->home + "/nowhere/d.jpg"});
+    QTRY_COMPARE_WITH_TIMEOUT(env_->boxes.asked().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(env_->boxes.asked().first().text, QStringLiteral("Unable to open \"%1/nowhere/d.jpg\" !").arg(env_->home));
+    QCOMPARE(form->File1->folder(), photos_);
+    QCOMPARE(form->List1->currentRow(), 1);
+}
+
+QTEST_MAIN(TestOpenPath)
+#include "tst_open_path.moc"

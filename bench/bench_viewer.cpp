@@ -45,7 +45,10 @@ struct Options {
 void line(const char* what, const Cost& c, const Cost* floor = nullptr, double target = 0)
 {
     std::printf("   %-44s %9.2f", what, c.wall);
-    std::printf(floor ? " %7.2fx" : " %8s", floor ? c.wall / floor->wall : 0.0);
+    if (floor)
+        std::printf(" %7.2fx", c.wall / floor->wall);
+    else
+        std::printf(" %8s", "");
     std::printf(" %9.2f", c.cpu);
     if (floor)
         std::printf(" %7.2fx", c.cpu / floor->cpu);
@@ -120,15 +123,20 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
 bool slideShowPace(bench::ViewerSession& s, const Options& o)
 {
     const QString photo = o.corpus + QStringLiteral("/photo/photo-a.jpg");
-    QTemporaryDir folder;
+    // Inside the corpus, the home place the folder tree can open.
+    QTemporaryDir folder(o.corpus + QStringLiteral("/slides-XXXXXX"));
     for (int i = 0; i < 8; ++i) {
         const QString copy = folder.filePath(QStringLiteral("slide-%1.jpg").arg(i));
-        if (!QFile::copy(i % 2 ? o.corpus + QStringLiteral("/photo/photo-b.jpg") : photo, copy))
+        if (!QFile::copy(i % 2 ? o.corpus + QStringLiteral("/photo/photo-b.jpg") : photo, copy)) {
+            std::printf("cannot copy the photos into %s\n", qPrintable(folder.path()));
             return false;
+        }
     }
     shell::Form1& form = s.form();
-    if (!s.open(folder.path()) || form.File1->count() != 8)
+    if (!s.open(folder.path()) || form.File1->count() != 8) {
+        std::printf("cannot open %s with its 8 photos\n", qPrintable(folder.path()));
         return false;
+    }
     form.File1->setCurrentIndex(0);
     form.slideShow = {true, 100};
 
@@ -153,8 +161,10 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
         if (shown.size() > o.slides)
             show->close();
     });
+    Stopwatch whole;
     while (form.form(QStringLiteral("Form7")))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const Cost spent = whole.elapsed();
     if (shown.size() < 3)
         return false;
     // The first tick comes one interval after the launch; measure from it.
@@ -166,6 +176,7 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
     std::printf("2. Slide show at 100 ms, %d photos of 4000x3000 in turn, %d slides\n", form.File1->count(),
                 int(shown.size()));
     std::printf("   one slide decoded on the UI thread would take %.1f ms (best of 3)\n", inline_.wall);
+    std::printf("   processor time of the whole show: %.1f ms a slide, every thread\n", spent.cpu / double(shown.size()));
     std::printf("   mean interval between slides %.2f ms (%.2fx the interval), longest %.2f ms;"
                 " target within 10 %%: %s\n",
                 mean, mean / 100.0, longest, off <= 0.10 ? "met" : "NOT MET");
@@ -195,11 +206,14 @@ int main(int argc, char** argv)
     }
     QFile load(QStringLiteral("/proc/loadavg"));
     const QByteArray average = load.open(QIODevice::ReadOnly) ? load.readAll().split(' ').value(0) : "?";
+    load.close();
     std::printf("Full-screen viewer and slide show benchmark\n");
     std::printf("machine: %u cores, load average %s at the start; Qt %s, platform %s, best of %d runs\n\n",
                 std::thread::hardware_concurrency(), average.constData(), qVersion(),
                 qPrintable(QApplication::platformName()), o.runs);
     bench::ViewerSession session(o.corpus);
     const bool ok = stepSpeed(session, o) && slideShowPace(session, o);
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("\nload average %s at the end\n", load.readAll().split(' ').value(0).constData());
     return ok ? 0 : 1;
 }

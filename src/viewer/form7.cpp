@@ -34,7 +34,7 @@ Form7::Form7(shell::Form1& form)
     if (start_ < 0 || start_ >= count)
         start_ = count > 0 ? (forwards ? 0 : count - 1) : -1;
     form.File1->setCurrentIndex(entryBeforeFirstSlide(start_, count, forwards));
-    decodeNextAhead();
+    decodeAhead();
 }
 
 Form7::~Form7() = default;
@@ -54,7 +54,7 @@ void Form7::tick()
     setWindowTitle(slideCaption(name));
     if (shownAs(name, /*animateGif=*/false) == ShownAs::Picture) {
         const QString path = core::joinPath(form_.File1->folder(), name);
-        std::optional<DecodedSlide> slide = ahead_.take(path);
+        std::optional<DecodedSlide> slide = ahead_.take(path, renderScale());
         if (!slide)
             slide = decodeSlide(path, renderScale());
         paintSlide(*slide, name);
@@ -62,18 +62,23 @@ void Form7::tick()
         Picture1->clear();
         showLine(notAnImageText(name));
     }
-    decodeNextAhead();
+    decodeAhead();
 }
 
-void Form7::decodeNextAhead()
+void Form7::decodeAhead()
 {
+    // Two slides ahead: on two cores a decode that runs late on a busy
+    // machine still has the next one beside it.
+    constexpr int kSlidesAhead = 2;
     const int count = form_.File1->count();
-    const int next = slideStep(form_.File1->currentIndex(), count, form_.slideShow.sensavant);
-    const QString name = form_.File1->name(next);
-    if (next >= 0 && shownAs(name, /*animateGif=*/false) == ShownAs::Picture)
-        ahead_.start(pathOf(next), renderScale());
-    else
-        ahead_.cancel();
+    QStringList paths;
+    int index = form_.File1->currentIndex();
+    for (int i = 0; i < kSlidesAhead; ++i) {
+        index = slideStep(index, count, form_.slideShow.sensavant);
+        if (index >= 0 && shownAs(form_.File1->name(index), /*animateGif=*/false) == ShownAs::Picture)
+            paths.append(pathOf(index));
+    }
+    ahead_.keep(paths, renderScale());
 }
 
 void Form7::keyPressEvent(QKeyEvent* event)

@@ -28,12 +28,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Starts decoding the picture the next tick will show.
-    void decodeNextAhead();
+    // Keeps the pictures of the next few ticks decoding.
+    void decodeAhead();
     QString pathOf(int index) const;
 
     int start_ = -1;
-    SlideAhead ahead_;
+    SlidesAhead ahead_;
 };
 
 } // namespace viewer

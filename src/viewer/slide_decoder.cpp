@@ -5,6 +5,7 @@
 
 #include <QPromise>
 #include <QThreadPool>
+#include <algorithm>
 #include <memory>
 
 namespace viewer {
@@ -20,43 +21,61 @@ DecodedSlide decodeSlide(const QString& path, qreal renderScale)
     return slide;
 }
 
-void SlideAhead::start(const QString& path, qreal renderScale)
+namespace {
+QFuture<DecodedSlide> decodeOnPool(const QString& path, qreal renderScale)
 {
-    cancel();
     // The promise is shared with the task: QThreadPool in this Qt takes
     // only copyable work.
     auto promise = std::make_shared<QPromise<DecodedSlide>>();
-    future_ = promise->future();
-    path_ = path;
+    QFuture<DecodedSlide> future = promise->future();
     promise->start();
     QThreadPool::globalInstance()->start([promise, path, renderScale] {
         if (!promise->isCanceled())
             promise->addResult(decodeSlide(path, renderScale));
         promise->finish();
     });
+    return future;
 }
+} // namespace
 
-std::optional<DecodedSlide> SlideAhead::take(const QString& path)
+void SlidesAhead::keep(const QStringList& paths, qreal renderScale)
 {
-    if (!future_.isValid() || path != path_) {
-        cancel();
-        return std::nullopt;
+    std::vector<Pending> kept;
+    for (Pending& p : pending_) {
+        if (paths.contains(p.path) && p.renderScale == renderScale)
+            kept.push_back(std::move(p));
+        else
+            p.future.cancel();
     }
-    future_.waitForFinished();
-    std::optional<DecodedSlide> slide;
-    if (future_.resultCount() > 0)
-        slide = future_.result();
-    future_ = {};
-    path_.clear();
-    return slide;
+    pending_ = std::move(kept);
+    for (const QString& path : paths) {
+        const bool underWay = std::any_of(pending_.begin(), pending_.end(),
+                                          [&](const Pending& p) { return p.path == path; });
+        if (!underWay)
+            pending_.push_back({path, renderScale, decodeOnPool(path, renderScale)});
+    }
 }
 
-void SlideAhead::cancel()
+std::optional<DecodedSlide> SlidesAhead::take(const QString& path, qreal renderScale)
 {
-    if (future_.isValid())
-        future_.cancel();
-    future_ = {};
-    path_.clear();
+    const auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
+        return p.path == path && p.renderScale == renderScale;
+    });
+    if (it == pending_.end())
+        return std::nullopt;
+    QFuture<DecodedSlide> future = it->future;
+    pending_.erase(it);
+    future.waitForFinished();
+    if (future.resultCount() == 0)
+        return std::nullopt;
+    return future.result();
+}
+
+void SlidesAhead::cancel()
+{
+    for (Pending& p : pending_)
+        p.future.cancel();
+    pending_.clear();
 }
 
 } // namespace viewer

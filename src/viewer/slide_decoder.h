@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace viewer {
 
@@ -21,26 +23,32 @@ struct DecodedSlide {
 // renderScale: device pixels per area pixel.
 DecodedSlide decodeSlide(const QString& path, qreal renderScale);
 
-// One slide decoded ahead on the shared thread pool. Starting another
-// cancels the one pending; a cancelled decode that has not begun never runs.
-class SlideAhead {
+// Slides decoded ahead on the shared thread pool, a few at a time, so a
+// slow decode (a busy machine) is absorbed by the others running beside it.
+// A cancelled decode that has not begun never runs.
+class SlidesAhead {
 public:
-    SlideAhead() = default;
-    ~SlideAhead() { cancel(); }
-    SlideAhead(const SlideAhead&) = delete;
-    SlideAhead& operator=(const SlideAhead&) = delete;
+    SlidesAhead() = default;
+    ~SlidesAhead() { cancel(); }
+    SlidesAhead(const SlidesAhead&) = delete;
+    SlidesAhead& operator=(const SlidesAhead&) = delete;
 
-    void start(const QString& path, qreal renderScale);
-    // The slide for path: the one decoded ahead (waiting for it to finish
-    // when it is still running), or nothing when another path, or none,
-    // was started. Afterwards nothing is pending.
-    std::optional<DecodedSlide> take(const QString& path);
+    // Decodes exactly these paths: those already under way go on, the others
+    // under way are cancelled, the missing ones start.
+    void keep(const QStringList& paths, qreal renderScale);
+    // The slide for path, waiting for its decode to finish when it is still
+    // running; nothing when it was not asked for (or for another scale).
+    std::optional<DecodedSlide> take(const QString& path, qreal renderScale);
     void cancel();
-    bool pending() const { return future_.isValid(); }
+    int pending() const { return int(pending_.size()); }
 
 private:
-    QString path_;
-    QFuture<DecodedSlide> future_;
+    struct Pending {
+        QString path;
+        qreal renderScale;
+        QFuture<DecodedSlide> future;
+    };
+    std::vector<Pending> pending_;
 };
 
 } // namespace viewer

@@ -21,9 +21,6 @@ constexpr QSize kWindow{4935, 1950};
 struct Place {
     int x, y, width, height; // twips
 };
-struct BoxPlace {
-    Place place;
-};
 // Check1 .. Check9, in the order of the choice's boxes.
 constexpr Place kBoxes[SlideShowChoice::kBoxCount] = {
     {240, 360, 975, 375},  {1320, 360, 975, 375},  {240, 1320, 735, 375},  {1080, 1320, 615, 375},
@@ -80,11 +77,18 @@ Form15::Form15(shell::Form1& form)
         label->setFont(shell::fontFor(shell::FontRole::Header));
         *labels[i] = label;
     }
+    // The boxes are painted in the window's colour, captions in the
+    // dialog font of the layout, not bold.
+    QPalette boxPal = pal;
+    boxPal.setColor(QPalette::Button, QColor(c.r, c.g, c.b));
+    QFont boxFont = shell::fontFor(shell::FontRole::Header);
+    boxFont.setBold(false);
     for (int box = 0; box < SlideShowChoice::kBoxCount; ++box) {
         auto* check = new QCheckBox(SlideShowChoice::caption(box), this);
         check->setObjectName(QStringLiteral("Check%1").arg(box + 1));
         check->setGeometry(inPixels(kBoxes[box]));
-        check->setPalette(pal);
+        check->setFont(boxFont);
+        check->setPalette(boxPal);
         check->setAutoFillBackground(true);
         connect(check, &QCheckBox::clicked, this, [this, box](bool nowChecked) {
             choice_.click(box, nowChecked);

@@ -102,8 +102,23 @@ void Form6::keyPressEvent(QKeyEvent* event)
         form_.File1->setCurrentIndex(nextEntry(current, count));
     else if (event->key() == Qt::Key_Up)
         form_.File1->setCurrentIndex(previousEntry(current, count));
-    showCurrentFile();
     event->accept();
+    if (!event->isAutoRepeat()) {
+        showCurrentFile();
+        return;
+    }
+    // An arrow key held down repeats faster than large photos decode. The
+    // repeats that arrived meanwhile are all stepped through before the
+    // queued showing runs, so only the file where they stop is decoded and
+    // the viewer never lags behind the key.
+    setWindowTitle(fullScreenCaption(form_.File1->currentName()));
+    if (!showQueued_) {
+        showQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            showQueued_ = false;
+            showCurrentFile();
+        }, Qt::QueuedConnection);
+    }
 }
 
 void Form6::changeEvent(QEvent* event)

@@ -35,6 +35,7 @@ private:
     void hideAnimation();
 
     QMovie* movie_ = nullptr;
+    bool showQueued_ = false;
     // The picture last decoded, painted again when the same file is shown
     // again (the window coming back to the front, a key other than the
     // arrows) without decoding it anew.

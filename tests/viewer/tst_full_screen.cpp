@@ -32,6 +32,7 @@ private slots:
     void fit();
     void animatedGif_data();
     void animatedGif();
+    void heldKey();
     void undecodablePicture();
     void rightButton();
     void emptyFolder();
@@ -228,6 +229,29 @@ void TestFullScreen::animatedGif()
     press(Qt::Key_Down);
     QVERIFY(!viewer->Gif89a1->isVisible());
     QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::red));
+}
+
+void TestFullScreen::heldKey()
+{
+    f_->writeStandardFolder();
+    f_->start();
+    openOn(0);
+    viewer::Form6* viewer = form6();
+    // Four repeats of a held Down key queued at once: a.bmp to b.wav, c.jpg,
+    // a.bmp, b.wav; the caption follows each, the showing the last.
+    for (int i = 0; i < 4; ++i) {
+        auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), /*autorep=*/true);
+        QCoreApplication::postEvent(viewer, press);
+    }
+    QTRY_VERIFY(viewer->Label1->isVisible());
+    QCOMPARE(f_->form->File1->currentName(), QStringLiteral("b.wav"));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : b.wav"));
+    QCOMPARE(viewer->Label1->text(), QStringLiteral("b.wav   is not an image file !"));
+    // The key let go: one more repeat, then the picture is shown.
+    auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QCoreApplication::postEvent(viewer, press);
+    QTRY_VERIFY(looksLike(colourAt(viewer->Picture1, 495, 359), Qt::green));
+    QVERIFY(!viewer->Label1->isVisible());
 }
 
 void TestFullScreen::undecodablePicture()

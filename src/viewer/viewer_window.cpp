@@ -101,6 +101,10 @@ void ViewerWindow::releaseMedia()
 
 void ViewerWindow::returnToMainWindow(int deselectRow)
 {
+    // The program is ending (the main window closes the other windows): no
+    // selection to restore, and no clip may start now.
+    if (form_.isClosing())
+        return;
     form_.show();
     form_.activateWindow();
     form_.closeDetailedProperties();

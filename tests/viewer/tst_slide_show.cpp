@@ -26,6 +26,7 @@ private slots:
     void stopping();
     void undecodablePicture();
     void directionChangedWhileRunning();
+    void programEndsWhileShowing();
 
 private:
     viewer::Form7* form7() const { return qobject_cast<viewer::Form7*>(f_->form->form(QStringLiteral("Form7"))); }
@@ -204,6 +205,20 @@ void TestSlideShow::directionChangedWhileRunning()
     QCOMPARE(slide(), QStringLiteral("c.jpg"));
     form7()->tick();
     QCOMPARE(slide(), QStringLiteral("b.wav line"));
+}
+
+void TestSlideShow::programEndsWhileShowing()
+{
+    f_->writeStandardFolder();
+    f_->start();
+    launchOn(0, true);
+    form7()->tick();
+    form7()->tick(); // b.wav, a sound
+    f_->form->close();
+    QTRY_VERIFY(!form7());
+    QVERIFY(!f_->form->isVisible());
+    // The sound of the last slide was not started on the way out.
+    QCOMPARE(f_->env->media.held(), f_->env->entry(core::ProgramFile::PlaceholderSound));
 }
 
 QTEST_MAIN(TestSlideShow)

@@ -297,6 +297,14 @@ void TestFullScreen::rightButton()
     auto* properties = qobject_cast<preview::PropertiesWindow*>(f_->form->form(QStringLiteral("Form11")));
     QVERIFY(properties);
     QVERIFY(properties->text().contains(QStringLiteral("c.jpg")));
+    // Back from the properties window, the viewer shows the file again.
+    QVERIFY(QTest::qWaitForWindowActive(properties));
+    viewer->Picture1->clear();
+    properties->close();
+    viewer->activateWindow();
+    QTRY_VERIFY(looksLike(colourAt(viewer->Picture1, 495, 359), Qt::green));
+    items[0]->trigger();
+    QVERIFY(f_->form->form(QStringLiteral("Form11")));
     // Closing the viewer closes the properties window too.
     viewer->close();
     QTRY_VERIFY(!f_->form->form(QStringLiteral("Form11")));

@@ -141,6 +141,7 @@ void Form15::closeEvent(QCloseEvent* event)
         // The choice holds for this run even when it could not be kept.
         choice_.applyTo(form_.slideShow);
         if (!written) {
+            hide(); // the message stands alone, the dialog already gone
             form_.services().boxes.ask({QStringLiteral("Message Brannock"),
                                         QStringLiteral("The slide show configuration could not be saved !"),
                                         platform::BoxIcon::Warning, platform::BoxButtons::Ok});

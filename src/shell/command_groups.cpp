@@ -135,4 +135,10 @@ void CommandStates::apply(const events::ClipboardFilled& e)
     set(C::menu_edition, true);
 }
 
+void CommandStates::apply(const events::ListViewReturned&)
+{
+    set(C::menu_liste, false);
+    set(C::menu_diapositives, true);
+}
+
 } // namespace shell

@@ -44,6 +44,9 @@ struct FolderOpened {
 struct ClipboardFilled {
     Origin origin = Origin::Menu;
 };
+// A window that replaced the main window (the full-screen viewer, the slide
+// show) closed and put it back in the sorted-list view.
+struct ListViewReturned {};
 } // namespace events
 
 class CommandStates {
@@ -57,6 +60,7 @@ public:
     void apply(const events::SelectionChanged& e);
     void apply(const events::FolderOpened& e);
     void apply(const events::ClipboardFilled& e);
+    void apply(const events::ListViewReturned& e);
 
     bool operator==(const CommandStates&) const = default;
 

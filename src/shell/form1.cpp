@@ -8,6 +8,7 @@
 #include "preview/selection.h"
 #include "settings/advanced_dialog.h"
 #include "settings/file_types_dialog.h"
+#include "settings/form15.h"
 #include "viewer/launcher.h"
 #include "platform/clock.h"
 #include "core/date_text.h"
@@ -53,6 +54,7 @@ Form1::Form1(Services services, QWidget* parent)
     fileops::wireCopyAndMove(*this);
     settings::wireFileTypes(*this);
     settings::wireAdvancedSettings(*this);
+    settings::wireSlideShowConfiguration(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
     // The keyboard starts in the file list, where most of the work is done.
     List1->setFocus(Qt::OtherFocusReason);

@@ -100,6 +100,9 @@ public:
     QWidget* form(const QString& formName) const;
     void unloadForms(std::initializer_list<const char*> names);
 
+    // True once the main window has begun to close: the program is ending.
+    bool isClosing() const { return closing_; }
+
     void updateTitle();
     // Paints the window in the program's colour (start-up does it).
     void useProgramColour();

@@ -34,6 +34,7 @@ enum class FontRole {
     Header,      // "MS Sans Serif" 8.25 bold
     FileList,    // "Andale Mono" 9, fixed pitch
     Properties,  // "Tahoma" 8.25 bold
+    ViewerLine,  // "Andale Mono" 9.75 bold: the line of the full-screen windows
 };
 
 struct ControlSpec {

@@ -6,10 +6,13 @@ class Form1;
 
 namespace viewer {
 
-// FULL SCREEN, F6, a double-click on a row or on the preview box, and Enter
-// in the list: a video that is loaded goes to the player's full-screen
-// display.
+// FULL SCREEN, F6, a double-click on a row or on the preview box, Enter in
+// the list or in the thumbnail grid: a video that is loaded goes to the
+// player's full-screen display; otherwise the main window gives way to the
+// full-screen viewer on the current file.
 void launchFullScreen(shell::Form1& form);
+// Tools > Slide show: the main window gives way to the slide show.
+void launchSlideShow(shell::Form1& form);
 void wireLaunchers(shell::Form1& form);
 
 } // namespace viewer

@@ -1,3 +1,10 @@
+target_sources(viewer_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/slide_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slide_decoder.cpp
+)
 target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/launcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/viewer_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/form6.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/form7.cpp
 )

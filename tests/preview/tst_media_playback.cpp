@@ -216,10 +216,15 @@ void TestMediaPlayback::launchersSendVideoFullScreen()
             QTest::mouseDClick(form_->List1->viewport(), Qt::LeftButton, {},
                                form_->List1->visualItemRect(form_->List1->item(row)).center());
     };
-    // A picture: the player holds no video, it stays in its normal display.
+    // A picture: the player holds no video, it stays in its normal display,
+    // and the full-screen viewer opens in place of the main window.
     click(0);
     launch(0);
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::Normal));
+    QWidget* viewer = form_->form(QStringLiteral("Form6"));
+    QVERIFY(viewer);
+    viewer->close();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     click(2);
     player_->startPlaying();
     form_->List1->setFocus();

@@ -1,0 +1,172 @@
+#include "settings/form15.h"
+
+#include "core/program_folder.h"
+#include "core/settings_file.h"
+#include "platform/message_boxes.h"
+#include "shell/fonts.h"
+#include "shell/form1.h"
+#include "shell/main_window_layout.h"
+#include "shell/window_look.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace settings {
+
+namespace {
+constexpr QSize kWindow{4935, 1950};
+
+struct Place {
+    int x, y, width, height; // twips
+};
+// Check1 .. Check9, in the order of the choice's boxes.
+constexpr Place kBoxes[SlideShowChoice::kBoxCount] = {
+    {240, 360, 975, 375},  {1320, 360, 975, 375},  {240, 1320, 735, 375},  {1080, 1320, 615, 375},
+    {1800, 1320, 495, 375}, {2400, 1320, 495, 375}, {3000, 1320, 495, 375}, {3600, 1320, 495, 375},
+    {4200, 1320, 495, 375},
+};
+struct Group {
+    const char* labelName;
+    const char* caption;
+    Place label;
+    QRect frame; // twips, from the top left to the bottom right corner
+};
+constexpr Group kGroups[] = {
+    {"Label1", "Slide show direction", {240, 120, 1815, 255}, QRect(QPoint(120, 240), QPoint(2400, 840))},
+    {"Label2", "Time interval ( seconds )", {240, 1080, 2175, 255}, QRect(QPoint(120, 1200), QPoint(4800, 1800))},
+};
+
+QRect inPixels(const Place& p)
+{
+    using shell::toPixels;
+    return QRect(toPixels(p.x), toPixels(p.y), toPixels(p.width), toPixels(p.height));
+}
+QPoint inPixels(const QPoint& twips)
+{
+    return QPoint(shell::toPixels(twips.x()), shell::toPixels(twips.y()));
+}
+} // namespace
+
+Form15::Form15(shell::Form1& form)
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint),
+      form_(form),
+      path_(form.services().folder.entry(core::ProgramFile::SlideShow))
+{
+    setObjectName(QStringLiteral("Form15"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Slide show configuration"));
+    setAccessibleName(QStringLiteral("Slide show configuration"));
+    setWindowIcon(form.windowIcon());
+    setFixedSize(shell::toPixels(kWindow.width()), shell::toPixels(kWindow.height()));
+    QPalette pal = palette();
+    const shell::Rgb c = shell::kWindowColour;
+    pal.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    QLabel** labels[] = {&Label1, &Label2};
+    for (std::size_t i = 0; i < std::size(kGroups); ++i) {
+        const Group& g = kGroups[i];
+        auto* label = new QLabel(QString::fromUtf8(g.caption), this);
+        label->setObjectName(QString::fromUtf8(g.labelName));
+        label->setGeometry(inPixels(g.label));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(shell::fontFor(shell::FontRole::Header));
+        *labels[i] = label;
+    }
+    // The boxes are painted in the window's colour, captions in the
+    // dialog font of the layout, not bold.
+    QPalette boxPal = pal;
+    boxPal.setColor(QPalette::Button, QColor(c.r, c.g, c.b));
+    QFont boxFont = shell::fontFor(shell::FontRole::Header);
+    boxFont.setBold(false);
+    for (int box = 0; box < SlideShowChoice::kBoxCount; ++box) {
+        auto* check = new QCheckBox(SlideShowChoice::caption(box), this);
+        check->setObjectName(QStringLiteral("Check%1").arg(box + 1));
+        check->setGeometry(inPixels(kBoxes[box]));
+        check->setFont(boxFont);
+        check->setPalette(boxPal);
+        check->setAutoFillBackground(true);
+        connect(check, &QCheckBox::clicked, this, [this, box](bool nowChecked) {
+            choice_.click(box, nowChecked);
+            showChoice();
+        });
+        checks[std::size_t(box)] = check;
+    }
+    checks[SlideShowChoice::kForward]->setAccessibleName(QStringLiteral("Slide show direction: Forward"));
+    checks[SlideShowChoice::kReverse]->setAccessibleName(QStringLiteral("Slide show direction: Reverse"));
+    for (int box = SlideShowChoice::kFirstInterval; box < SlideShowChoice::kBoxCount; ++box)
+        checks[std::size_t(box)]->setAccessibleName(QStringLiteral("Time interval: %1 seconds")
+                                                        .arg(SlideShowChoice::caption(box)));
+
+    core::SettingsFiles settings(form.services().fs);
+    choice_ = SlideShowChoice::fromValue(settings.read(path_));
+    showChoice();
+    shell::centreOnScreen(this);
+}
+
+void Form15::showChoice()
+{
+    for (int box = 0; box < SlideShowChoice::kBoxCount; ++box)
+        checks[std::size_t(box)]->setChecked(choice_.isChecked(box));
+}
+
+void Form15::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter p(this);
+    p.setPen(Qt::black);
+    for (const Group& g : kGroups) {
+        const QRect frame(inPixels(g.frame.topLeft()), inPixels(g.frame.bottomRight()));
+        const QRect label = inPixels(g.label);
+        // The top edge is broken where the group's title sits on it.
+        p.drawLine(frame.left(), frame.top(), label.left(), frame.top());
+        p.drawLine(label.right() + 1, frame.top(), frame.right(), frame.top());
+        p.drawLine(frame.topRight(), frame.bottomRight());
+        p.drawLine(frame.bottomRight(), frame.bottomLeft());
+        p.drawLine(frame.bottomLeft(), frame.topLeft());
+    }
+}
+
+void Form15::closeEvent(QCloseEvent* event)
+{
+    // Quitting the program closes the dialog too; it saves once.
+    if (!saved_) {
+        saved_ = true;
+        core::SettingsFiles settings(form_.services().fs);
+        const bool written = settings.write(path_, choice_.value());
+        // The choice holds for this run even when it could not be kept.
+        choice_.applyTo(form_.slideShow);
+        if (!written) {
+            hide(); // the message stands alone, the dialog already gone
+            form_.services().boxes.ask({QStringLiteral("Message Brannock"),
+                                        QStringLiteral("The slide show configuration could not be saved !"),
+                                        platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+        }
+    }
+    event->accept();
+}
+
+void openSlideShowConfiguration(shell::Form1& form)
+{
+    form.closeDetailedProperties();
+    if (QWidget* open = form.form(QStringLiteral("Form15"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new Form15(form);
+    form.adopt(QStringLiteral("Form15"), dialog);
+    dialog->show();
+}
+
+void wireSlideShowConfiguration(shell::Form1& form)
+{
+    form.setCommand(shell::Action::SlideShowConfiguration,
+                    [&form](shell::Origin) { openSlideShowConfiguration(form); });
+}
+
+} // namespace settings

@@ -1,0 +1,47 @@
+#pragma once
+// Form15, Slide show configuration: the slide show's direction and the time
+// each slide stays on screen. There is no OK button: closing the window
+// saves the choice in "diapo.brk" and hands it to the slide show at once.
+#include "settings/slide_show_choice.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+
+namespace shell {
+class Form1;
+}
+
+namespace settings {
+
+class Form15 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form15(shell::Form1& form);
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    // Check1 (Forward), Check2 (Reverse), Check3 (1/10) .. Check9 (5).
+    std::array<QCheckBox*, SlideShowChoice::kBoxCount> checks{};
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showChoice();
+
+    shell::Form1& form_;
+    QString path_; // "diapo.brk"
+    SlideShowChoice choice_;
+    bool saved_ = false;
+};
+
+// Options > Slide show configuration: opens the dialog, or brings it
+// forward when it is open.
+void openSlideShowConfiguration(shell::Form1& form);
+void wireSlideShowConfiguration(shell::Form1& form);
+
+} // namespace settings

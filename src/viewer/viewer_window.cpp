@@ -1,0 +1,139 @@
+#include "viewer/viewer_window.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "core/program_folder.h"
+#include "platform/media_player.h"
+#include "platform/picture_box.h"
+#include "shell/fonts.h"
+#include "shell/form1.h"
+#include "shell/main_window_layout.h"
+#include "shell/window_look.h"
+#include "thumbnails/view_switch.h"
+#include "viewer/slide_decoder.h"
+#include "viewer/slide_rules.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace viewer {
+
+namespace {
+// Places inside the window and inside the picture box, in twips.
+constexpr QRect kPictureBox{120, 120, 14895, 10815};
+constexpr QRect kLine{120, 5280, 14535, 375};
+constexpr QColor kLineColour{255, 224, 192};
+
+QRect inPixels(const QRect& twips)
+{
+    using shell::toPixels;
+    return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
+}
+} // namespace
+
+ViewerWindow::ViewerWindow(shell::Form1& form, const char* formName, const QString& caption, QSize windowTwips)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint),
+      form_(form)
+{
+    setObjectName(QString::fromUtf8(formName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    setWindowIcon(form.windowIcon());
+    setFixedSize(shell::toPixels(windowTwips.width()), shell::toPixels(windowTwips.height()));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    // The window takes every key itself.
+    setFocusPolicy(Qt::StrongFocus);
+
+    Picture1 = new platform::PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Picture"));
+    Picture1->setGeometry(inPixels(kPictureBox));
+    Picture1->setFocusPolicy(Qt::NoFocus);
+    Picture1->installEventFilter(this);
+
+    Label1 = new QLabel(Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(inPixels(kLine));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(shell::fontFor(shell::FontRole::ViewerLine));
+    QPalette linePal = Label1->palette();
+    linePal.setColor(QPalette::WindowText, kLineColour);
+    Label1->setPalette(linePal);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label1->hide();
+
+    shell::centreOnScreen(this);
+}
+
+qreal ViewerWindow::renderScale() const
+{
+    return Picture1->renderScale();
+}
+
+void ViewerWindow::paintSlide(const DecodedSlide& slide, const QString& name)
+{
+    if (slide.image)
+        Picture1->paintPicture(*slide.image, slide.target);
+    else
+        showLine(undecodableText(name));
+}
+
+void ViewerWindow::showLine(const QString& text)
+{
+    Label1->setText(text);
+    Label1->show();
+}
+
+void ViewerWindow::hideLine()
+{
+    Label1->hide();
+}
+
+void ViewerWindow::releaseMedia()
+{
+    platform::releaseMedia(form_.services().media,
+                           form_.services().folder.entry(core::ProgramFile::PlaceholderSound));
+}
+
+void ViewerWindow::returnToMainWindow(int deselectRow)
+{
+    // The program is ending (the main window closes the other windows): no
+    // selection to restore, and no clip may start now.
+    if (form_.isClosing())
+        return;
+    form_.show();
+    form_.activateWindow();
+    form_.closeDetailedProperties();
+    const int index = form_.File1->currentIndex();
+    if (index >= 0 && index < form_.List1->count()) {
+        // Two changes, each running the selection processing.
+        form_.List1->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+        form_.List1->item(index)->setSelected(true);
+    }
+    if (deselectRow >= 0 && deselectRow < form_.List1->count())
+        form_.List1->item(deselectRow)->setSelected(false);
+    form_.apply(shell::events::ListViewReturned{});
+    thumbnails::AfficheListe(form_);
+    form_.List1->setFocus(Qt::OtherFocusReason);
+}
+
+bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Picture1 && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton)
+            rightButtonPressed(mouse->globalPosition().toPoint());
+    } else if (watched == Picture1 && event->type() == QEvent::MouseButtonDblClick
+               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // A double-click anywhere on the picture ends the window.
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace viewer

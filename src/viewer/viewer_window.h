@@ -1,0 +1,54 @@
+#pragma once
+// What the full-screen viewer (Form6) and the slide show (Form7) have in
+// common: a fixed black window, centred, that stands in for the main window
+// while it is shown; its picture box Picture1 with a drawing area of
+// 991 x 719 pixels; the line Label1 that names a file it cannot show; and
+// the way back to the main window when it closes.
+#include <QWidget>
+
+class QLabel;
+
+namespace platform {
+class PictureBox;
+}
+namespace shell {
+class Form1;
+}
+
+namespace viewer {
+
+struct DecodedSlide;
+
+class ViewerWindow : public QWidget {
+    Q_OBJECT
+public:
+    platform::PictureBox* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+
+protected:
+    // windowTwips: the window's size in twips.
+    ViewerWindow(shell::Form1& form, const char* formName, const QString& caption, QSize windowTwips);
+
+    // Paints a decoded picture, or names the file when it could not be
+    // decoded. The caller clears the box first.
+    void paintSlide(const DecodedSlide& slide, const QString& name);
+    void showLine(const QString& text);
+    void hideLine();
+    // Brings the main window back in the sorted-list view with the current
+    // entry of File1 as its current and selected row; selecting it runs the
+    // selection processing, which previews it or starts its clip. The slide
+    // show then deselects the row it started from (deselectRow).
+    void returnToMainWindow(int deselectRow = -1);
+    void releaseMedia();
+    // The device pixels per area pixel pictures are decoded for.
+    qreal renderScale() const;
+
+    // Called on a right button pressed over the picture box.
+    virtual void rightButtonPressed(const QPoint&) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    shell::Form1& form_;
+};
+
+} // namespace viewer

@@ -1,0 +1,161 @@
+// The slide show configuration dialog clicked as the user clicks it, on a
+// real program folder: the boxes it shows for what "diapo.brk" holds, the
+// bytes it leaves there, and what it hands to the slide show.
+#include "support/test_env.h"
+
+#include "settings/form15.h"
+#include "shell/shutdown.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QtTest>
+
+using namespace shell;
+
+namespace {
+// On the box's square, where a click always lands.
+void click(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
+}
+} // namespace
+
+class TestSlideShowConfiguration : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void clicks_data();
+    void clicks();
+    void quitWhileOpen();
+    void cannotBeSaved();
+    void oneDialogAtATime();
+
+private:
+    settings::Form15* open();
+    QString checkedBoxes(settings::Form15* dialog) const;
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+    QString diapo_;
+};
+
+void TestSlideShowConfiguration::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    diapo_ = env_->entry(core::ProgramFile::SlideShow);
+}
+
+void TestSlideShowConfiguration::cleanup()
+{
+    form_.reset();
+    env_.reset();
+}
+
+settings::Form15* TestSlideShowConfiguration::open()
+{
+    form_ = env_->startIn(env_->home, "*.bmp");
+    form_->action(Cmd::menu_configuration_diaporama)->trigger();
+    return qobject_cast<settings::Form15*>(form_->form(QStringLiteral("Form15")));
+}
+
+// The captions of the checked boxes, in the dialog's order.
+QString TestSlideShowConfiguration::checkedBoxes(settings::Form15* dialog) const
+{
+    QStringList on;
+    for (QCheckBox* box : dialog->checks) {
+        if (box->isChecked())
+            on.append(box->text());
+    }
+    return on.join(u' ');
+}
+
+void TestSlideShowConfiguration::clicks_data()
+{
+    QTest::addColumn<QByteArray>("before");    // "diapo.brk" at start-up, "-" for no file
+    QTest::addColumn<QString>("opensWith");    // the checked boxes when the dialog opens
+    QTest::addColumn<QList<int>>("clicks");    // Check1..Check9 as 1..9
+    QTest::addColumn<QString>("closesWith");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("sensavant");
+    QTest::addColumn<float>("intervalle");
+    QTest::newRow("no file, open and close") << QByteArray("-") << "Forward 1" << QList<int>{} << "Forward 1"
+                                             << QByteArray("\"13\"\r\n") << true << 1000.0f;
+    QTest::newRow("empty file, open and close") << QByteArray("") << "Forward 1" << QList<int>{} << "Forward 1"
+                                                << QByteArray("\"13\"\r\n") << true << 1000.0f;
+    // Unchecking the interval leaves none: the show keeps its interval.
+    QTest::newRow("1/2 twice") << QByteArray("\"16\"\r\n") << "Forward 4" << QList<int>{4, 4} << "Forward"
+                               << QByteArray("\"1\"\r\n") << true << 4000.0f;
+    QTest::newRow("Reverse twice") << QByteArray("") << "Forward 1" << QList<int>{2, 2} << "Forward 1"
+                                   << QByteArray("\"13\"\r\n") << true << 1000.0f;
+    QTest::newRow("Forward unchecked checks Reverse") << QByteArray("\"13\"\r\n") << "Forward 1" << QList<int>{1}
+                                                      << "Reverse 1" << QByteArray("\"23\"\r\n") << false << 1000.0f;
+    QTest::newRow("reverse at a tenth") << QByteArray("\"13\"\r\n") << "Forward 1" << QList<int>{2, 3}
+                                        << "Reverse 1/10" << QByteArray("\"21\"\r\n") << false << 100.0f;
+    QTest::newRow("one interval at a time") << QByteArray("\"27\"\r\n") << "Reverse 5" << QList<int>{5, 6, 8}
+                                            << "Reverse 4" << QByteArray("\"26\"\r\n") << false << 4000.0f;
+    QTest::newRow("junk shows the defaults") << QByteArray("\"x9\"\r\n") << "Forward 1" << QList<int>{}
+                                             << "Forward 1" << QByteArray("\"13\"\r\n") << true << 1000.0f;
+}
+
+void TestSlideShowConfiguration::clicks()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QList<int>, clicks);
+    if (before != "-")
+        testing::TestEnv::put(diapo_, before);
+    settings::Form15* dialog = open();
+    QVERIFY(dialog);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTEST(checkedBoxes(dialog), "opensWith");
+    for (int box : clicks)
+        click(dialog->checks[std::size_t(box - 1)]);
+    QTEST(checkedBoxes(dialog), "closesWith");
+    dialog->close();
+    QTEST(testing::TestEnv::contentOf(diapo_), "after");
+    QTEST(form_->slideShow.sensavant, "sensavant");
+    QTEST(form_->slideShow.intervalle, "intervalle");
+    QVERIFY(env_->boxes.asked().isEmpty());
+}
+
+void TestSlideShowConfiguration::quitWhileOpen()
+{
+    settings::Form15* dialog = open();
+    QVERIFY(dialog);
+    click(dialog->checks[1]); // Reverse
+    click(dialog->checks[2]); // 1/10
+    form_->action(Cmd::menu_quitter)->trigger();
+    QCOMPARE(testing::TestEnv::contentOf(diapo_), QByteArray("\"21\"\r\n"));
+}
+
+void TestSlideShowConfiguration::cannotBeSaved()
+{
+    // A folder where the file should be: no one, not even root, can write it.
+    QVERIFY(QDir().mkpath(diapo_));
+    settings::Form15* dialog = open();
+    QVERIFY(dialog);
+    click(dialog->checks[3]); // 1/2
+    dialog->close();
+    QVERIFY(QFileInfo(diapo_).isDir());
+    QCOMPARE(form_->slideShow.intervalle, 500.0f); // still applies for this run
+    QCOMPARE(env_->boxes.asked().size(), 1);
+    const platform::BoxRequest& box = env_->boxes.asked().front();
+    QCOMPARE(box.title, QStringLiteral("Message Brannock"));
+    QCOMPARE(box.icon, platform::BoxIcon::Warning);
+    QVERIFY(box.text.contains(QStringLiteral("could not be saved")));
+}
+
+void TestSlideShowConfiguration::oneDialogAtATime()
+{
+    settings::Form15* dialog = open();
+    QVERIFY(dialog);
+    form_->action(Cmd::menu_configuration_diaporama)->trigger();
+    QCOMPARE(form_->form(QStringLiteral("Form15")), dialog);
+    int dialogs = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        dialogs += qobject_cast<settings::Form15*>(w) != nullptr;
+    QCOMPARE(dialogs, 1);
+}
+
+QTEST_MAIN(TestSlideShowConfiguration)
+#include "tst_slide_show_configuration.moc"

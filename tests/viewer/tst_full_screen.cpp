@@ -1,0 +1,353 @@
+// The full-screen viewer on real folders: every launcher, stepping with
+// wrap-around, the fit of large pictures, the animated GIF, files it cannot
+// show, the right button and the return to the main window.
+#include "viewer_fixture.h"
+
+#include "platform/picture_files.h"
+
+#include "browser/file_list.h"
+#include "preview/properties_window.h"
+#include "viewer/form6.h"
+#include "viewer/launcher.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMovie>
+#include <QPushButton>
+
+using namespace shell;
+using testing::colourAt;
+using testing::looksLike;
+
+class TestFullScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void launchers_data();
+    void launchers();
+    void stepping_data();
+    void stepping();
+    void fit_data();
+    void fit();
+    void animatedGif_data();
+    void animatedGif();
+    void heldKey();
+    void undecodablePicture();
+    void rightButton();
+    void emptyFolder();
+    void closingFromThumbnails();
+
+private:
+    viewer::Form6* form6() const { return qobject_cast<viewer::Form6*>(f_->form->form(QStringLiteral("Form6"))); }
+    void openOn(int row);
+    void press(Qt::Key key) { QTest::keyClick(form6(), key); }
+    std::unique_ptr<testing::ViewerFixture> f_;
+};
+
+void TestFullScreen::init()
+{
+    f_ = std::make_unique<testing::ViewerFixture>();
+}
+
+void TestFullScreen::cleanup()
+{
+    f_.reset();
+}
+
+void TestFullScreen::openOn(int row)
+{
+    f_->clickRow(row);
+    viewer::launchFullScreen(*f_->form);
+    QVERIFY(form6());
+    QVERIFY(QTest::qWaitForWindowExposed(form6()));
+}
+
+void TestFullScreen::launchers_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("FULL SCREEN") << "button";
+    QTest::newRow("Full screen, F6") << "menu";
+    QTest::newRow("double-click on a row") << "row";
+    QTest::newRow("Enter in the list") << "enter";
+    QTest::newRow("keypad Enter in the list") << "keypad";
+    QTest::newRow("double-click on the preview") << "preview";
+}
+
+void TestFullScreen::launchers()
+{
+    QFETCH(QString, trigger);
+    f_->writeStandardFolder();
+    f_->start();
+    Form1& form = *f_->form;
+    f_->clickRow(2);
+    f_->clickRow(0, Qt::ControlModifier); // two rows selected, a.bmp current
+    QCOMPARE(f_->selectedRows(), QList<int>({0, 2}));
+    const QPoint row = form.List1->visualItemRect(form.List1->item(0)).center();
+    if (trigger == u"button")
+        form.button(Cmd::Command10)->click();
+    else if (trigger == u"menu")
+        form.action(Cmd::menu_plein_ecran)->trigger();
+    else if (trigger == u"row")
+        QTest::mouseDClick(form.List1->viewport(), Qt::LeftButton, {}, row);
+    else if (trigger == u"enter")
+        QTest::keyClick(form.List1, Qt::Key_Return);
+    else if (trigger == u"keypad")
+        QTest::keyClick(form.List1, Qt::Key_Enter, Qt::KeypadModifier);
+    else
+        QTest::mouseDClick(form.Picture1, Qt::LeftButton, {}, QPoint(170, 150));
+
+    viewer::Form6* viewer = form6();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(viewer->size(), QSize(1011, 738));
+    QCOMPARE(viewer->Picture1->drawingSize(), QSize(991, 719));
+    QCOMPARE(form.File1->currentName(), QStringLiteral("a.bmp"));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : a.bmp"));
+    QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::red));
+    QVERIFY(f_->selectedRows().isEmpty());
+    QCOMPARE(form.Label1->text(), QString());
+
+    // Step to c.jpg and close with the close box: the main window comes back
+    // with that row alone selected and previewed, in the list view.
+    press(Qt::Key_Up);
+    QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : c.jpg"));
+    viewer->close();
+    QTRY_VERIFY(!form6());
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.List1->currentRow(), 2);
+    QCOMPARE(f_->selectedRows(), QList<int>({2}));
+    QCOMPARE(form.Label1->text(), QStringLiteral("Size in pixels :     200x100"));
+    QVERIFY(!form.action(Cmd::menu_liste)->isEnabled());
+    QVERIFY(form.action(Cmd::menu_diapositives)->isEnabled());
+}
+
+void TestFullScreen::stepping_data()
+{
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<QString>("keys");   // D down, U up, S space
+    QTest::addColumn<QStringList>("shown"); // after each key; "line" for the not-an-image line
+    QTest::newRow("down through the folder and round")
+        << 0 << "DDD" << QStringList{"b.wav line", "c.jpg", "a.bmp"};
+    QTest::newRow("up from the first wraps to the last") << 0 << "UUU" << QStringList{"c.jpg", "b.wav line", "a.bmp"};
+    QTest::newRow("down from the last wraps to the first") << 2 << "D" << QStringList{"a.bmp"};
+    QTest::newRow("another key redraws the same file") << 1 << "SDU" << QStringList{"b.wav line", "c.jpg", "b.wav line"};
+}
+
+void TestFullScreen::stepping()
+{
+    QFETCH(int, startRow);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, shown);
+    f_->writeStandardFolder();
+    f_->start();
+    openOn(startRow);
+    viewer::Form6* viewer = form6();
+    const QMap<QString, QColor> colours{{"a.bmp", Qt::red}, {"c.jpg", Qt::green}};
+    for (int i = 0; i < keys.size(); ++i) {
+        press(keys[i] == u'D' ? Qt::Key_Down : keys[i] == u'U' ? Qt::Key_Up : Qt::Key_Space);
+        const QString name = shown[i].section(u' ', 0, 0);
+        QCOMPARE(f_->form->File1->currentName(), name);
+        QCOMPARE(viewer->windowTitle(), " Mode plein écran : " + name);
+        const QColor middle = colourAt(viewer->Picture1, 495, 359);
+        if (shown[i].endsWith(QStringLiteral(" line"))) {
+            QVERIFY(viewer->Label1->isVisible());
+            QCOMPARE(viewer->Label1->text(), name + "   is not an image file !");
+            QCOMPARE(middle, QColor(Qt::black));
+        } else {
+            QVERIFY(!viewer->Label1->isVisible());
+            QVERIFY2(looksLike(middle, colours[name]), qPrintable(middle.name()));
+        }
+    }
+}
+
+void TestFullScreen::fit_data()
+{
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<QRect>("painted");
+    QTest::newRow("1024 x 768 to the width") << QSize(1024, 768) << QRect(2, -11, 987, 740);
+    QTest::newRow("large square at the left edge") << QSize(1000, 1000) << QRect(2, 2, 715, 715);
+    QTest::newRow("small, centred") << QSize(201, 100) << QRect(395, 309, 201, 100);
+}
+
+void TestFullScreen::fit()
+{
+    QFETCH(QSize, natural);
+    QFETCH(QRect, painted);
+    QVERIFY(testing::writePicture(f_->dir + "/p.bmp", natural, Qt::blue));
+    f_->start();
+    openOn(0);
+    const platform::PictureBox* box = form6()->Picture1;
+    const QRect area(QPoint(0, 0), box->drawingSize());
+    const QRect inside = painted.intersected(area);
+    const int midX = inside.center().x(), midY = inside.center().y();
+    // The painted rectangle's edges, as far as they fall inside the area,
+    // and the black just beyond them.
+    const QPoint edges[][2] = {
+        {{inside.left(), midY}, {painted.left() - 1, midY}},
+        {{inside.right(), midY}, {painted.right() + 1, midY}},
+        {{midX, inside.top()}, {midX, painted.top() - 1}},
+        {{midX, inside.bottom()}, {midX, painted.bottom() + 1}},
+    };
+    for (const auto& [in, out] : edges) {
+        QCOMPARE(colourAt(box, in.x(), in.y()), QColor(Qt::blue));
+        if (area.contains(out))
+            QCOMPARE(colourAt(box, out.x(), out.y()), QColor(Qt::black));
+    }
+}
+
+void TestFullScreen::animatedGif_data()
+{
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<QPoint>("place"); // in the drawing area
+    QTest::newRow("small, centred") << QSize(100, 60) << QPoint(445, 329);
+    QTest::newRow("larger than the area, cut off, not scaled") << QSize(1100, 800) << QPoint(-55, -41);
+}
+
+void TestFullScreen::animatedGif()
+{
+    QFETCH(QSize, natural);
+    QFETCH(QPoint, place);
+    picturefiles::GifOptions gif;
+    for (quint8 index : {0, 1}) {
+        picturefiles::Indexed frame{natural.width(), natural.height(), picturefiles::testPalette(2), {}};
+        frame.pixels.fill(index, qsizetype(natural.width()) * natural.height());
+        gif.frames.append(frame);
+    }
+    testing::TestEnv::put(f_->dir + "/a.gif", picturefiles::gifFile(gif));
+    QVERIFY(testing::writePicture(f_->dir + "/b.bmp", QSize(50, 50), Qt::red));
+    f_->start();
+    openOn(0);
+    viewer::Form6* viewer = form6();
+    QVERIFY(viewer->Gif89a1->isVisible());
+    QCOMPARE(viewer->Gif89a1->geometry(), QRect(viewer->Picture1->drawingOrigin() + place, natural));
+    QCOMPARE(viewer->Gif89a1->movie()->state(), QMovie::Running);
+    QCOMPARE(viewer->Gif89a1->movie()->frameCount(), 2);
+    // Nothing is painted under it: the animation is not a scaled picture.
+    QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::black));
+    press(Qt::Key_Down);
+    QVERIFY(!viewer->Gif89a1->isVisible());
+    QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::red));
+}
+
+void TestFullScreen::heldKey()
+{
+    f_->writeStandardFolder();
+    f_->start();
+    openOn(0);
+    viewer::Form6* viewer = form6();
+    // Four repeats of a held Down key queued at once: a.bmp to b.wav, c.jpg,
+    // a.bmp, b.wav; the caption follows each, the showing the last.
+    for (int i = 0; i < 4; ++i) {
+        auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), /*autorep=*/true);
+        QCoreApplication::postEvent(viewer, press);
+    }
+    QTRY_VERIFY(viewer->Label1->isVisible());
+    QCOMPARE(f_->form->File1->currentName(), QStringLiteral("b.wav"));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : b.wav"));
+    QCOMPARE(viewer->Label1->text(), QStringLiteral("b.wav   is not an image file !"));
+    // The key let go: one more repeat, then the picture is shown.
+    auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QCoreApplication::postEvent(viewer, press);
+    QTRY_VERIFY(looksLike(colourAt(viewer->Picture1, 495, 359), Qt::green));
+    QVERIFY(!viewer->Label1->isVisible());
+}
+
+void TestFullScreen::undecodablePicture()
+{
+    QVERIFY(testing::writePicture(f_->dir + "/a.bmp", QSize(100, 100), Qt::red));
+    testing::TestEnv::put(f_->dir + "/b.jpg", QByteArray("\xff\xd8\xff\xe0 not really a photo", 24));
+    testing::TestEnv::put(f_->dir + "/c.gif", "GIF89a broken");
+    f_->start();
+    openOn(0);
+    viewer::Form6* viewer = form6();
+    for (const QString name : {"b.jpg", "c.gif"}) {
+        press(Qt::Key_Down);
+        QCOMPARE(viewer->windowTitle(), " Mode plein écran : " + name);
+        QVERIFY(viewer->Label1->isVisible());
+        QCOMPARE(viewer->Label1->text(), name + "   cannot be displayed !");
+        QVERIFY(!viewer->Gif89a1->isVisible());
+        QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::black));
+        // The right button does nothing on the line.
+        QTest::mousePress(viewer->Picture1, Qt::RightButton, {}, QPoint(100, 100));
+        QVERIFY(!viewer->menu_souris_plein_ecran->isVisible());
+    }
+    press(Qt::Key_Down); // and the viewer goes on
+    QVERIFY(!viewer->Label1->isVisible());
+    QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::red));
+}
+
+void TestFullScreen::rightButton()
+{
+    f_->writeStandardFolder();
+    f_->start();
+    openOn(1); // b.wav: the line shows, the right button does nothing
+    viewer::Form6* viewer = form6();
+    QTest::mousePress(viewer->Picture1, Qt::RightButton, {}, QPoint(300, 300));
+    QVERIFY(!viewer->menu_souris_plein_ecran->isVisible());
+    press(Qt::Key_Down);
+    QTest::mousePress(viewer->Picture1, Qt::RightButton, {}, QPoint(300, 300));
+    QTRY_VERIFY(viewer->menu_souris_plein_ecran->isVisible());
+    const QList<QAction*> items = viewer->menu_souris_plein_ecran->actions();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items[0]->text(), QStringLiteral("Propriétés détaillées"));
+    items[0]->trigger();
+    viewer->menu_souris_plein_ecran->hide();
+    auto* properties = qobject_cast<preview::PropertiesWindow*>(f_->form->form(QStringLiteral("Form11")));
+    QVERIFY(properties);
+    QVERIFY(properties->text().contains(QStringLiteral("c.jpg")));
+    // Back from the properties window, the viewer shows the file again.
+    QVERIFY(QTest::qWaitForWindowActive(properties));
+    viewer->Picture1->clear();
+    properties->close();
+    viewer->activateWindow();
+    QTRY_VERIFY(looksLike(colourAt(viewer->Picture1, 495, 359), Qt::green));
+    items[0]->trigger();
+    QVERIFY(f_->form->form(QStringLiteral("Form11")));
+    // Closing the viewer closes the properties window too.
+    viewer->close();
+    QTRY_VERIFY(!f_->form->form(QStringLiteral("Form11")));
+    QCOMPARE(f_->selectedRows(), QList<int>({2}));
+}
+
+void TestFullScreen::emptyFolder()
+{
+    QDir().mkpath(f_->dir);
+    f_->start();
+    QCOMPARE(f_->form->File1->count(), 0);
+    QTest::mouseDClick(f_->form->Picture1, Qt::LeftButton, {}, QPoint(170, 150));
+    viewer::Form6* viewer = form6();
+    QVERIFY(viewer);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    QCOMPARE(f_->form->File1->currentIndex(), -1);
+    QCOMPARE(viewer->Label1->text(), QStringLiteral("   is not an image file !"));
+    QTest::mouseDClick(viewer->Picture1, Qt::LeftButton, {}, QPoint(300, 300));
+    QTRY_VERIFY(!form6());
+    QVERIFY(f_->form->isVisible());
+    QVERIFY(f_->selectedRows().isEmpty());
+}
+
+void TestFullScreen::closingFromThumbnails()
+{
+    f_->writeStandardFolder();
+    f_->start();
+    Form1& form = *f_->form;
+    f_->clickRow(2);
+    // The grid showing, the list hidden, as the thumbnails view leaves them.
+    form.List1->hide();
+    form.List1->setEnabled(false);
+    form.Picture2->show();
+    viewer::launchFullScreen(form);
+    QVERIFY(form6());
+    QTest::mouseDClick(form6()->Picture1, Qt::LeftButton, {}, QPoint(300, 300));
+    QTRY_VERIFY(!form6());
+    QVERIFY(form.List1->isVisible());
+    QVERIFY(form.List1->isEnabled());
+    QVERIFY(!form.Picture2->isVisible());
+    QCOMPARE(f_->selectedRows(), QList<int>({2}));
+}
+
+QTEST_MAIN(TestFullScreen)
+#include "tst_full_screen.moc"

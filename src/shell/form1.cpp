@@ -3,6 +3,8 @@
 #include "browser/file_list.h"
 #include "browser/file_list_box.h"
 #include "browser/navigation.h"
+#include "fileops/folder_operations.h"
+#include "fileops/rename_file.h"
 #include "preview/selection.h"
 #include "viewer/launcher.h"
 #include "platform/clock.h"
@@ -45,6 +47,8 @@ Form1::Form1(Services services, QWidget* parent)
     browser::wireNavigation(*this);
     preview::wireSelection(*this);
     viewer::wireLaunchers(*this);
+    fileops::wireRenaming(*this);
+    fileops::wireFolderOperations(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
     // The keyboard starts in the file list, where most of the work is done.
     List1->setFocus(Qt::OtherFocusReason);

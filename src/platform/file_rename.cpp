@@ -89,6 +89,16 @@ RenameResult renameNoReplace(const QString& from, const QString& to)
     return resultOf(error);
 }
 
+RenameResult renameByLinkNoReplace(const QString& from, const QString& to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return RenameResult::Refused;
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (f == t)
+        return exists(f) ? RenameResult::Done : RenameResult::Refused;
+    return renameByLink(f, t);
+}
+
 FolderCreation createFolder(const QString& path)
 {
     if (path.isEmpty())

@@ -18,6 +18,9 @@ enum class RenameResult {
 // its old name unlinked (a taken name makes the link fail); a folder, or a
 // file system without hard links, is checked then renamed.
 RenameResult renameNoReplace(const QString& from, const QString& to);
+// The fallback alone, for file systems without RENAME_NOREPLACE (public so
+// that it can be checked on any file system).
+RenameResult renameByLinkNoReplace(const QString& from, const QString& to);
 
 enum class FolderCreation { Done, AlreadyExists, Refused };
 // Creates one folder (its parent must exist). Anything of that name already

@@ -52,6 +52,8 @@ private slots:
     void deletionStaysOnItsFileSystem_data();
     void deletionStaysOnItsFileSystem();
     void dialogsFollowTheCurrentFolder();
+    void folderVanishedBeforeTheCommand();
+    void fullFileSystemMountedInside();
 
 private:
     void start(const QString& folder);
@@ -315,6 +317,62 @@ void TestFolderOperations::dialogsFollowTheCurrentFolder()
     const auto before = testing::census(env_->home);
     fileops::deleteFolder(*form_);
     QCOMPARE(testing::census(env_->home), before);
+}
+
+void TestFolderOperations::folderVanishedBeforeTheCommand()
+{
+    start(photos_ + "/old");
+    const auto before = testing::contents(testing::census(env_->home));
+    // Another program moves the folder away while it is shown.
+    QVERIFY(QDir().rename(photos_ + "/old", env_->home + "/moved"));
+    form_->action(Cmd::menu_renommer_dossier)->trigger();
+    confirm(dialog("Form19"), "new");
+    QVERIFY(dialog("Form19")); // refused silently, the dialog stays
+    QVERIFY(!QFileInfo::exists(photos_ + "/new"));
+    form_->unloadForms({"Form19"});
+    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    // Nothing was left to delete: no report; the tree goes to the root.
+    QVERIFY(env_->boxes.asked().isEmpty());
+    QCOMPARE(form_->Dir1->folder(), env_->home);
+    QCOMPARE(testing::contents(testing::census(env_->home)), before);
+    QVERIFY(QFileInfo(env_->home + "/moved/sub/b.jpg").isFile());
+}
+
+void TestFolderOperations::fullFileSystemMountedInside()
+{
+    // A tiny file system with no inode left, mounted as a folder of home.
+    const QString full = env_->home + "/full";
+    QDir().mkpath(full);
+    if (::mount("tmpfs", QFile::encodeName(full).constData(), "tmpfs", 0, "size=64k,nr_inodes=8") != 0)
+        QSKIP("cannot mount here (needs root with the right to mount)");
+    mounts_ << full;
+    testing::makeFile(full + "/a.jpg");
+    testing::makeFile(full + "/b.jpg");
+    for (int i = 0; i < 16; ++i)
+        testing::makeFile(full + QStringLiteral("/filler%1.jpg").arg(i));
+    QVERIFY(!QDir().mkdir(full + "/probe")); // it is full
+    const auto before = testing::census(full);
+    start(full);
+
+    // New folder: refused by the file system, silently; the dialog stays.
+    form_->action(Cmd::menu_nouveau_dossier)->trigger();
+    confirm(dialog("Form3"), "x");
+    QVERIFY(dialog("Form3"));
+    QVERIFY(env_->boxes.asked().isEmpty());
+    form_->unloadForms({"Form3"});
+    // Rename folder on the mount's root: the system refuses to move it.
+    form_->action(Cmd::menu_renommer_dossier)->trigger();
+    confirm(dialog("Form19"), "moved");
+    QVERIFY(dialog("Form19"));
+    QVERIFY(!QFileInfo::exists(env_->home + "/moved"));
+    form_->unloadForms({"Form19"});
+    // Delete folder on the mount's root: nothing of it is touched, and the
+    // user is told.
+    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    QCOMPARE(env_->boxes.asked().size(), 1);
+    QVERIFY(env_->boxes.asked()[0].text.contains(full));
+    QCOMPARE(testing::census(full), before);
+    QCOMPARE(form_->Dir1->folder(), env_->home);
 }
 
 QTEST_MAIN(TestFolderOperations)

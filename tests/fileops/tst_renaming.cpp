@@ -177,6 +177,8 @@ void TestRenaming::renameDialog_data()
                                               << QStringList{"other.jpg", "photo.jpg"} << none << false;
     QTest::newRow("odd name") << "photo.jpg" << "photo" << "l'\"été\" 2"
                               << QStringList{"l'\"été\" 2.jpg", "other.jpg"} << none << false;
+    QTest::newRow("a name with a line break") << "line\nbreak.jpg" << "line\nbreak" << "one line"
+                                              << QStringList{"one line.jpg", "other.jpg"} << none << false;
     QTest::newRow("empty") << "photo.jpg" << "photo" << "" << QStringList{"other.jpg", "photo.jpg"}
                            << "Invalid file name !" << true;
     QTest::newRow("taken") << "photo.jpg" << "photo" << "other" << QStringList{"other.jpg", "photo.jpg"}

@@ -53,6 +53,7 @@ private slots:
     void deletionStaysOnItsFileSystem();
     void dialogsFollowTheCurrentFolder();
     void folderVanishedBeforeTheCommand();
+    void currentFolderReachedThroughALink();
     void fullFileSystemMountedInside();
 
 private:
@@ -336,6 +337,22 @@ void TestFolderOperations::folderVanishedBeforeTheCommand()
     QCOMPARE(form_->Dir1->folder(), env_->home);
     QCOMPARE(testing::contents(testing::census(env_->home)), before);
     QVERIFY(QFileInfo(env_->home + "/moved/sub/b.jpg").isFile());
+}
+
+void TestFolderOperations::currentFolderReachedThroughALink()
+{
+    // The user opened "linked", a link to the folder "other": deleting it
+    // removes the link, never what it leads to.
+    QVERIFY(link(photos_ + "/other", photos_ + "/linked"));
+    const auto other = testing::census(photos_ + "/other");
+    QVERIFY(!other.isEmpty());
+    start(photos_ + "/linked");
+    QCOMPARE(form_->File1->entries(), QStringList{"c.jpg"});
+    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    QVERIFY(!QFileInfo(photos_ + "/linked").isSymLink());
+    QCOMPARE(testing::census(photos_ + "/other"), other);
+    QVERIFY(env_->boxes.asked().isEmpty());
+    QCOMPARE(form_->Dir1->folder(), env_->home);
 }
 
 void TestFolderOperations::fullFileSystemMountedInside()

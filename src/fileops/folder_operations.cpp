@@ -124,7 +124,7 @@ void FolderNameDialog::confirmNewFolder()
         warn(form_, kInvalidFolderName);
         return;
     }
-    if (!isBareName(name))
+    if (!staysInFolder(name))
         return;
     switch (platform::createFolder(core::joinPath(form_.Dir1->folder(), name))) {
     case platform::FolderCreation::Refused:
@@ -148,7 +148,7 @@ void FolderNameDialog::confirmRenameFolder()
     }
     const QString oldPath = form_.Dir1->folder();
     // The folder may have become a place root since the dialog opened.
-    if (!isBareName(name) || isRoot(form_, oldPath))
+    if (!staysInFolder(name) || isRoot(form_, oldPath))
         return;
     const QString newPath = core::joinPath(parentFolder(oldPath), name);
     switch (platform::renameNoReplace(oldPath, newPath)) {

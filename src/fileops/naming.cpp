@@ -24,14 +24,14 @@ QString seriesName(const QString& pattern, int k, const QString& originalName)
     return pattern + u'_' + QString::number(k) + splitName(originalName).extension;
 }
 
-bool isBareName(const QString& name)
+bool staysInFolder(const QString& name)
 {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0));
 }
 
 platform::RenameResult renameInFolder(const QString& folder, const QString& oldName, const QString& newName)
 {
-    if (!isBareName(oldName) || !isBareName(newName))
+    if (!staysInFolder(oldName) || !staysInFolder(newName))
         return platform::RenameResult::Refused;
     return platform::renameNoReplace(core::joinPath(folder, oldName), core::joinPath(folder, newName));
 }

@@ -35,9 +35,9 @@ NameParts splitName(const QString& name);
 QString seriesName(const QString& pattern, int k, const QString& originalName);
 
 // A name that stays inside its folder: not empty, not "." or "..", no "/"
-// and no NUL character. Typed names failing this are refused like names the
-// file system refuses.
-bool isBareName(const QString& name);
+// and no NUL character (the rule the file clipboard's bare names follow).
+// Typed names failing this are refused like names the file system refuses.
+bool staysInFolder(const QString& name);
 
 // Renames folder/oldName to folder/newName, never replacing anything.
 platform::RenameResult renameInFolder(const QString& folder, const QString& oldName, const QString& newName);

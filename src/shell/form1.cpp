@@ -5,6 +5,8 @@
 #include "browser/navigation.h"
 #include "fileops/clipboard_commands.h"
 #include "fileops/destination_dialog.h"
+#include "fileops/folder_operations.h"
+#include "fileops/rename_file.h"
 #include "preview/selection.h"
 #include "settings/advanced_dialog.h"
 #include "settings/file_types_dialog.h"
@@ -55,6 +57,8 @@ Form1::Form1(Services services, QWidget* parent)
     settings::wireFileTypes(*this);
     settings::wireAdvancedSettings(*this);
     settings::wireSlideShowConfiguration(*this);
+    fileops::wireRenaming(*this);
+    fileops::wireFolderOperations(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
     // The keyboard starts in the file list, where most of the work is done.
     List1->setFocus(Qt::OtherFocusReason);

@@ -1,0 +1,144 @@
+#include "fileops/dialog_look.h"
+
+#include "core/program_folder.h"
+#include "fileops/naming.h"
+#include "platform/media_player.h"
+#include "platform/message_boxes.h"
+#include "platform/picture_box.h"
+#include "shell/form1.h"
+#include "shell/fonts.h"
+#include "shell/main_window_layout.h"
+#include "shell/window_look.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace fileops {
+
+namespace {
+QColor colourOf(const shell::Rgb& c) { return QColor(c.r, c.g, c.b); }
+constexpr shell::Rgb kButtonColour{255, 192, 128};
+} // namespace
+
+QRect inPixels(Twips t)
+{
+    using shell::toPixels;
+    return QRect(toPixels(t.left), toPixels(t.top), toPixels(t.width), toPixels(t.height));
+}
+
+FileDialog::FileDialog(const char* formName, const QString& title, int widthTwips, int heightTwips,
+                       std::span<const FrameLine> lines)
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint),
+      lines_(lines)
+{
+    setObjectName(QString::fromUtf8(formName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colourOf(shell::kWindowColour));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    shell::centreOnScreen(this);
+}
+
+QLabel* FileDialog::addLabel(const char* name, const QString& text, Twips place, bool heading)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(inPixels(place));
+    label->setTextFormat(Qt::PlainText);
+    if (heading) {
+        label->setFont(shell::fontFor(shell::FontRole::Header));
+        label->setAlignment(Qt::AlignCenter);
+    }
+    return label;
+}
+
+QLineEdit* FileDialog::addNameBox(const char* name, Twips place)
+{
+    auto* box = new NameBox(this);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setGeometry(inPixels(place));
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, colourOf(shell::kFieldColour));
+    box->setPalette(pal);
+    return box;
+}
+
+QPushButton* FileDialog::addButton(const char* name, const QString& caption, Twips place)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setAccessibleName(caption);
+    button->setGeometry(inPixels(place));
+    button->setFont(shell::fontFor(shell::FontRole::Button));
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    const QColor face = colourOf(kButtonColour);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; padding: 0px; }"
+                                         "QPushButton:pressed { background-color: %3; }"
+                                         "QPushButton:focus { border: 1px dotted black; }")
+                              .arg(face.name(), face.darker(160).name(), face.darker(115).name()));
+    return button;
+}
+
+bool FileDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        emit activated();
+    return QWidget::event(event);
+}
+
+void FileDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1));
+    for (const FrameLine& l : lines_)
+        p.drawLine(shell::toPixels(l.x1), shell::toPixels(l.y1), shell::toPixels(l.x2), shell::toPixels(l.y2));
+}
+
+void FileDialog::closeEvent(QCloseEvent* event)
+{
+    emit closed();
+    QWidget::closeEvent(event);
+}
+
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(kMaxTypedName);
+}
+
+void NameBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit confirmed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void clearMainPreview(shell::Form1& form)
+{
+    form.Picture1->clear();
+    form.Label1->clear();
+}
+
+void releaseMainMedia(shell::Form1& form)
+{
+    platform::releaseMedia(form.services().media,
+                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
+}
+
+void warn(shell::Form1& form, const char16_t* text)
+{
+    form.services().boxes.ask({QString::fromUtf16(kMessageTitle), QString::fromUtf16(text),
+                               platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+}
+
+} // namespace fileops

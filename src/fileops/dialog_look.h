@@ -1,0 +1,76 @@
+#pragma once
+// The look the rename and folder dialogs share: a fixed window in the
+// program's colour, its controls placed in twips, flat coloured buttons,
+// thin framing lines, and a name box that confirms on Enter.
+#include <QLineEdit>
+#include <QRect>
+#include <QWidget>
+#include <span>
+
+class QLabel;
+class QPushButton;
+
+namespace shell {
+class Form1;
+}
+
+namespace fileops {
+
+struct Twips {
+    int left, top, width, height;
+};
+struct FrameLine {
+    int x1, y1, x2, y2; // twips
+};
+
+// A dialog window: fixed size, centred, painted in the program's colour,
+// drawing its framing lines. It reports activation, which the dialogs use
+// to put the keyboard in their name box.
+class FileDialog : public QWidget {
+    Q_OBJECT
+public:
+    FileDialog(const char* formName, const QString& title, int widthTwips, int heightTwips,
+               std::span<const FrameLine> lines = {});
+
+    QLabel* addLabel(const char* name, const QString& text, Twips place, bool heading);
+    QLineEdit* addNameBox(const char* name, Twips place);
+    QPushButton* addButton(const char* name, const QString& caption, Twips place);
+
+signals:
+    void activated();
+    void closed();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::span<const FrameLine> lines_;
+};
+
+// The name box: at most 30 characters typed; Enter (the main key or the
+// keypad's) confirms.
+class NameBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NameBox(QWidget* parent);
+signals:
+    void confirmed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+QRect inPixels(Twips t);
+
+// Steps the file dialogs share with the main window.
+// Closing Form4 or Form17 clears the main window's preview and its caption.
+void clearMainPreview(shell::Form1& form);
+// Stops the player and gives it the placeholder sound, so no user file
+// stays open while it is renamed or deleted.
+void releaseMainMedia(shell::Form1& form);
+// A refusal titled "Message Brannock" with the warning icon and OK.
+void warn(shell::Form1& form, const char16_t* text);
+
+} // namespace fileops

@@ -1,0 +1,211 @@
+#include "fileops/folder_operations.h"
+
+#include "browser/drive_list.h"
+#include "browser/file_list.h"
+#include "browser/folder_tree.h"
+#include "browser/navigation.h"
+#include "core/program_folder.h"
+#include "fileops/naming.h"
+#include "platform/folder_removal.h"
+#include "platform/message_boxes.h"
+#include "shell/form1.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace fileops {
+
+namespace {
+
+struct FolderDialogSpec {
+    const char* formName;
+    const char* title;
+    Twips label1;
+    const char* prompt;
+    FrameLine lines[5];
+};
+constexpr FolderDialogSpec kNewFolder{
+    "Form3", "New folder", {360, 120, 1215, 255}, "Select a name for the new sub-folder :",
+    {{120, 840, 4560, 840}, {120, 240, 120, 840}, {4560, 240, 4560, 840}, {120, 240, 240, 240}, {1680, 240, 4560, 240}},
+};
+constexpr FolderDialogSpec kRenameFolder{
+    "Form19", "Rename a folder", {240, 120, 1335, 255}, "Select a new name for the folder :",
+    {{120, 840, 4560, 840}, {120, 240, 120, 840}, {4560, 240, 4560, 840}, {120, 240, 240, 240}, {1560, 240, 4560, 240}},
+};
+
+const FolderDialogSpec& specOf(FolderNameDialog::Kind kind)
+{
+    return kind == FolderNameDialog::Kind::NewFolder ? kNewFolder : kRenameFolder;
+}
+
+// At most this many paths are named when a deletion leaves things behind.
+constexpr int kPathsNamed = 10;
+
+QString notDeletedText(const QStringList& paths)
+{
+    QString text = QStringLiteral("Some files or folders could not be deleted :");
+    for (int i = 0; i < paths.size() && i < kPathsNamed; ++i)
+        text += u'\n' + paths[i];
+    if (paths.size() > kPathsNamed)
+        text += QStringLiteral("\n... and %1 more").arg(paths.size() - kPathsNamed);
+    return text;
+}
+
+bool isRoot(shell::Form1& form, const QString& folder)
+{
+    return browser::isPlaceRoot(form.services().places, folder);
+}
+
+void refreshTree(shell::Form1& form)
+{
+    form.Dir1->setFolder(form.Dir1->folder(), form.Drive1->drive().root);
+}
+
+template <class Dialog>
+Dialog* bringToFront(shell::Form1& form, const char* formName)
+{
+    auto* open = qobject_cast<Dialog*>(form.form(QString::fromUtf8(formName)));
+    if (open) {
+        open->raise();
+        open->activateWindow();
+        open->Text1->setFocus();
+    }
+    return open;
+}
+
+void openFolderDialog(shell::Form1& form, FolderNameDialog::Kind kind)
+{
+    const char* name = specOf(kind).formName;
+    if (bringToFront<FolderNameDialog>(form, name))
+        return;
+    auto* dialog = new FolderNameDialog(form, kind);
+    form.adopt(QString::fromUtf8(name), dialog);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+} // namespace
+
+FolderNameDialog::FolderNameDialog(shell::Form1& form, Kind kind)
+    : FileDialog(specOf(kind).formName, QString::fromUtf8(specOf(kind).title), 4680, 1725, specOf(kind).lines),
+      form_(form), kind_(kind)
+{
+    const FolderDialogSpec& spec = specOf(kind);
+    Label1 = addLabel("Label1", QStringLiteral("Current folder"), spec.label1, true);
+    Label2 = addLabel("Label2", form.Dir1->folder(), {240, 480, 4215, 255}, false);
+    Label3 = addLabel("Label3", QString::fromUtf8(spec.prompt), {120, 960, 3735, 255}, false);
+    Label3->setAlignment(Qt::AlignCenter);
+    Text1 = addNameBox("Text1", {120, 1290, 3735, 285});
+    Text1->setAccessibleName(QString::fromUtf8(spec.prompt).chopped(2));
+    Command1 = addButton("Command1", QStringLiteral("OK"), {3960, 1080, 615, 255});
+    Command2 = addButton("Command2", QStringLiteral("STOP"), {3960, 1320, 615, 255});
+
+    connect(this, &FileDialog::activated, this, [this] { Text1->setFocus(); });
+    connect(static_cast<NameBox*>(Text1), &NameBox::confirmed, this, &FolderNameDialog::confirm);
+    connect(Command1, &QPushButton::clicked, this, &FolderNameDialog::confirm);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    // The dialog acts on the main window's folder as it is when the user
+    // confirms, so it always shows that folder.
+    connect(form.File1, &browser::FileList::folderChanged, this, [this] { Label2->setText(form_.Dir1->folder()); });
+}
+
+void FolderNameDialog::confirm()
+{
+    if (kind_ == Kind::NewFolder)
+        confirmNewFolder();
+    else
+        confirmRenameFolder();
+}
+
+void FolderNameDialog::confirmNewFolder()
+{
+    const QString name = Text1->text();
+    if (name.isEmpty()) {
+        warn(form_, kInvalidFolderName);
+        return;
+    }
+    if (!staysInFolder(name))
+        return;
+    switch (platform::createFolder(core::joinPath(form_.Dir1->folder(), name))) {
+    case platform::FolderCreation::Refused:
+        return;
+    case platform::FolderCreation::AlreadyExists:
+        warn(form_, kFolderExists);
+        break;
+    case platform::FolderCreation::Done:
+        break;
+    }
+    refreshTree(form_);
+    close();
+}
+
+void FolderNameDialog::confirmRenameFolder()
+{
+    const QString name = Text1->text();
+    if (name.isEmpty()) {
+        warn(form_, kInvalidFolderName);
+        return;
+    }
+    const QString oldPath = form_.Dir1->folder();
+    // The folder may have become a place root since the dialog opened.
+    if (!staysInFolder(name) || isRoot(form_, oldPath))
+        return;
+    const QString newPath = core::joinPath(parentFolder(oldPath), name);
+    switch (platform::renameNoReplace(oldPath, newPath)) {
+    case platform::RenameResult::AlreadyExists:
+        // The other folder (or file) of that name stays as it is, and so
+        // does this one: the user may type another name.
+        warn(form_, kFolderExists);
+        return;
+    case platform::RenameResult::Refused:
+        return;
+    case platform::RenameResult::Done:
+        break;
+    }
+    if (!browser::openFolder(form_, newPath))
+        refreshTree(form_);
+    browser::setFolderCommands(form_);
+    close();
+}
+
+void openNewFolder(shell::Form1& form)
+{
+    openFolderDialog(form, FolderNameDialog::Kind::NewFolder);
+}
+
+void openRenameFolder(shell::Form1& form)
+{
+    if (isRoot(form, form.Dir1->folder()))
+        return;
+    openFolderDialog(form, FolderNameDialog::Kind::RenameFolder);
+}
+
+void deleteFolder(shell::Form1& form)
+{
+    releaseMainMedia(form);
+    const QString folder = form.Dir1->folder();
+    bool goAhead = true;
+    if (form.demandeconfirmation) {
+        const platform::BoxAnswer answer = form.services().boxes.ask(
+            {QString::fromUtf16(kMessageTitle), QString::fromUtf16(kDeleteFolderQuestion), platform::BoxIcon::None,
+             platform::BoxButtons::YesNo});
+        goAhead = answer == platform::BoxAnswer::Yes;
+    }
+    if (goAhead && !isRoot(form, folder)) {
+        const platform::FolderRemoval removal = platform::removeFolderTree(folder);
+        if (!removal.complete())
+            form.services().boxes.ask({QString::fromUtf16(kMessageTitle), notDeletedText(removal.notRemoved),
+                                       platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+        browser::openFolder(form, form.Drive1->drive().root);
+    }
+    browser::setFolderCommands(form);
+}
+
+void wireFolderOperations(shell::Form1& form)
+{
+    form.setCommand(shell::Action::NewFolder, [&form](shell::Origin) { openNewFolder(form); });
+    form.setCommand(shell::Action::RenameFolder, [&form](shell::Origin) { openRenameFolder(form); });
+    form.setCommand(shell::Action::DeleteFolder, [&form](shell::Origin) { deleteFolder(form); });
+}
+
+} // namespace fileops

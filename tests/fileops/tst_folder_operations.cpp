@@ -1,0 +1,396 @@
+// New folder, Rename folder and Delete folder on real folders, and the safe
+// tree removal under them: links never followed, mounts never crossed.
+#include "naming_test_support.h"
+#include "support/test_env.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "browser/folder_tree.h"
+#include "browser/navigation.h"
+#include "fileops/folder_operations.h"
+#include "platform/folder_removal.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace shell;
+using platform::BoxAnswer;
+using platform::BoxRequest;
+
+namespace {
+bool link(const QString& target, const QString& at)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
+}
+QStringList treeLabels(const browser::FolderTree* tree)
+{
+    QStringList labels;
+    for (QTreeWidgetItemIterator it(const_cast<browser::FolderTree*>(tree)); *it; ++it)
+        labels << (*it)->text(0);
+    return labels;
+}
+} // namespace
+
+class TestFolderOperations : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void newFolder_data();
+    void newFolder();
+    void renameFolder_data();
+    void renameFolder();
+    void deleteFolder_data();
+    void deleteFolder();
+    void deletionStaysOnItsFileSystem_data();
+    void deletionStaysOnItsFileSystem();
+    void dialogsFollowTheCurrentFolder();
+    void folderVanishedBeforeTheCommand();
+    void currentFolderReachedThroughALink();
+    void fullFileSystemMountedInside();
+
+private:
+    void start(const QString& folder);
+    fileops::FolderNameDialog* dialog(const char* name) const
+    {
+        return qobject_cast<fileops::FolderNameDialog*>(form_->form(QString::fromUtf8(name)));
+    }
+    void confirm(fileops::FolderNameDialog* d, const QString& name)
+    {
+        d->Text1->setText(name);
+        QTest::keyClick(d->Text1, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bool folderCommandsOn() const
+    {
+        bool on = true;
+        for (Cmd id : {Cmd::menu_renommer_dossier, Cmd::menu_supprimer_dossier, Cmd::menu_souris_renommer_dossier,
+                       Cmd::menu_souris_supprimer_dossier})
+            on = on && form_->action(id)->isEnabled();
+        return on;
+    }
+
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+    QString photos_;
+    QStringList mounts_;
+};
+
+void TestFolderOperations::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    photos_ = env_->home + "/photos";
+    testing::makeFile(photos_ + "/old/a.jpg");
+    testing::makeFile(photos_ + "/old/sub/b.jpg");
+    testing::makeFile(photos_ + "/other/c.jpg");
+    testing::makeFile(photos_ + "/top.jpg");
+}
+
+void TestFolderOperations::cleanup()
+{
+    form_.reset();
+    for (const QString& m : std::as_const(mounts_))
+        ::umount2(QFile::encodeName(m).constData(), MNT_DETACH);
+    mounts_.clear();
+    env_.reset();
+}
+
+void TestFolderOperations::start(const QString& folder)
+{
+    form_ = env_->startIn(folder, "*.jpg");
+}
+
+void TestFolderOperations::newFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<QStringList>("folders"); // sub-folders of photos afterwards
+
+    const QStringList before{"old", "other"};
+    QTest::newRow("new name") << "new" << "" << false << QStringList{"new", "old", "other"};
+    QTest::newRow("odd name") << "l'\"été\" 2" << "" << false << QStringList{"l'\"été\" 2", "old", "other"};
+    QTest::newRow("name of a sub-folder") << "old" << "Folder already exists !" << false << before;
+    QTest::newRow("name of a file") << "top.jpg" << "Folder already exists !" << false << before;
+    QTest::newRow("empty") << "" << "Invalid folder name !" << true << before;
+    QTest::newRow("slash") << "old/inner" << "" << true << before;
+    QTest::newRow("dot") << "." << "" << true << before;
+    QTest::newRow("dot dot") << ".." << "" << true << before;
+}
+
+void TestFolderOperations::newFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(bool, stillOpen);
+    QFETCH(QStringList, folders);
+    start(photos_);
+    const auto before = testing::census(env_->home);
+    form_->action(Cmd::menu_nouveau_dossier)->trigger();
+    fileops::FolderNameDialog* d = dialog("Form3");
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("New folder"));
+    QCOMPARE(d->Label2->text(), photos_);
+    confirm(d, typed);
+
+    QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), folders);
+    QCOMPARE(testing::census(env_->home), before);
+    QCOMPARE(env_->boxes.asked().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(env_->boxes.asked()[0],
+                 (BoxRequest{"Message Brannock", message, platform::BoxIcon::Warning, platform::BoxButtons::Ok}));
+    QCOMPARE(dialog("Form3") != nullptr, stillOpen);
+    // The tree shows the sub-folders under the current folder, which stays.
+    QCOMPARE(form_->Dir1->folder(), photos_);
+    QCOMPARE(form_->File1->folder(), photos_);
+    const QStringList labels = treeLabels(form_->Dir1);
+    QCOMPARE(labels.mid(labels.size() - folders.size()), folders);
+}
+
+void TestFolderOperations::renameFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("current"); // the tree's folder afterwards, under photos
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("old to new") << "new" << "" << "new" << QStringList{"new", "other"};
+    QTest::newRow("same name") << "old" << "" << "old" << QStringList{"old", "other"};
+    QTest::newRow("name in use") << "other" << "Folder already exists !" << "old" << QStringList{"old", "other"};
+    QTest::newRow("name of a file") << "top.jpg" << "Folder already exists !" << "old" << QStringList{"old", "other"};
+    QTest::newRow("empty") << "" << "Invalid folder name !" << "old" << QStringList{"old", "other"};
+    QTest::newRow("slash") << "../escaped" << "" << "old" << QStringList{"old", "other"};
+    QTest::newRow("dot dot") << ".." << "" << "old" << QStringList{"old", "other"};
+}
+
+void TestFolderOperations::renameFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, current);
+    QFETCH(QStringList, folders);
+    start(photos_ + "/old");
+    QVERIFY(folderCommandsOn());
+    const auto before = testing::contents(testing::census(env_->home));
+    form_->action(Cmd::menu_souris_renommer_dossier)->trigger();
+    fileops::FolderNameDialog* d = dialog("Form19");
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Rename a folder"));
+    confirm(d, typed);
+
+    QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), folders);
+    QCOMPARE(testing::contents(testing::census(env_->home)), before);
+    QCOMPARE(form_->Dir1->folder(), photos_ + "/" + current);
+    QCOMPARE(form_->File1->folder(), photos_ + "/" + current);
+    QCOMPARE(form_->File1->entries(), QStringList{"a.jpg"});
+    QCOMPARE(env_->boxes.asked().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(env_->boxes.asked()[0].text, message);
+    // Done: closed. Refused: open for another name.
+    QCOMPARE(dialog("Form19") == nullptr, current != "old" || typed == "old");
+    QVERIFY(folderCommandsOn());
+}
+
+void TestFolderOperations::deleteFolder_data()
+{
+    QTest::addColumn<bool>("confirmations");
+    QTest::addColumn<QList<BoxAnswer>>("answers");
+    QTest::addColumn<bool>("deleted");
+
+    QTest::newRow("asked, yes") << true << QList<BoxAnswer>{BoxAnswer::Yes} << true;
+    QTest::newRow("asked, no") << true << QList<BoxAnswer>{BoxAnswer::No} << false;
+    QTest::newRow("confirmations off") << false << QList<BoxAnswer>{} << true;
+}
+
+void TestFolderOperations::deleteFolder()
+{
+    QFETCH(bool, confirmations);
+    QFETCH(QList<BoxAnswer>, answers);
+    QFETCH(bool, deleted);
+    // Inside: read-only files and a folder without rights, a link to a
+    // folder outside, a link to a file outside, odd names, a FIFO.
+    const QString old = photos_ + "/old";
+    testing::makeFile(old + "/l'\"été\" 2\nx.jpg");
+    testing::makeFile(old + "/locked/ro.jpg");
+    QVERIFY(QFile::setPermissions(old + "/a.jpg", QFileDevice::ReadOwner));
+    QVERIFY(::chmod(QFile::encodeName(old + "/locked").constData(), 0500) == 0);
+    QVERIFY(link(photos_ + "/other", old + "/to-other"));
+    QVERIFY(link(photos_ + "/top.jpg", old + "/to-top.jpg"));
+    QVERIFY(::mkfifo(QFile::encodeName(old + "/pipe").constData(), 0600) == 0);
+    const auto outside = testing::census(photos_ + "/other");
+    start(old);
+    form_->demandeconfirmation = confirmations;
+    env_->boxes.script(answers);
+    const QString placeholder = env_->entry(core::ProgramFile::PlaceholderSound);
+    env_->media.open(old + "/a.jpg");
+
+    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+
+    QCOMPARE(env_->media.held(), placeholder);
+    const QList<BoxRequest> expectedAsked =
+        confirmations ? QList<BoxRequest>{{"Message Brannock", "Delete folder and all its content ?",
+                                           platform::BoxIcon::None, platform::BoxButtons::YesNo}}
+                      : QList<BoxRequest>{};
+    QCOMPARE(env_->boxes.asked(), expectedAsked);
+    QCOMPARE(QFileInfo::exists(old), !deleted);
+    // What the links pointed to is untouched.
+    QCOMPARE(testing::census(photos_ + "/other"), outside);
+    QVERIFY(QFileInfo(photos_ + "/top.jpg").isFile());
+    // Deleted: the tree and the list go to the place root, where the folder
+    // commands are off. Declined: all stays.
+    QCOMPARE(form_->Dir1->folder(), deleted ? env_->home : old);
+    QCOMPARE(form_->File1->folder(), deleted ? env_->home : old);
+    QCOMPARE(folderCommandsOn(), !deleted);
+    if (!deleted)
+        QCOMPARE(form_->File1->count(), 3); // a.jpg, the odd name, the link to top.jpg
+}
+
+void TestFolderOperations::deletionStaysOnItsFileSystem_data()
+{
+    QTest::addColumn<bool>("bind"); // false: a tmpfs of its own
+    QTest::newRow("another file system mounted inside") << false;
+    QTest::newRow("a bind mount of the same file system inside") << true;
+}
+
+void TestFolderOperations::deletionStaysOnItsFileSystem()
+{
+    QFETCH(bool, bind);
+    const QString old = photos_ + "/old";
+    const QString mountPoint = old + "/mnt";
+    QDir().mkpath(mountPoint);
+    const QString source = env_->home + "/elsewhere";
+    testing::makeFile(source + "/kept.jpg");
+    const int rc = bind ? ::mount(QFile::encodeName(source).constData(), QFile::encodeName(mountPoint).constData(),
+                                  nullptr, MS_BIND, nullptr)
+                        : ::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m");
+    if (rc != 0)
+        QSKIP("cannot mount here (needs root with the right to mount)");
+    mounts_ << mountPoint;
+    if (!bind)
+        testing::makeFile(mountPoint + "/kept.jpg");
+    const auto mounted = testing::census(mountPoint);
+    QCOMPARE(mounted.size(), 1);
+
+    start(old);
+    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+
+    // The mount and everything in it are left; the rest of the tree goes.
+    QCOMPARE(testing::census(mountPoint), mounted);
+    QVERIFY(!QFileInfo::exists(old + "/a.jpg"));
+    QVERIFY(!QFileInfo::exists(old + "/sub"));
+    // Reported once, naming what stayed; then the tree is at the place root.
+    QCOMPARE(env_->boxes.asked().size(), 1);
+    QCOMPARE(env_->boxes.asked()[0].icon, platform::BoxIcon::Warning);
+    QVERIFY(env_->boxes.asked()[0].text.contains(mountPoint));
+    QCOMPARE(form_->Dir1->folder(), env_->home);
+    QVERIFY(!folderCommandsOn());
+}
+
+void TestFolderOperations::dialogsFollowTheCurrentFolder()
+{
+    start(photos_ + "/old");
+    form_->action(Cmd::menu_renommer_dossier)->trigger();
+    fileops::FolderNameDialog* d = dialog("Form19");
+    QCOMPARE(d->Label2->text(), photos_ + "/old");
+    // The user opens another folder: the dialog shows, and renames, that one.
+    browser::folderClick(*form_, photos_ + "/other");
+    QCOMPARE(d->Label2->text(), photos_ + "/other");
+    confirm(d, "renamed");
+    QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"old", "renamed"}));
+    // On the place root the folder commands are off, and a dialog left open
+    // renames nothing there.
+    form_->action(Cmd::menu_renommer_dossier)->trigger();
+    d = dialog("Form19");
+    browser::folderClick(*form_, env_->home);
+    QVERIFY(!folderCommandsOn());
+    confirm(d, "gone");
+    QVERIFY(QFileInfo(env_->home).isDir());
+    QVERIFY(!QFileInfo::exists(env_->temp.filePath("gone")));
+    // Delete folder reached on the root by any path deletes nothing.
+    const auto before = testing::census(env_->home);
+    fileops::deleteFolder(*form_);
+    QCOMPARE(testing::census(env_->home), before);
+}
+
+void TestFolderOperations::folderVanishedBeforeTheCommand()
+{
+    start(photos_ + "/old");
+    const auto before = testing::contents(testing::census(env_->home));
+    // Another program moves the folder away while it is shown.
+    QVERIFY(QDir().rename(photos_ + "/old", env_->home + "/moved"));
+    form_->action(Cmd::menu_renommer_dossier)->trigger();
+    confirm(dialog("Form19"), "new");
+    QVERIFY(dialog("Form19")); // refused silently, the dialog stays
+    QVERIFY(!QFileInfo::exists(photos_ + "/new"));
+    form_->unloadForms({"Form19"});
+    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    // Nothing was left to delete: no report; the tree goes to the root.
+    QVERIFY(env_->boxes.asked().isEmpty());
+    QCOMPARE(form_->Dir1->folder(), env_->home);
+    QCOMPARE(testing::contents(testing::census(env_->home)), before);
+    QVERIFY(QFileInfo(env_->home + "/moved/sub/b.jpg").isFile());
+}
+
+void TestFolderOperations::currentFolderReachedThroughALink()
+{
+    // The user opened "linked", a link to the folder "other": deleting it
+    // removes the link, never what it leads to.
+    QVERIFY(link(photos_ + "/other", photos_ + "/linked"));
+    const auto other = testing::census(photos_ + "/other");
+    QVERIFY(!other.isEmpty());
+    start(photos_ + "/linked");
+    QCOMPARE(form_->File1->entries(), QStringList{"c.jpg"});
+    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    QVERIFY(!QFileInfo(photos_ + "/linked").isSymLink());
+    QCOMPARE(testing::census(photos_ + "/other"), other);
+    QVERIFY(env_->boxes.asked().isEmpty());
+    QCOMPARE(form_->Dir1->folder(), env_->home);
+}
+
+void TestFolderOperations::fullFileSystemMountedInside()
+{
+    // A tiny file system with no inode left, mounted as a folder of home.
+    const QString full = env_->home + "/full";
+    QDir().mkpath(full);
+    if (::mount("tmpfs", QFile::encodeName(full).constData(), "tmpfs", 0, "size=64k,nr_inodes=8") != 0)
+        QSKIP("cannot mount here (needs root with the right to mount)");
+    mounts_ << full;
+    testing::makeFile(full + "/a.jpg");
+    testing::makeFile(full + "/b.jpg");
+    for (int i = 0; i < 16; ++i)
+        testing::makeFile(full + QStringLiteral("/filler%1.jpg").arg(i));
+    QVERIFY(!QDir().mkdir(full + "/probe")); // it is full
+    const auto before = testing::census(full);
+    start(full);
+
+    // New folder: refused by the file system, silently; the dialog stays.
+    form_->action(Cmd::menu_nouveau_dossier)->trigger();
+    confirm(dialog("Form3"), "x");
+    QVERIFY(dialog("Form3"));
+    QVERIFY(env_->boxes.asked().isEmpty());
+    form_->unloadForms({"Form3"});
+    // Rename folder on the mount's root: the system refuses to move it.
+    form_->action(Cmd::menu_renommer_dossier)->trigger();
+    confirm(dialog("Form19"), "moved");
+    QVERIFY(dialog("Form19"));
+    QVERIFY(!QFileInfo::exists(env_->home + "/moved"));
+    form_->unloadForms({"Form19"});
+    // Delete folder on the mount's root: nothing of it is touched, and the
+    // user is told.
+    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    QCOMPARE(env_->boxes.asked().size(), 1);
+    QVERIFY(env_->boxes.asked()[0].text.contains(full));
+    QCOMPARE(testing::census(full), before);
+    QCOMPARE(form_->Dir1->folder(), env_->home);
+}
+
+QTEST_MAIN(TestFolderOperations)
+#include "tst_folder_operations.moc"

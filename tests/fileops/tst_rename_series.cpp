@@ -1,0 +1,204 @@
+// Rename series on real folders: numbering, extensions, collisions part way,
+// refusals, the list afterwards, and the dialog's own series.
+#include "naming_test_support.h"
+#include "support/test_env.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "fileops/naming.h"
+#include "fileops/rename_series.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace shell;
+
+class TestRenameSeries : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void series_data();
+    void series();
+    void emptyTemplateThenRetry();
+    void secondTryGoesOnAfterARefusal();
+
+private:
+    void start(const QStringList& files);
+    void selectAll();
+    fileops::Form17* form17() const
+    {
+        return qobject_cast<fileops::Form17*>(form_->form(QStringLiteral("Form17")));
+    }
+    void confirm(const QString& pattern);
+
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+    QString dir_;
+};
+
+void TestRenameSeries::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    dir_ = env_->home + "/Pictures";
+    QDir().mkpath(dir_);
+}
+
+void TestRenameSeries::cleanup()
+{
+    form_.reset();
+    env_.reset();
+}
+
+void TestRenameSeries::start(const QStringList& files)
+{
+    for (const QString& f : files)
+        testing::makeFile(dir_ + "/" + f);
+    form_ = env_->startIn(dir_, "*.gif;*.jpg;*.jpeg");
+}
+
+void TestRenameSeries::selectAll()
+{
+    for (int row = 0; row < form_->List1->count(); ++row)
+        form_->List1->item(row)->setSelected(true);
+    form_->List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void TestRenameSeries::confirm(const QString& pattern)
+{
+    form17()->Text2->setText(pattern);
+    QTest::keyClick(form17()->Text2, Qt::Key_Enter, Qt::KeypadModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestRenameSeries::series_data()
+{
+    QTest::addColumn<QStringList>("selected"); // in list order
+    QTest::addColumn<QStringList>("others");   // in the folder, not selected
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("stillOpen");
+
+    QStringList ten;
+    QStringList tenRenamed;
+    for (int i = 0; i < 10; ++i) {
+        ten << QStringLiteral("f%1.jpg").arg(i);
+        tenRenamed << QStringLiteral("s_%1.jpg").arg(i + 1);
+    }
+    std::sort(tenRenamed.begin(), tenRenamed.end());
+    const QString none;
+    QTest::newRow("worked example") << QStringList{"beach.jpeg", "IMG001.JPG", "x.gif"} << QStringList{} << "Summer"
+                                    << QStringList{"Summer_1.jpeg", "Summer_2.JPG", "Summer_3.gif"} << none << false;
+    QTest::newRow("ten files, no leading zeros") << ten << QStringList{} << "s" << tenRenamed << none << false;
+    QTest::newRow("collision on the first file")
+        << QStringList{"a.jpg", "b.jpg", "c.jpg"} << QStringList{"Summer_1.jpg"} << "Summer"
+        << QStringList{"a.jpg", "b.jpg", "c.jpg", "Summer_1.jpg"} << "Some files already exist !" << false;
+    QTest::newRow("collision on the third file")
+        << QStringList{"a.jpg", "b.jpg", "c.gif"} << QStringList{"Summer_3.gif"} << "Summer"
+        << QStringList{"c.gif", "Summer_1.jpg", "Summer_2.jpg", "Summer_3.gif"} << "Some files already exist !" << false;
+    QTest::newRow("same name counts as done")
+        << QStringList{"a.jpg", "S_2.jpg", "z.jpg"} << QStringList{} << "S"
+        << QStringList{"S_1.jpg", "S_2.jpg", "S_3.jpg"} << none << false;
+    QTest::newRow("odd template: quotes, spaces, UTF-8")
+        << QStringList{"a.jpg", "b.gif"} << QStringList{} << "l'\"été\" x"
+        << QStringList{"l'\"été\" x_1.jpg", "l'\"été\" x_2.gif"} << none << false;
+    QTest::newRow("a name with a line break") << QStringList{"line\nbreak.jpg", "b.jpg"} << QStringList{} << "N"
+                                              << QStringList{"N_1.jpg", "N_2.jpg"} << none << false;
+    QTest::newRow("slash refused") << QStringList{"a.jpg", "b.jpg"} << QStringList{} << "../up"
+                                   << QStringList{"a.jpg", "b.jpg"} << none << true;
+}
+
+void TestRenameSeries::series()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QStringList, others);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, onDisk);
+    QFETCH(QString, message);
+    QFETCH(bool, stillOpen);
+    for (const QString& o : others)
+        testing::makeFile(dir_ + "/" + o);
+    start(selected);
+    const auto before = testing::census(env_->home);
+    QStringList series; // the selected names in list order
+    for (int row = 0; row < form_->File1->count(); ++row) {
+        if (selected.contains(form_->File1->name(row))) {
+            form_->List1->item(row)->setSelected(true);
+            series << form_->File1->name(row);
+        }
+    }
+    form_->action(Cmd::menu_renommer_serie)->trigger();
+    QVERIFY(form17());
+    QCOMPARE(form17()->windowTitle(), QStringLiteral("Rename series"));
+    // One line per file: a line break inside a name shows as "?".
+    QCOMPARE(form17()->Text1->toPlainText(), series.join(u'|').replace(u'\n', u'?').replace(u'|', u'\n') + u'\n');
+    confirm(pattern);
+
+    QStringList files = QDir(dir_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList expected = onDisk;
+    expected.sort(Qt::CaseInsensitive);
+    QCOMPARE(files, expected);
+    QCOMPARE(testing::contents(testing::census(env_->home)), testing::contents(before));
+    if (message.isEmpty())
+        QVERIFY(env_->boxes.asked().isEmpty());
+    else
+        QCOMPARE(env_->boxes.asked(), (QList<platform::BoxRequest>{{"Message Brannock", message,
+                                                                    platform::BoxIcon::Warning,
+                                                                    platform::BoxButtons::Ok}}));
+    QCOMPARE(form17() != nullptr, stillOpen);
+    // The list shows the names on disk, also after a stop part way.
+    QStringList listed = form_->File1->entries();
+    listed.sort(Qt::CaseInsensitive);
+    QCOMPARE(listed, expected);
+    QCOMPARE(form_->List1->count(), expected.size());
+}
+
+void TestRenameSeries::emptyTemplateThenRetry()
+{
+    start({"a.jpg", "b.jpg", "c.jpg"});
+    form_->List1->item(0)->setSelected(true);
+    form_->List1->item(2)->setSelected(true);
+    form_->List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    form_->button(Cmd::Command9)->click();
+    QVERIFY(form17());
+    confirm("");
+    QCOMPARE(env_->boxes.asked().size(), 1);
+    QCOMPARE(env_->boxes.asked()[0].text, QStringLiteral("Invalid file name !"));
+    QCOMPARE(form_->List1->selectedCount(), 0);
+    QVERIFY(form17());
+    // The main selection changes; the series stays the one listed.
+    form_->List1->item(1)->setSelected(true);
+    form_->action(Cmd::menu_souris_renommer_serie)->trigger();
+    QCOMPARE(form17()->names(), (QStringList{"a.jpg", "c.jpg"}));
+    confirm("T");
+    QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"T_1.jpg", "T_2.jpg", "b.jpg"}));
+    QVERIFY(!form17());
+}
+
+void TestRenameSeries::secondTryGoesOnAfterARefusal()
+{
+    start({"a.jpg", "b.jpg", "c.jpg"});
+    selectAll();
+    form_->action(Cmd::menu_renommer_serie)->trigger();
+    // The second file vanishes before the user confirms: the first is
+    // renamed, the series stops silently with the dialog open.
+    QVERIFY(QFile::rename(dir_ + "/b.jpg", env_->home + "/b.jpg"));
+    confirm("P");
+    QVERIFY(env_->boxes.asked().isEmpty());
+    QVERIFY(form17());
+    QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"P_1.jpg", "c.jpg"}));
+    QCOMPARE(form_->File1->entries(), (QStringList{"c.jpg", "P_1.jpg"}));
+    QCOMPARE(form17()->names(), (QStringList{"P_1.jpg", "b.jpg", "c.jpg"}));
+    // The file is back: the same template finishes the series.
+    QVERIFY(QFile::rename(env_->home + "/b.jpg", dir_ + "/b.jpg"));
+    confirm("P");
+    QVERIFY(!form17());
+    QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"P_1.jpg", "P_2.jpg", "P_3.jpg"}));
+}
+
+QTEST_MAIN(TestRenameSeries)
+#include "tst_rename_series.moc"

@@ -1,0 +1,292 @@
+// Renaming one file: the no-replace rename on real folders (both the
+// kernel's way and the link fallback), the base/extension split, and the
+// "Rename a file" dialog driven from the main window.
+#include "naming_test_support.h"
+#include "support/pictures_on_disk.h"
+#include "support/test_env.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "fileops/naming.h"
+#include "fileops/rename_file.h"
+#include "fileops/rename_series.h"
+#include "platform/file_rename.h"
+#include "platform/picture_box.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace shell;
+using platform::RenameResult;
+
+Q_DECLARE_METATYPE(platform::RenameResult)
+
+class TestRenaming : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void splitName_data();
+    void splitName();
+    void renameNoReplace_data();
+    void renameNoReplace();
+    void renameDialog_data();
+    void renameDialog();
+    void dialogKeepsItsFile();
+    void triggersReleaseMediaAndPickTheDialog();
+
+private:
+    void start(const QStringList& files);
+    void select(const QList<int>& rows);
+    fileops::Form4* form4() const { return qobject_cast<fileops::Form4*>(form_->form(QStringLiteral("Form4"))); }
+
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+    QString dir_;
+};
+
+void TestRenaming::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    dir_ = env_->home + "/Pictures";
+    QDir().mkpath(dir_);
+}
+
+void TestRenaming::cleanup()
+{
+    form_.reset();
+    env_.reset();
+}
+
+void TestRenaming::start(const QStringList& files)
+{
+    for (const QString& f : files)
+        testing::makeFile(dir_ + "/" + f);
+    form_ = env_->startIn(dir_, "*.bmp;*.gif;*.jpg;*.jpeg;*.wav");
+}
+
+void TestRenaming::select(const QList<int>& rows)
+{
+    form_->List1->clearSelection();
+    for (int row : rows)
+        form_->List1->item(row)->setSelected(true);
+    form_->List1->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
+}
+
+void TestRenaming::splitName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("three letters") << "photo.jpg" << "photo" << ".jpg";
+    QTest::newRow("four letters") << "photo.jpeg" << "photo" << ".jpeg";
+    QTest::newRow("dots in the base") << "a.b.gif" << "a.b" << ".gif";
+    QTest::newRow("capitals kept") << "IMG001.JPG" << "IMG001" << ".JPG";
+    QTest::newRow("short extension keeps every character") << "notes.md" << "notes" << ".md";
+    QTest::newRow("no dot at all") << "README" << "README" << "";
+    QTest::newRow("shorter than an extension") << "ab" << "ab" << "";
+}
+
+void TestRenaming::splitName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, base);
+    QFETCH(QString, extension);
+    const fileops::NameParts parts = fileops::splitName(name);
+    QCOMPARE(parts.base, base);
+    QCOMPARE(parts.extension, extension);
+    QCOMPARE(parts.base + parts.extension, name); // no character lost or changed
+}
+
+void TestRenaming::renameNoReplace_data()
+{
+    QTest::addColumn<bool>("byLink");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<RenameResult>("result");
+    for (bool byLink : {false, true}) {
+        const char* way = byLink ? "link fallback: " : "renameat2: ";
+        auto row = [&](const char* name) -> QTestData& { return QTest::newRow(qPrintable(QString::fromUtf8(way) + name)); };
+        row("free name") << byLink << "a.jpg" << "new.jpg" << RenameResult::Done;
+        row("taken by a file") << byLink << "a.jpg" << "b.jpg" << RenameResult::AlreadyExists;
+        row("taken by a folder") << byLink << "a.jpg" << "sub" << RenameResult::AlreadyExists;
+        row("taken by a dangling link") << byLink << "a.jpg" << "dangling" << RenameResult::AlreadyExists;
+        row("same name") << byLink << "a.jpg" << "a.jpg" << RenameResult::Done;
+        row("source gone") << byLink << "gone.jpg" << "new.jpg" << RenameResult::Refused;
+        row("folder onto an empty folder") << byLink << "sub" << "empty" << RenameResult::AlreadyExists;
+        row("folder to a free name") << byLink << "sub" << "renamed" << RenameResult::Done;
+        row("odd name: quotes, spaces, UTF-8, line break") << byLink << "a.jpg"
+                                                          << "l'\"été\" 2\nx.jpg" << RenameResult::Done;
+        row("into a missing folder") << byLink << "a.jpg" << "missing/x.jpg" << RenameResult::Refused;
+    }
+}
+
+void TestRenaming::renameNoReplace()
+{
+    QFETCH(bool, byLink);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(RenameResult, result);
+    testing::makeFile(dir_ + "/a.jpg");
+    testing::makeFile(dir_ + "/b.jpg");
+    testing::makeFile(dir_ + "/sub/inside.jpg");
+    QDir().mkpath(dir_ + "/empty");
+    QVERIFY(::symlink("nowhere", QFile::encodeName(dir_ + "/dangling").constData()) == 0);
+    const auto before = testing::census(dir_);
+
+    const QString f = dir_ + "/" + from, t = dir_ + "/" + to;
+    QCOMPARE(byLink ? platform::renameByLinkNoReplace(f, t) : platform::renameNoReplace(f, t), result);
+
+    const auto after = testing::census(dir_);
+    QCOMPARE(testing::contents(after), testing::contents(before)); // nothing lost, nothing changed
+    QVERIFY(QFileInfo(dir_ + "/dangling").isSymLink());
+    QVERIFY(QFileInfo(dir_ + "/empty").isDir());
+    if (result == RenameResult::Done && from != to) {
+        QVERIFY(!QFileInfo::exists(f));
+        QVERIFY(QFileInfo(t).exists());
+    } else if (from != "gone.jpg") {
+        QCOMPARE(after, before);
+    }
+}
+
+void TestRenaming::renameDialog_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("shown");   // the base name in the box
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::addColumn<bool>("stillOpen");
+
+    const QString none;
+    QTest::newRow("photo.jpg to holiday") << "photo.jpg" << "photo" << "holiday"
+                                          << QStringList{"holiday.jpg", "other.jpg"} << none << false;
+    QTest::newRow("photo.jpeg to x") << "photo.jpeg" << "photo" << "x" << QStringList{"other.jpg", "x.jpeg"} << none
+                                     << false;
+    QTest::newRow("a.b.gif keeps a.b") << "a.b.gif" << "a.b" << "c" << QStringList{"c.gif", "other.jpg"} << none
+                                       << false;
+    QTest::newRow("typed dot: day.2") << "photo.jpg" << "photo" << "day.2"
+                                      << QStringList{"day.2.jpg", "other.jpg"} << none << false;
+    QTest::newRow("same name counts as done") << "photo.jpg" << "photo" << "photo"
+                                              << QStringList{"other.jpg", "photo.jpg"} << none << false;
+    QTest::newRow("odd name") << "photo.jpg" << "photo" << "l'\"été\" 2"
+                              << QStringList{"l'\"été\" 2.jpg", "other.jpg"} << none << false;
+    QTest::newRow("a name with a line break") << "line\nbreak.jpg" << "line\nbreak" << "one line"
+                                              << QStringList{"one line.jpg", "other.jpg"} << none << false;
+    QTest::newRow("empty") << "photo.jpg" << "photo" << "" << QStringList{"other.jpg", "photo.jpg"}
+                           << "Invalid file name !" << true;
+    QTest::newRow("taken") << "photo.jpg" << "photo" << "other" << QStringList{"other.jpg", "photo.jpg"}
+                           << "File already exists !" << false;
+    QTest::newRow("slash reaches no other folder") << "photo.jpg" << "photo" << "../up"
+                                                   << QStringList{"other.jpg", "photo.jpg"} << none << true;
+}
+
+void TestRenaming::renameDialog()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, onDisk);
+    QFETCH(QString, message);
+    QFETCH(bool, stillOpen);
+    start({file, "other.jpg"});
+    const auto before = testing::census(env_->home);
+    const int row = form_->File1->entries().indexOf(file);
+    select({row});
+    QVERIFY(form_->action(Cmd::menu_renommer)->isEnabled());
+    form_->action(Cmd::menu_renommer)->trigger();
+    fileops::Form4* dialog = form4();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename a file"));
+    QCOMPARE(dialog->Text1->text(), shown);
+    QCOMPARE(dialog->Label2->text(), dir_ + "/" + file);
+
+    dialog->Text1->setText(typed);
+    QTest::keyClick(dialog->Text1, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), onDisk);
+    QCOMPARE(testing::contents(testing::census(env_->home)), testing::contents(before));
+    const QList<platform::BoxRequest> asked = env_->boxes.asked();
+    if (message.isEmpty()) {
+        QVERIFY(asked.isEmpty());
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0], (platform::BoxRequest{"Message Brannock", message, platform::BoxIcon::Warning,
+                                                 platform::BoxButtons::Ok}));
+    }
+    QCOMPARE(form4() != nullptr, stillOpen);
+    if (!stillOpen && message.isEmpty()) {
+        // Done: the list is rebuilt from the disk with nothing selected.
+        QCOMPARE(form_->File1->entries(), onDisk);
+        QCOMPARE(form_->List1->selectedCount(), 0);
+    }
+}
+
+void TestRenaming::dialogKeepsItsFile()
+{
+    start({"a.jpg", "b.jpg", "c.jpg"});
+    select({0});
+    form_->action(Cmd::menu_souris_renommer)->trigger();
+    QVERIFY(form4());
+    // An empty name: the list is rebuilt (selection gone), the dialog stays.
+    form4()->Text1->clear();
+    form4()->Command1->click();
+    QCOMPARE(form_->List1->selectedCount(), 0);
+    QVERIFY(form4());
+    // Another file chosen in the main window, then Rename again: the same
+    // dialog with the same file comes to the front.
+    select({2});
+    form4()->Text1->setText("typed");
+    form4()->Text1->deselect();
+    form_->action(Cmd::menu_renommer)->trigger();
+    QCOMPARE(form4()->name(), QStringLiteral("a.jpg"));
+    QCOMPARE(form4()->Text1->selectedText(), QStringLiteral("typed"));
+    // The file vanishes before the user confirms: nothing happens, the
+    // dialog stays.
+    QVERIFY(QFile::remove(dir_ + "/a.jpg"));
+    form4()->Text1->setText("z");
+    form4()->Command1->click();
+    QVERIFY(form4());
+    QVERIFY(!QFileInfo::exists(dir_ + "/z.jpg"));
+    QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"b.jpg", "c.jpg"}));
+    // STOP closes it and clears the main preview.
+    form_->Label1->setText("something");
+    form4()->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!form4());
+    QCOMPARE(form_->Label1->text(), QString());
+}
+
+void TestRenaming::triggersReleaseMediaAndPickTheDialog()
+{
+    start({"a.wav", "b.jpg", "c.jpg"});
+    const QString placeholder = env_->entry(core::ProgramFile::PlaceholderSound);
+    select({0, 1});
+    env_->media.open(dir_ + "/a.wav");
+    // The RENAME button with two rows opens the series; the menu item the
+    // single-file dialog on the current file.
+    form_->button(Cmd::Command9)->click();
+    QCOMPARE(env_->media.held(), placeholder);
+    QVERIFY(form_->form(QStringLiteral("Form17")));
+    QVERIFY(!form4());
+    env_->media.open(dir_ + "/a.wav");
+    form_->action(Cmd::menu_renommer)->trigger();
+    QCOMPARE(env_->media.held(), placeholder);
+    QVERIFY(form4());
+    QCOMPARE(form4()->name(), QStringLiteral("a.wav"));
+    form_->unloadForms({"Form4", "Form17"});
+    select({2});
+    form_->button(Cmd::Command9)->click();
+    QVERIFY(form4());
+    QVERIFY(!form_->form(QStringLiteral("Form17")));
+}
+
+QTEST_MAIN(TestRenaming)
+#include "tst_renaming.moc"

@@ -5,6 +5,7 @@
 #include "browser/navigation.h"
 #include "preview/selection.h"
 #include "viewer/launcher.h"
+#include "tools/tool_commands.h"
 #include "platform/clock.h"
 #include "core/date_text.h"
 #include "shell/form1_builder.h"
@@ -45,6 +46,7 @@ Form1::Form1(Services services, QWidget* parent)
     browser::wireNavigation(*this);
     preview::wireSelection(*this);
     viewer::wireLaunchers(*this);
+    tools::wireTools(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
     // The keyboard starts in the file list, where most of the work is done.
     List1->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,10 @@
 // Brannock's Picture Viewer: takes no arguments and no environment of its
 // own; everything it keeps lives in its program folder.
 #include "platform/clock.h"
+#include "platform/desktop_links.h"
+#include "platform/desktop_tools.h"
+#include "platform/notification_icon.h"
+#include "platform/printer.h"
 #include "platform/file_system.h"
 #include "platform/media/vlc_media_player.h"
 #include "platform/message_boxes.h"
@@ -32,7 +36,12 @@ int main(int argc, char** argv)
     // clip then returning at once to rest.
     const std::unique_ptr<platform::MediaPlayer> media = platform::media::makeMediaPlayer();
     platform::SystemPlaces places;
-    shell::Form1 form(shell::Services{fs, boxes, clock, *media, places, core::ProgramFolder::forCurrentUser()});
+    platform::SystemDesktopTools desktopTools;
+    platform::SystemDesktopLinks links;
+    platform::SystemPrinterDialog printers;
+    platform::SystemNotificationIcon tray;
+    shell::Form1 form(shell::Services{fs, boxes, clock, *media, places, core::ProgramFolder::forCurrentUser(),
+                                      platform::Desktop{desktopTools, links, printers, tray}});
     boxes.setParent(&form);
     QObject::connect(&form, &shell::Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 

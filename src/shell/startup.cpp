@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/places.h"
 #include "shell/form1.h"
+#include "shell/form12.h"
 #include "shell/form16.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
@@ -83,6 +84,7 @@ std::vector<StepReport> runStartup(Form1& form)
              return StepOutcome::Done;
          }},
         {"prepare the program folder", [&] { return doneIf(prepareProgramFolder(s.fs, s.folder)); }},
+        {"add the notification-area icon", [&] { return doneIf(loadForm12(form)); }},
         {"apply the slide show settings",
          [&] {
              form.slideShow = core::slideShowFromValue(settings.read(form.chemindiaporama));

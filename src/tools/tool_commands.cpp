@@ -1,0 +1,14 @@
+#include "tools/tool_commands.h"
+
+#include "shell/form1.h"
+#include "tools/help_windows.h"
+
+namespace tools {
+
+void wireTools(shell::Form1& form)
+{
+    form.setCommand(shell::Action::KeyboardShortcuts, [&form](shell::Origin) { showKeyboardShortcuts(form); });
+    form.setCommand(shell::Action::About, [&form](shell::Origin) { showAbout(form); });
+}
+
+} // namespace tools

@@ -20,6 +20,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR
 
 target_sources(viewer_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shortcuts_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wallpaper_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_wallpaper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_links.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_tools.cpp
 )
@@ -28,6 +30,7 @@ target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/form10.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wallpaper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/notification_icon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../shell/form12.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/printer.cpp

@@ -31,20 +31,28 @@ bool SystemPrinterDialog::choose(QPrinter& printer, QWidget* parent)
 bool ScriptedPrinterDialog::choose(QPrinter& printer, QWidget*)
 {
     ++shown;
+    offeredFile = printer.outputFileName();
     if (!accept)
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
+    if (printerPresent)
+        printer.setOutputFileName(pdfPath);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     return true;
 }
 
-PrintResult printPicture(PrinterDialog& dialog, const QImage& picture, const QRectF& placeTwips, QWidget* parent)
+PrintResult printPicture(PrinterDialog& dialog, const QImage& picture, const QRectF& placeTwips, QWidget* parent,
+                         const QString& pdfFallback)
 {
-    if (!dialog.hasPrinter())
+    const bool toFile = !dialog.hasPrinter();
+    if (toFile && pdfFallback.isEmpty())
         return PrintResult::NoPrinter;
     QPrinter printer(QPrinter::HighResolution);
+    if (toFile) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFallback);
+    }
     printer.setDocName(QStringLiteral("Brannock's Picture Viewer"));
     // The page the picture is laid out on is wider than high.
     printer.setPageOrientation(QPageLayout::Landscape);

@@ -27,13 +27,15 @@ public:
 };
 
 // Accepts or cancels as told; an accepted dialog prints to pdfPath on an A4
-// landscape page with quarter-inch margins.
+// landscape page with quarter-inch margins. Without a printer it keeps the
+// PDF file it was offered.
 class ScriptedPrinterDialog final : public PrinterDialog {
 public:
     bool printerPresent = true;
     bool accept = true;
     QString pdfPath;
     int shown = 0;
+    QString offeredFile; // the output file set when the dialog was shown
 
     bool hasPrinter() const override { return printerPresent; }
     bool choose(QPrinter& printer, QWidget* parent) override;
@@ -43,8 +45,9 @@ enum class PrintResult { Printed, Cancelled, NoPrinter, Failed };
 
 // Offers the print dialog with a landscape page, then prints one page with
 // picture drawn into place, given in twips (1/1440 inch) from the top left
-// of the printable area.
+// of the printable area. Without a printer, the dialog is offered for a PDF
+// file at pdfFallback, or nothing happens (NoPrinter) when that is empty.
 PrintResult printPicture(PrinterDialog& dialog, const QImage& picture, const QRectF& placeTwips,
-                         QWidget* parent);
+                         QWidget* parent, const QString& pdfFallback = {});
 
 } // namespace platform

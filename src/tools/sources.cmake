@@ -19,6 +19,7 @@ target_include_directories(viewer_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/genera
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 target_sources(viewer_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/print_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shortcuts_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wallpaper_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_wallpaper.cpp
@@ -28,7 +29,9 @@ target_sources(viewer_core PRIVATE
 target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/form5.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form10.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/form18.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wallpaper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/notification_icon.cpp

@@ -38,6 +38,15 @@ std::optional<QImage> printedImage(const platform::Picture& picture, const Twips
         return picture.renderNatural();
     return picture.render(natural.scaled(onPaper, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
 }
+// A PDF file name in folder that no file has yet, so printing never
+// replaces one of the user's files: "name.pdf", else "name (2).pdf", ...
+QString freePdfName(platform::FileSystem& fs, const QString& folder, const QString& name)
+{
+    QString path = core::joinPath(folder, name + QStringLiteral(".pdf"));
+    for (int n = 2; fs.isFile(path) || fs.isFolder(path); ++n)
+        path = core::joinPath(folder, QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
+    return path;
+}
 } // namespace
 
 void printCurrentPicture(shell::Form1& form)
@@ -83,7 +92,7 @@ void printCurrentPicture(shell::Form1& form)
         QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!s.fs.isFolder(documents))
             documents = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-        pdf = core::joinPath(documents, QFileInfo(source).completeBaseName() + QStringLiteral(".pdf"));
+        pdf = freePdfName(s.fs, documents, QFileInfo(source).completeBaseName());
     }
     // The preview stays open after printing, showing what was printed.
     switch (platform::printPicture(s.desktop.printers, *image,

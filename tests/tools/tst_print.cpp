@@ -28,6 +28,7 @@ private slots:
     void previewWindow();
     void answers_data();
     void answers();
+    void pdfNeverReplacesAFile();
 
 private:
     void startWith(QSize pixels);
@@ -236,6 +237,24 @@ void TestPrint::answers()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(preview() != nullptr && preview()->isVisible(), previewOpen);
+}
+
+void TestPrint::pdfNeverReplacesAFile()
+{
+    const QByteArray home = qgetenv("HOME");
+    const QString user = env_->temp.filePath(QStringLiteral("user"));
+    qputenv("HOME", user.toUtf8());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    testing::TestEnv::put(documents + "/photo.pdf", "an earlier print");
+    testing::TestEnv::put(documents + "/photo (2).pdf", "another one");
+    startWith(QSize(64, 48));
+    env_->printers.printerPresent = false;
+    env_->printers.accept = false;
+    env_->boxes.script({platform::BoxAnswer::Yes, platform::BoxAnswer::Yes});
+    form_->runCommand(Action::Print, Origin::Menu);
+    qputenv("HOME", home);
+    QCOMPARE(env_->printers.offeredFile, documents + "/photo (3).pdf");
+    QCOMPARE(testing::TestEnv::contentOf(documents + "/photo.pdf"), QByteArray("an earlier print"));
 }
 
 QTEST_MAIN(TestPrint)

@@ -22,7 +22,7 @@ constexpr shell::Rgb kLinkColour{0, 0, 192};
 constexpr auto kNotGiven = "(none given)";
 constexpr double kSmallestPoints = 7;
 
-enum class LabelKind { Text, Heading, MailLink, WebLink };
+enum class LabelKind { Text, Heading, Author, MailLink, WebLink };
 
 struct LabelSpec {
     const char* name;
@@ -35,7 +35,7 @@ constexpr LabelSpec kLabels[] = {
     {"Label1", 1800, 240, 1335, 255, "Version : 1.00", LabelKind::Text},
     {"Label2", 1800, 480, 2895, 255, "Title : Brannock's picture viewer", LabelKind::Text},
     {"Label5", 1800, 720, 1935, 255, "Language : English", LabelKind::Text},
-    {"Label6", 1800, 960, 2535, 255, "Author : ", LabelKind::Text},
+    {"Label6", 1800, 960, 2535, 255, "Author : ", LabelKind::Author},
     {"Label7", 1800, 1200, 735, 255, "E-Mail :", LabelKind::Heading},
     {"Label8", 1800, 1440, 2415, 255, "", LabelKind::MailLink},
     {"Label3", 240, 1680, 1215, 255, "Description :", LabelKind::Heading},
@@ -127,7 +127,7 @@ Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
             label = link;
         } else {
             label = new QLabel(this);
-            if (qstrcmp(spec.name, "Label6") == 0)
+            if (spec.kind == LabelKind::Author)
                 text += maker.author;
         }
         label->setObjectName(QString::fromUtf8(spec.name));

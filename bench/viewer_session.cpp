@@ -36,7 +36,8 @@ ViewerSession::ViewerSession(const QString& corpus)
     writeSetting(folder_.entry(core::ProgramFile::AdvancedSettings), "0011");
     writeSetting(folder_.entry(core::ProgramFile::FileTypes), kEveryKind);
     writeSetting(folder_.entry(core::ProgramFile::LastFolder), corpus.toUtf8());
-    form_ = std::make_unique<shell::Form1>(shell::Services{fs_, boxes_, clock_, media_, places_, folder_});
+    form_ = std::make_unique<shell::Form1>(shell::Services{fs_, boxes_, clock_, media_, places_, folder_,
+                                                                          {desktopTools_, links_, printers_, tray_}});
     shell::runStartup(*form_);
     form_->show();
     for (int i = 0; i < 100 && !form_->windowHandle()->isExposed(); ++i)

@@ -3,6 +3,10 @@
 // on the offscreen platform, with a throw-away program folder and the
 // benchmark's corpus as its home place.
 #include "platform/clock.h"
+#include "platform/desktop_links.h"
+#include "platform/desktop_tools.h"
+#include "platform/notification_icon.h"
+#include "platform/printer.h"
 #include "platform/file_system.h"
 #include "platform/media_player.h"
 #include "platform/message_boxes.h"
@@ -39,6 +43,10 @@ private:
     platform::NoMediaPlayer media_;
     platform::SystemPlaces places_;
     core::ProgramFolder folder_;
+    platform::ScriptedDesktopTools desktopTools_;
+    platform::ScriptedDesktopLinks links_;
+    platform::ScriptedPrinterDialog printers_;
+    platform::ScriptedNotificationIcon tray_;
     std::unique_ptr<shell::Form1> form_;
 };
 

@@ -49,3 +49,13 @@ for i in $(seq 0 59); do
 done
 convert -delay 5 -loop 0 "${frames[@]}" +dither -colors 4 -layers Optimize sound.gif
 rm -rf "$tmp"
+
+# About window emblem, 100 x 100: a lens over a small landscape, on black.
+convert -size 100x100 xc:black \
+  \( -size 72x72 radial-gradient:'rgb(255,224,192)'-'rgb(200,120,40)' \) -geometry +14+14 -composite \
+  -fill none -stroke black -strokewidth 14 -draw 'circle 50,50 50,93' \
+  -fill 'rgb(110,170,235)' -stroke none -draw 'circle 50,50 50,24' \
+  -fill 'rgb(255,200,40)' -draw 'circle 60,40 60,46' \
+  -fill 'rgb(40,100,50)' -draw 'polygon 26,58 40,44 52,56 62,48 74,58 70,66 50,76 30,66' \
+  -fill none -stroke 'rgb(250,210,150)' -strokewidth 3 -draw 'circle 50,50 50,24' \
+  -depth 8 emblem.png

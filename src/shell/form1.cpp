@@ -12,6 +12,7 @@
 #include "settings/file_types_dialog.h"
 #include "settings/form15.h"
 #include "viewer/launcher.h"
+#include "tools/tool_commands.h"
 #include "platform/clock.h"
 #include "core/date_text.h"
 #include "shell/form1_builder.h"
@@ -59,6 +60,7 @@ Form1::Form1(Services services, QWidget* parent)
     settings::wireSlideShowConfiguration(*this);
     fileops::wireRenaming(*this);
     fileops::wireFolderOperations(*this);
+    tools::wireTools(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
     // The keyboard starts in the file list, where most of the work is done.
     List1->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,10 @@
 // file manager's "Open with" hands it); a launch while the program already
 // runs hands that path over and ends.
 #include "platform/clock.h"
+#include "platform/desktop_links.h"
+#include "platform/desktop_tools.h"
+#include "platform/notification_icon.h"
+#include "platform/printer.h"
 #include "platform/file_system.h"
 #include "platform/media/vlc_media_player.h"
 #include "platform/message_boxes.h"
@@ -95,7 +99,12 @@ int main(int argc, char** argv)
     // clip then returning at once to rest.
     const std::unique_ptr<platform::MediaPlayer> media = platform::media::makeMediaPlayer();
     platform::SystemPlaces places;
-    shell::Form1 form(shell::Services{fs, boxes, clock, *media, places, folder});
+    platform::SystemDesktopTools desktopTools;
+    platform::SystemDesktopLinks links;
+    platform::SystemPrinterDialog printers;
+    platform::SystemNotificationIcon tray;
+    shell::Form1 form(shell::Services{fs, boxes, clock, *media, places, folder,
+                                      platform::Desktop{desktopTools, links, printers, tray}});
     boxes.setParent(&form);
     QObject::connect(&form, &shell::Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &platform::SingleInstance::pathReceived, &form,

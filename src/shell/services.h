@@ -3,6 +3,7 @@
 // implementations; tests hand the same ones on temporary folders, or a
 // scripted stand-in where a person would have to answer.
 #include "core/program_folder.h"
+#include "platform/desktop.h"
 
 namespace platform {
 class FileSystem;
@@ -21,6 +22,7 @@ struct Services {
     platform::MediaPlayer& media;
     platform::Places& places;
     core::ProgramFolder folder;
+    platform::Desktop desktop;
 };
 
 } // namespace shell

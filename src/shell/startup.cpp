@@ -8,6 +8,7 @@
 #include "platform/message_boxes.h"
 #include "platform/places.h"
 #include "shell/form1.h"
+#include "shell/form12.h"
 #include "shell/form16.h"
 #include "core/pattern_groups.h"
 #include "shell/open_path.h"
@@ -86,6 +87,7 @@ std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
              return StepOutcome::Done;
          }},
         {"prepare the program folder", [&] { return doneIf(prepareProgramFolder(s.fs, s.folder)); }},
+        {"add the notification-area icon", [&] { return doneIf(loadForm12(form)); }},
         {"apply the slide show settings",
          [&] {
              form.slideShow = core::slideShowFromValue(settings.read(form.chemindiaporama));

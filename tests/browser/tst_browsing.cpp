@@ -307,7 +307,8 @@ void TestBrowsing::driveNotReady()
     QDir().mkpath(stick);
     PlacesWithEmptyDrive places(env_->home, stick);
     testing::TestEnv::put(env_->entry(core::ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
-    Form1 form(shell::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder});
+    Form1 form(shell::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder,
+                               {env_->desktopTools, env_->links, env_->printers, env_->tray}});
     runStartup(form);
     QCOMPARE(form.Dir1->folder(), dir_);
     const int index = form.Drive1->findData(stick);

@@ -3,6 +3,10 @@
 // home place), a temporary data home (holding the program folder), the real
 // file system, a fixed clock and scripted message boxes.
 #include "platform/clock.h"
+#include "platform/desktop_links.h"
+#include "platform/desktop_tools.h"
+#include "platform/notification_icon.h"
+#include "platform/printer.h"
 #include "platform/file_system.h"
 #include "platform/media_player.h"
 #include "platform/message_boxes.h"
@@ -30,6 +34,11 @@ struct TestEnv {
     platform::MediaPlayer* player = &media;
     platform::SystemPlaces places{home};
     core::ProgramFolder folder{dataHome};
+    // The desktop: no wallpaper tool, no printer dialog, no browser is ever started.
+    platform::ScriptedDesktopTools desktopTools;
+    platform::ScriptedDesktopLinks links;
+    platform::ScriptedPrinterDialog printers;
+    platform::ScriptedNotificationIcon tray;
 
     TestEnv()
     {
@@ -37,7 +46,7 @@ struct TestEnv {
         QDir().mkpath(dataHome);
     }
 
-    shell::Services services() { return shell::Services{fs, boxes, clock, *player, places, folder}; }
+    shell::Services services() { return shell::Services{fs, boxes, clock, *player, places, folder, {desktopTools, links, printers, tray}}; }
     std::unique_ptr<shell::Form1> makeForm() { return std::make_unique<shell::Form1>(services()); }
 
     // A main window started on a folder, listing the files of a pattern,

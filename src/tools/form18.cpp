@@ -1,0 +1,55 @@
+#include "tools/form18.h"
+
+#include "platform/pictures.h"
+#include "shell/main_window_layout.h"
+#include "shell/window_look.h"
+#include "tools/print_layout.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace tools {
+
+namespace {
+using shell::toPixels;
+
+int pixels(double twips)
+{
+    return int(std::lround(twips / shell::kTwipsPerPixel));
+}
+} // namespace
+
+Form18::Form18()
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form18"));
+    setWindowTitle(QStringLiteral("Print preview"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(toPixels(14760), toPixels(10125));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Picture to print"));
+    Image1->setGeometry(toPixels(840), toPixels(720), toPixels(4455), toPixels(4095));
+    shell::centreOnScreen(this);
+}
+
+void Form18::showPicture(const platform::Picture& picture, const PreviewLayout& layout)
+{
+    const QRect place(pixels(layout.place.left), pixels(layout.place.top), std::max(1, pixels(layout.place.width)),
+                      std::max(1, pixels(layout.place.height)));
+    Image1->setScaledContents(layout.stretch);
+    Image1->setGeometry(place);
+    // Stretched or not, the picture is drawn at the size it takes here.
+    const std::optional<QImage> image = layout.stretch ? picture.render(place.size()) : picture.renderNatural();
+    Image1->setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
+}
+
+} // namespace tools

@@ -1,0 +1,24 @@
+#pragma once
+// At most one of each window: the open one is brought forward, otherwise a
+// new one is made, registered with the main window and shown modeless.
+#include "shell/form1.h"
+
+#include <QWidget>
+
+namespace tools {
+
+template <class Window, class Make>
+Window* openForm(shell::Form1& form, const QString& name, Make make)
+{
+    auto* window = qobject_cast<Window*>(form.form(name));
+    if (!window) {
+        window = make();
+        form.adopt(name, window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace tools

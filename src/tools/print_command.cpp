@@ -1,0 +1,107 @@
+#include "tools/print_command.h"
+
+#include "browser/file_list.h"
+#include "core/program_folder.h"
+#include "platform/file_system.h"
+#include "platform/message_boxes.h"
+#include "platform/pictures.h"
+#include "platform/printer.h"
+#include "shell/form1.h"
+#include "shell/main_window_layout.h"
+#include "tools/form18.h"
+#include "tools/messages.h"
+#include "tools/open_form.h"
+#include "tools/print_layout.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace tools {
+
+namespace {
+constexpr auto kLaunchPrinting = "             Launch printing ?";
+const QString kForm18 = QStringLiteral("Form18");
+// Pictures larger than this on paper are drawn from a smaller rendering:
+// finer detail than 300 dots per inch would not show.
+constexpr double kPrintDotsPerInch = 300;
+constexpr double kTwipsPerInch = 1440;
+
+// The picture at the size it is printed at, but never above its own.
+std::optional<QImage> printedImage(const platform::Picture& picture, const TwipsRect& place)
+{
+    const QSize natural = picture.naturalSize();
+    const QSize onPaper(int(std::ceil(place.width / kTwipsPerInch * kPrintDotsPerInch)),
+                        int(std::ceil(place.height / kTwipsPerInch * kPrintDotsPerInch)));
+    if (natural.width() <= onPaper.width() && natural.height() <= onPaper.height())
+        return picture.renderNatural();
+    return picture.render(natural.scaled(onPaper, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+}
+// A PDF file name in folder that no file has yet, so printing never
+// replaces one of the user's files: "name.pdf", else "name (2).pdf", ...
+QString freePdfName(platform::FileSystem& fs, const QString& folder, const QString& name)
+{
+    QString path = core::joinPath(folder, name + QStringLiteral(".pdf"));
+    for (int n = 2; fs.isFile(path) || fs.isFolder(path); ++n)
+        path = core::joinPath(folder, QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
+    return path;
+}
+} // namespace
+
+void printCurrentPicture(shell::Form1& form)
+{
+    shell::Services& s = form.services();
+    if (form.File1->currentName().isEmpty())
+        return;
+    const QString source = core::joinPath(form.File1->folder(), form.File1->currentName());
+    const std::optional<platform::Picture> picture = platform::loadPicture(source);
+    if (!picture) {
+        // Nothing to preview or print: an earlier preview would show
+        // another picture, so it closes too.
+        form.unloadForms({"Form18"});
+        warn(s.boxes, kPictureUnreadable);
+        return;
+    }
+    Form18* preview = openForm<Form18>(form, kForm18, [] { return new Form18(); });
+    const QSize natural = picture->naturalSize();
+    const PreviewLayout layout =
+        previewLayout(natural.width() * shell::kTwipsPerPixel, natural.height() * shell::kTwipsPerPixel);
+    preview->showPicture(*picture, layout);
+
+    const platform::BoxAnswer answer = s.boxes.ask({QString::fromUtf8(kBoxTitle), QString::fromUtf8(kLaunchPrinting),
+                                                    platform::BoxIcon::None, platform::BoxButtons::YesNo});
+    if (answer != platform::BoxAnswer::Yes) {
+        form.unloadForms({"Form18"});
+        return;
+    }
+    const TwipsRect place = printedPlace(layout.place);
+    const std::optional<QImage> image = printedImage(*picture, place);
+    if (!image) {
+        warn(s.boxes, kPictureUnreadable);
+        return;
+    }
+    // Without a printer the print dialog can still write a PDF file, named
+    // after the picture, in the user's documents.
+    QString pdf;
+    if (!s.desktop.printers.hasPrinter()) {
+        if (s.boxes.ask({QString::fromUtf8(kBoxTitle), QString::fromUtf8(kNoPrinter), platform::BoxIcon::None,
+                         platform::BoxButtons::YesNo})
+            != platform::BoxAnswer::Yes)
+            return;
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!s.fs.isFolder(documents))
+            documents = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+        pdf = freePdfName(s.fs, documents, QFileInfo(source).completeBaseName());
+    }
+    // The preview stays open after printing, showing what was printed.
+    switch (platform::printPicture(s.desktop.printers, *image,
+                                   QRectF(place.left, place.top, place.width, place.height), preview, pdf)) {
+    case platform::PrintResult::Printed:
+    case platform::PrintResult::Cancelled:
+    case platform::PrintResult::NoPrinter: return;
+    case platform::PrintResult::Failed: warn(s.boxes, kPrintFailed); return;
+    }
+}
+
+} // namespace tools

@@ -1,0 +1,46 @@
+# Desktop tools and help: wallpaper, printing with its preview, the keyboard
+# shortcuts and About windows, and the desktop services they use.
+
+# Who made the program and where to reach them, shown in the About window.
+# The defaults are honest ones: the web page is this program's own README as
+# "cmake --install" puts it; no mail address is given, so the About window
+# says so and its mail link opens nothing. A packager sets real ones:
+#   cmake -DBRANNOCK_WEB_PAGE=https://... -DBRANNOCK_MAIL_ADDRESS=someone@...
+include(GNUInstallDirs)
+set(BRANNOCK_AUTHOR "the project's developers" CACHE STRING
+    "Author named in the About window")
+set(BRANNOCK_WEB_PAGE "file://${CMAKE_INSTALL_FULL_DOCDIR}/README.md" CACHE STRING
+    "Web page the About window opens")
+set(BRANNOCK_MAIL_ADDRESS "" CACHE STRING
+    "Mail address the About window writes to (empty: none given)")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/project_links.h.in
+               ${CMAKE_CURRENT_BINARY_DIR}/generated/tools/project_links.h @ONLY)
+target_include_directories(viewer_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+target_sources(viewer_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/print_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shortcuts_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wallpaper_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_wallpaper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_links.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_tools.cpp
+)
+target_sources(viewer_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/form5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/form10.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/form18.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print_command.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wallpaper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../platform/notification_icon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../shell/form12.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../platform/printer.cpp
+)
+target_link_libraries(viewer_ui PUBLIC Qt6::PrintSupport)
+qt_add_resources(viewer_ui "tools_resources"
+  PREFIX "/"
+  BASE ${PROJECT_SOURCE_DIR}/resources
+  FILES ${PROJECT_SOURCE_DIR}/resources/artwork/emblem.png
+)

@@ -1,0 +1,35 @@
+#include "tools/wallpaper.h"
+
+#include "browser/file_list.h"
+#include "core/program_folder.h"
+#include "platform/desktop_wallpaper.h"
+#include "platform/message_boxes.h"
+#include "shell/form1.h"
+#include "tools/messages.h"
+#include "tools/wallpaper_file.h"
+
+namespace tools {
+
+void setWallpaper(shell::Form1& form)
+{
+    shell::Services& s = form.services();
+    if (form.File1->currentName().isEmpty())
+        return;
+    const QString source = core::joinPath(form.File1->folder(), form.File1->currentName());
+    const QString target = s.folder.entry(core::ProgramFile::Wallpaper);
+    switch (writeWallpaperFile(s.fs, source, target)) {
+    case WallpaperFileResult::PictureUnreadable: warn(s.boxes, kPictureUnreadable); return;
+    case WallpaperFileResult::NotWritten: warn(s.boxes, kWallpaperNotWritten); return;
+    case WallpaperFileResult::Written: break;
+    }
+    switch (platform::setDesktopWallpaper(s.desktop.tools, target)) {
+    case platform::WallpaperResult::Set:
+        s.boxes.ask({QString::fromUtf8(kBoxTitle), QStringLiteral("Desktop wallpaper has been updated !"),
+                     platform::BoxIcon::Information, platform::BoxButtons::Ok});
+        return;
+    case platform::WallpaperResult::NoTool: warn(s.boxes, kWallpaperNoTool); return;
+    case platform::WallpaperResult::Refused: warn(s.boxes, kWallpaperRefused); return;
+    }
+}
+
+} // namespace tools

@@ -1,0 +1,13 @@
+#pragma once
+namespace shell {
+class Form1;
+}
+
+namespace tools {
+
+// Tools > Wallpaper (Ctrl+W) and the right-click Wallpaper: the current
+// picture becomes the desktop wallpaper. The notice that it is done comes
+// only when it is; otherwise a warning says what failed.
+void setWallpaper(shell::Form1& form);
+
+} // namespace tools

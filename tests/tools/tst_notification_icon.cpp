@@ -1,0 +1,125 @@
+// The notification-area icon: put there at start-up with its menu, About
+// opening the About window, Quit ending the program as the main window's
+// Quit does, and the icon gone before the program ends. A desktop without a
+// notification area runs the program without it, saying nothing.
+#include "support/test_env.h"
+
+#include "browser/folder_tree.h"
+#include "browser/navigation.h"
+#include "shell/form12.h"
+#include "tools/form10.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace shell;
+
+class TestNotificationIcon : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void iconWithItsMenu();
+    void aboutOpensAboutWindow();
+    void quitEndsTheProgram();
+    void noNotificationArea();
+
+private:
+    void start();
+    Form12* form12() const { return qobject_cast<Form12*>(form_->form(QStringLiteral("Form12"))); }
+    std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<Form1> form_;
+};
+
+void TestNotificationIcon::init()
+{
+    env_ = std::make_unique<testing::TestEnv>();
+    QDir().mkpath(env_->home + "/Holiday");
+}
+
+void TestNotificationIcon::start()
+{
+    testing::TestEnv::put(env_->entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
+    form_ = env_->makeForm();
+    runStartup(*form_);
+}
+
+void TestNotificationIcon::cleanup()
+{
+    form_.reset();
+    env_.reset();
+}
+
+void TestNotificationIcon::iconWithItsMenu()
+{
+    start();
+    QVERIFY(env_->tray.shown);
+    QMenu* menu = env_->tray.menu;
+    QVERIFY(menu);
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->text(), QStringLiteral("&About"));
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2]->text(), QStringLiteral("&Quit"));
+    // Quit is the default item, which the menu shows in bold.
+    QCOMPARE(menu->defaultAction(), items[2]);
+    QCOMPARE(form12()->mnuClose, items[2]);
+    // The window that holds the icon is never shown.
+    QVERIFY(!form12()->isVisible());
+}
+
+void TestNotificationIcon::aboutOpensAboutWindow()
+{
+    start();
+    const QString folderBefore = form_->Dir1->folder();
+    form12()->mnuAbout->trigger();
+    auto* about = qobject_cast<tools::Form10*>(form_->form(QStringLiteral("Form10")));
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    // The main window stays as it was.
+    QVERIFY(form_->isVisible());
+    QCOMPARE(form_->Dir1->folder(), folderBefore);
+    QVERIFY(env_->tray.shown);
+}
+
+void TestNotificationIcon::quitEndsTheProgram()
+{
+    start();
+    const QString work = env_->entry(core::ProgramFile::WorkFolder);
+    const QString thumbs = env_->entry(core::ProgramFile::ThumbnailFolder);
+    testing::TestEnv::put(work + "a.bmp", "copy");
+    testing::TestEnv::put(thumbs + "0.bmp", "thumb");
+    browser::folderClick(*form_, env_->home + "/Holiday");
+
+    bool iconGoneAtEnd = false;
+    QObject::connect(form_.get(), &Form1::ended, [this, &iconGoneAtEnd] { iconGoneAtEnd = !env_->tray.shown; });
+    QSignalSpy ended(form_.get(), &Form1::ended);
+    env_->tray.menu->defaultAction()->trigger();
+
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(iconGoneAtEnd);
+    QVERIFY(!form_->isVisible());
+    QVERIFY(!QFile::exists(work + "a.bmp"));
+    QVERIFY(!QFile::exists(thumbs + "0.bmp"));
+    QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::LastFolder)),
+             "\"" + QDir::cleanPath(env_->home + "/Holiday").toUtf8() + "\"\r\n");
+}
+
+void TestNotificationIcon::noNotificationArea()
+{
+    env_->tray.available = false;
+    start();
+    QVERIFY(!env_->tray.shown);
+    QVERIFY(env_->boxes.asked().isEmpty());
+    QVERIFY(form_->isVisible());
+    QVERIFY(form12());
+    // Closing still ends the program.
+    QSignalSpy ended(form_.get(), &Form1::ended);
+    form_->close();
+    QCOMPARE(ended.count(), 1);
+}
+
+QTEST_MAIN(TestNotificationIcon)
+#include "tst_notification_icon.moc"

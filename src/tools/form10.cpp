@@ -6,6 +6,8 @@
 #include "shell/window_look.h"
 #include "tools/project_links.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,7 +58,14 @@ QColor colour(shell::Rgb c)
 
 MakerDetails configuredMaker()
 {
-    return {QString::fromUtf8(kAuthorName), QUrl(QString::fromUtf8(kWebPage)), QString::fromUtf8(kMailAddress)};
+    // Without a configured page, the README installed with the program: its
+    // place follows the program's, so a package installed under /usr and a
+    // build installed under /usr/local both find their own.
+    QUrl page(QString::fromUtf8(kWebPage));
+    if (page.isEmpty())
+        page = QUrl::fromLocalFile(QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/'
+                                                   + QString::fromUtf8(kReadmeFromProgram)));
+    return {QString::fromUtf8(kAuthorName), page, QString::fromUtf8(kMailAddress)};
 }
 
 QUrl mailTo(const QString& address)

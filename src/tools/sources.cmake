@@ -2,15 +2,17 @@
 # shortcuts and About windows, and the desktop services they use.
 
 # Who made the program and where to reach them, shown in the About window.
-# The defaults are honest ones: the web page is this program's own README as
-# "cmake --install" puts it; no mail address is given, so the About window
-# says so and its mail link opens nothing. A packager sets real ones:
+# The defaults are honest ones: the web page is this program's own README,
+# found at run time where the install (or the Debian package) put it beside
+# the program; no mail address is given, so the About window says so and its
+# mail link opens nothing. A packager sets real ones:
 #   cmake -DBRANNOCK_WEB_PAGE=https://... -DBRANNOCK_MAIL_ADDRESS=someone@...
 include(GNUInstallDirs)
 set(BRANNOCK_AUTHOR "the project's developers" CACHE STRING
     "Author named in the About window")
-set(BRANNOCK_WEB_PAGE "file://${CMAKE_INSTALL_FULL_DOCDIR}/README.md" CACHE STRING
-    "Web page the About window opens")
+set(BRANNOCK_WEB_PAGE "" CACHE STRING
+    "Web page the About window opens (empty: the installed README)")
+set(BRANNOCK_README_FROM_BINARY "../${CMAKE_INSTALL_DOCDIR}/README.md")
 set(BRANNOCK_MAIL_ADDRESS "" CACHE STRING
     "Mail address the About window writes to (empty: none given)")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/project_links.h.in

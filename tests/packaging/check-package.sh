@@ -20,6 +20,7 @@ expected=(
   ./usr/share/applications/brannock-viewer.desktop
   ./usr/share/metainfo/brannock-viewer.metainfo.xml
   ./usr/share/mime/packages/brannock-viewer.xml
+  ./usr/share/doc/BrannockPictureViewer/README.md
 )
 for size in 16 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/brannock-viewer.png")

@@ -4,6 +4,7 @@
 #include "browser/file_list_box.h"
 #include "browser/navigation.h"
 #include "preview/selection.h"
+#include "thumbnails/view_switch.h"
 #include "viewer/launcher.h"
 #include "platform/clock.h"
 #include "core/date_text.h"
@@ -45,6 +46,7 @@ Form1::Form1(Services services, QWidget* parent)
     browser::wireNavigation(*this);
     preview::wireSelection(*this);
     viewer::wireLaunchers(*this);
+    thumbnails::wireThumbnails(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
     // The keyboard starts in the file list, where most of the work is done.
     List1->setFocus(Qt::OtherFocusReason);

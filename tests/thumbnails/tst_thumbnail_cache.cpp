@@ -51,6 +51,7 @@ private slots:
     void stalePositionsStay();
     void missingCacheFolderIsCreated();
     void unwritableCacheFiles();
+    void closingDuringABuild();
 
 private:
     std::unique_ptr<Form1> start(const QByteArray& pattern = "*.*");
@@ -310,6 +311,24 @@ void TestThumbnailCache::unwritableCacheFiles()
     form_->runCommand(Action::Refresh, Origin::Menu);
     QCOMPARE(form_->Picture2->content().pixelColor(232, 90), QColor(Qt::black));
     QCOMPARE(env_->boxes.asked().size(), 1);
+}
+
+void TestThumbnailCache::closingDuringABuild()
+{
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(testing::writePicture(dir_ + QStringLiteral("/p%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
+                                      QSize(1200, 900), Qt::blue, "JPEG"));
+    form_ = start();
+    QVERIFY(form_);
+    QSignalSpy ended(form_.get(), &Form1::ended);
+    // The window manager's close arrives while the build runs.
+    QTimer::singleShot(0, form_.get(), [form = form_.get()] { form->close(); });
+    enterThumbnails();
+    QVERIFY(ended.isEmpty()); // not in the middle of the build
+    QTRY_COMPARE(ended.size(), 1);
+    // The workers had stopped when the shutdown emptied the cache folder.
+    QTest::qWait(50);
+    QCOMPARE(QDir(env_->entry(core::ProgramFile::ThumbnailFolder)).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestThumbnailCache)

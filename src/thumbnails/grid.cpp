@@ -132,6 +132,9 @@ void ConstruitMiniatures(shell::Form1& form)
     tables.resize(count);
     form.ProgressBar1->setRange(0, count);
     form.ProgressBar1->setValue(0);
+    // A plain bar over the count line, as long as the build runs.
+    form.ProgressBar1->setTextVisible(false);
+    form.ProgressBar1->raise();
     form.ProgressBar1->show();
     {
         const QSignalBlocker quiet(form.VScroll1);

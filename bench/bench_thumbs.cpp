@@ -4,7 +4,7 @@
 // bare libjpeg-turbo decode at 1/8 scale of the same files on every core
 // with nothing written. Make the folders with bench/make-corpus.sh first.
 //
-//   QT_QPA_PLATFORM=offscreen bench_thumbs [CORPUS] [--runs N] [--skip-large]
+//   QT_QPA_PLATFORM=offscreen bench_thumbs [CORPUS] [--runs N] [--skip-speed] [--skip-large]
 #include "jpeg_reference.h"
 #include "measure.h"
 #include "viewer_session.h"
@@ -32,6 +32,7 @@ namespace {
 struct Options {
     QString corpus = QStringLiteral("/tmp/brannock-bench");
     int runs = 3;
+    bool speed = true;
     bool large = true;
 };
 
@@ -125,6 +126,7 @@ int buildSpeed(const Options& o)
     }
     Cost viewer, vips, floor;
     long peakKb = 0;
+    const long startKb = bench::statusKilobytes("VmRSS");
     // Interleaved, so a change in the machine's load touches all three.
     for (int run = 0; run < o.runs; ++run) {
         bench::resetPeakMemory();
@@ -140,7 +142,11 @@ int buildSpeed(const Options& o)
     else
         std::printf("   vipsthumbnail did not run (install libvips-tools)\n");
     line("floor: libjpeg-turbo 1/8 decode, all cores", floor, n);
-    std::printf("   peak RSS during the build: %ld MB\n", peakKb / 1024);
+    std::printf("   RSS before the builds %ld MB, peak during a build %ld MB\n", startKb / 1024, peakKb / 1024);
+    // Processor time: what the work costs, whatever else the machine runs.
+    if (vips.valid())
+        std::printf("   processor time: vipsthumbnail / viewer %.2fx, viewer / floor %.2fx\n", vips.cpu / viewer.cpu,
+                    viewer.cpu / floor.cpu);
     if (vips.valid()) {
         const double speedup = vips.wall / viewer.wall;
         target("images per second vs vipsthumbnail", speedup, ">=", 2.0, speedup >= 2.0);
@@ -193,11 +199,15 @@ int main(int argc, char** argv)
             o.runs = std::max(1, args[++i].toInt());
         else if (args[i] == u"--skip-large")
             o.large = false;
+        else if (args[i] == u"--skip-speed")
+            o.speed = false;
         else
             o.corpus = args[i];
     }
+    // Lines appear as they are measured, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     header(o);
-    int status = buildSpeed(o);
+    int status = o.speed ? buildSpeed(o) : 0;
     if (o.large)
         status |= largeFolder(o);
     return status;

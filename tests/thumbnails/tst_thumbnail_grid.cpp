@@ -55,6 +55,7 @@ private slots:
     void selectAllInTheGrid();
     void deselectAllInTheListClearsGridFrames();
     void soundsOnlyFolder();
+    void viewKeepsASoundPlaying();
 
 private:
     // A main window on a folder of count pictures (150 x 150, each its own
@@ -365,6 +366,25 @@ void TestThumbnailGrid::soundsOnlyFolder()
     QCOMPARE(cellColour(2), QColor(Qt::black)); // cleared by the rebuild
     QVERIFY(!form_->action(Cmd::menu_liste)->isEnabled());
     QVERIFY(!form_->button(Cmd::Command11)->isEnabled());
+}
+
+void TestThumbnailGrid::viewKeepsASoundPlaying()
+{
+    openGrid(2);
+    const QString mixed = env_->home + "/Mixed";
+    QVERIFY(testing::writePicture(mixed + "/a.bmp", QSize(20, 20)));
+    testing::TestEnv::put(mixed + "/song.mp3", "ID3");
+    QVERIFY(form_->File1->setFolder(mixed));
+    clickCell(1); // the sound starts
+    const QString song = core::joinPath(mixed, QStringLiteral("song.mp3"));
+    QCOMPARE(env_->media.held(), song);
+    form_->runCommand(Action::SwitchView, Origin::Button);
+    form_->runCommand(Action::SwitchView, Origin::Button);
+    QVERIFY(form_->Picture2->isVisible());
+    QCOMPARE(env_->media.held(), song);
+    form_->runCommand(Action::SortedList, Origin::Menu);
+    form_->runCommand(Action::Thumbnails, Origin::Menu);
+    QCOMPARE(env_->media.held(), env_->entry(core::ProgramFile::PlaceholderSound));
 }
 
 QTEST_MAIN(TestThumbnailGrid)

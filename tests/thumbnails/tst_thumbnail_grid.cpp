@@ -8,6 +8,7 @@
 #include "browser/file_list.h"
 #include "browser/file_list_box.h"
 #include "browser/folder_tree.h"
+#include "platform/media/scripted_media_player.h"
 #include "platform/picture_box.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "thumbnails/thumbnail_pictures.h"
@@ -56,6 +57,8 @@ private slots:
     void deselectAllInTheListClearsGridFrames();
     void soundsOnlyFolder();
     void viewKeepsASoundPlaying();
+    void fullScreenFromTheGrid_data();
+    void fullScreenFromTheGrid();
 
 private:
     // A main window on a folder of count pictures (150 x 150, each its own
@@ -88,6 +91,7 @@ private:
     }
 
     std::unique_ptr<testing::TestEnv> env_;
+    std::unique_ptr<platform::media::ScriptedMediaPlayer> player_;
     std::unique_ptr<Form1> form_;
     QString dir_;
 };
@@ -95,6 +99,7 @@ private:
 void TestThumbnailGrid::cleanup()
 {
     form_.reset();
+    player_.reset();
     env_.reset();
 }
 
@@ -385,6 +390,43 @@ void TestThumbnailGrid::viewKeepsASoundPlaying()
     form_->runCommand(Action::SortedList, Origin::Menu);
     form_->runCommand(Action::Thumbnails, Origin::Menu);
     QCOMPARE(env_->media.held(), env_->entry(core::ProgramFile::PlaceholderSound));
+}
+
+void TestThumbnailGrid::fullScreenFromTheGrid_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("keypad Enter") << "keypad enter";
+    QTest::newRow("double-click") << "double-click";
+}
+
+void TestThumbnailGrid::fullScreenFromTheGrid()
+{
+    QFETCH(QString, trigger);
+    // A video selected in the grid goes to the player's full-screen display,
+    // by the same command as FULL SCREEN.
+    env_ = std::make_unique<testing::TestEnv>();
+    player_ = std::make_unique<platform::media::ScriptedMediaPlayer>();
+    platform::media::ScriptedMediaPlayer& player = *player_;
+    env_->player = &player;
+    dir_ = env_->home + "/Clips";
+    QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(20, 20)));
+    testing::TestEnv::put(dir_ + "/b.avi", "RIFF");
+    form_ = env_->startIn(dir_, "*.bmp;*.avi");
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->runCommand(Action::Thumbnails, Origin::Menu);
+    clickCell(1);
+    player.startPlaying();
+    QCOMPARE(player.displaySize(), int(platform::MediaPlayer::Normal));
+    if (trigger == "enter")
+        QTest::keyClick(form_->Picture2, Qt::Key_Return);
+    else if (trigger == "keypad enter")
+        QTest::keyClick(form_->Picture2, Qt::Key_Enter, Qt::KeypadModifier);
+    else
+        QTest::mouseDClick(form_->Picture2, Qt::LeftButton, {}, cellCentre(1) + form_->Picture2->drawingOrigin());
+    QCOMPARE(player.displaySize(), int(platform::MediaPlayer::FullScreen));
+    QCOMPARE(selectedRows(), QList<int>{1});
 }
 
 QTEST_MAIN(TestThumbnailGrid)

@@ -8,6 +8,7 @@
 #include "platform/picture_box.h"
 #include "preview/picture_preview.h"
 #include "shell/form1.h"
+#include "thumbnails/grid.h"
 #include "thumbnails/view_switch.h"
 #include "core/program_folder.h"
 
@@ -20,7 +21,7 @@ void Recalcul(shell::Form1& form)
 {
     form.changementdossier = true;
     form.nombreimages = 0;
-    form.thumbnailTables.resize(1);
+    thumbnails::listingChanged(form);
     form.Picture2->clear();
     form.VScroll1->hide();
     form.Picture1->clear();

@@ -21,6 +21,12 @@
 namespace thumbnails {
 
 namespace {
+// The build under way, if any, and a count of listings: a list rebuild
+// reached from an event a build lets through (never user input) stops that
+// build, which then leaves the tables to the new listing.
+ThumbnailBuild* runningBuild = nullptr;
+int listings = 0;
+
 QColor frameColour()
 {
     for (const shell::ControlSpec& spec : shell::mainWindowControls()) {
@@ -124,7 +130,15 @@ void EffaceCadres(shell::Form1& form)
         drawFrame(*form.Picture2, k, Qt::black);
 }
 
-void ConstruitMiniatures(shell::Form1& form)
+void listingChanged(shell::Form1& form)
+{
+    if (runningBuild)
+        runningBuild->cancel();
+    ++listings;
+    form.thumbnailTables.resize(1);
+}
+
+bool ConstruitMiniatures(shell::Form1& form)
 {
     const browser::FileList& files = *form.File1;
     const int count = files.count();
@@ -151,6 +165,8 @@ void ConstruitMiniatures(shell::Form1& form)
 
     ThumbnailBuild build(cacheFolder(form), std::move(stock));
     CloseDuringBuild guard(form, build);
+    ThumbnailBuild* const outer = std::exchange(runningBuild, &build);
+    const int listing = listings;
     int applied = 0;
     build.run(entries, [&](int i, const EntryResult& result) {
         tables.largeurminiature[std::size_t(i)] = result.fitted.width();
@@ -162,10 +178,14 @@ void ConstruitMiniatures(shell::Form1& form)
         form.ProgressBar1->setValue(i + 1);
         applied = i + 1;
     });
+    runningBuild = outer;
+    if (listings != listing)
+        return false; // the tables belong to a newer listing now
     // A build cut short by closing the window leaves its other cells black,
     // never showing another listing's pictures.
     for (int i = applied; i < count; ++i)
         tables.unsaved[std::size_t(i)] = true;
+    return true;
 }
 
 void AffichePremierePage(shell::Form1& form)
@@ -207,7 +227,8 @@ void AffichePage(shell::Form1& form)
 
 void buildAndShowFirstPage(shell::Form1& form)
 {
-    ConstruitMiniatures(form);
+    while (!ConstruitMiniatures(form)) {
+    }
     AffichePremierePage(form);
     form.ProgressBar1->hide();
     if (form.thumbnailTables.unsavedCount > 0) {

@@ -11,8 +11,11 @@ namespace thumbnails {
 
 // Builds the cache for the whole current list: the progress bar runs from
 // 0 to the count under the grid, the per-entry tables are reset and filled,
-// the scroll bar's range is set.
-void ConstruitMiniatures(shell::Form1& form);
+// the scroll bar's range is set. False when the list was rebuilt while it
+// ran: its work is stale, build again.
+bool ConstruitMiniatures(shell::Form1& form);
+// A new listing: a build under way stops, the tables drop to one empty slot.
+void listingChanged(shell::Form1& form);
 // Shows the grid at the first page with its frames.
 void AffichePremierePage(shell::Form1& form);
 // Draws the page at the scroll bar's position.

@@ -52,6 +52,7 @@ private slots:
     void missingCacheFolderIsCreated();
     void unwritableCacheFiles();
     void closingDuringABuild();
+    void newListingDuringABuild();
 
 private:
     std::unique_ptr<Form1> start(const QByteArray& pattern = "*.*");
@@ -329,6 +330,29 @@ void TestThumbnailCache::closingDuringABuild()
     // The workers had stopped when the shutdown emptied the cache folder.
     QTest::qWait(50);
     QCOMPARE(QDir(env_->entry(core::ProgramFile::ThumbnailFolder)).entryList(QDir::Files), QStringList());
+}
+
+void TestThumbnailCache::newListingDuringABuild()
+{
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(testing::writePicture(dir_ + QStringLiteral("/p%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
+                                      QSize(1200, 900), Qt::blue, "JPEG"));
+    const QString other = env_->home + "/Other";
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(testing::writePicture(other + QStringLiteral("/q%1.bmp").arg(i), QSize(30, 30), Qt::red));
+    form_ = start();
+    QVERIFY(form_);
+    // Something that is not user input lists another folder mid-build: the
+    // newer build takes over, the older one stops.
+    QTimer::singleShot(0, form_.get(), [this, other] { form_->File1->setFolder(other); });
+    enterThumbnails();
+    QCOMPARE(form_->File1->count(), 3);
+    QCOMPARE(int(form_->thumbnailTables.largeurminiature.size()), 3);
+    QCOMPARE(form_->thumbnailTables.largeurminiature[2], 30);
+    QCOMPARE(form_->VScroll1->maximum(), 2);
+    QCOMPARE(form_->Picture2->content().pixelColor(384, 90), QColor(Qt::red));
+    QCOMPARE(form_->Picture2->content().pixelColor(536, 90), QColor(Qt::black));
+    QVERIFY(form_->ProgressBar1->isHidden());
 }
 
 QTEST_MAIN(TestThumbnailCache)

@@ -5,6 +5,9 @@
 #                  every kind the viewer lists and some it does not
 #   files-100000/  the same mix, 100,000 files
 #   photo/         photo-a.jpg and photo-b.jpg, 4000 x 3000 photo-like JPEGs
+#   thumbs-300/    300 distinct 4000 x 3000 photo-like JPEGs, about one in
+#                  ten progressive (bench_thumbs builds their thumbnails)
+#   thumbs-10000/  10,000 names, hard links to those 300 photos in turn
 # The files of the two large folders are sparse (their sizes cost no disk)
 # except the first one in name order, a real small JPEG, which the viewer
 # previews when it opens the folder.
@@ -16,6 +19,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-/tmp/brannock-bench}
 photo_tool=${BENCH_PHOTO:-$here/../build/bench/bench_photo}
+variants_tool=${BENCH_THUMBS_PHOTOS:-$here/../build/bench/bench_thumbs_photos}
 if [[ ! -x $photo_tool ]]; then
     echo "bench_photo not found at $photo_tool: build the bench target first" >&2
     exit 1
@@ -70,6 +74,24 @@ make_folder() {
         }
     ' "$dir" "$count"
 }
+
+# The thumbnail photos: windows on one larger landscape, each encoded on its
+# own; the large folder reuses them through hard links (no extra disk).
+if [[ -x $variants_tool ]]; then
+    "$photo_tool" "$out/landscape.jpg" 4600 3450 95
+    "$variants_tool" "$out/landscape.jpg" "$out/thumbs-300" 300
+    rm "$out/landscape.jpg"
+    mkdir -p "$out/thumbs-10000"
+    perl -e '
+        my $out = shift;
+        for my $i (1 .. 10000) {
+            my $src = sprintf "%s/thumbs-300/IMG_%05d.jpg", $out, ($i - 1) % 300 + 1;
+            link($src, sprintf "%s/thumbs-10000/DSC_%05d.jpg", $out, $i) or die "$src: $!";
+        }
+    ' "$out"
+else
+    echo "bench_thumbs_photos not found at $variants_tool: no thumbnail corpus" >&2
+fi
 
 make_folder "$out/files-10000" 10000
 make_folder "$out/files-100000" 100000

@@ -8,6 +8,8 @@
 #include "platform/picture_box.h"
 #include "preview/picture_preview.h"
 #include "shell/form1.h"
+#include "thumbnails/grid.h"
+#include "thumbnails/view_switch.h"
 #include "core/program_folder.h"
 
 #include <QLabel>
@@ -19,6 +21,7 @@ void Recalcul(shell::Form1& form)
 {
     form.changementdossier = true;
     form.nombreimages = 0;
+    thumbnails::listingChanged(form);
     form.Picture2->clear();
     form.VScroll1->hide();
     form.Picture1->clear();
@@ -47,7 +50,8 @@ void Recalcul(shell::Form1& form)
         }
     }
     form.List1->setRows(rows);
-    form.apply(shell::events::ListBuilt{int(rows.size()), form.nombreimages, form.Picture2->isVisible()});
+    thumbnails::rebuildShownThumbnails(form);
+    form.apply(shell::events::ListBuilt{int(rows.size()), form.nombreimages, !form.Picture2->isHidden()});
 }
 
 } // namespace browser

@@ -65,6 +65,16 @@ void PictureBox::paintPicture(const QImage& picture, const QRect& target)
     update();
 }
 
+void PictureBox::fillRectangle(const QRect& area, const QColor& colour)
+{
+    fitCanvas();
+    if (canvas_.isNull() || area.isEmpty())
+        return;
+    QPainter p(&canvas_);
+    p.fillRect(area, colour);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

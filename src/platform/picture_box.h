@@ -21,6 +21,9 @@ public:
     // Paints a picture into a rectangle of the drawing area (it may reach
     // outside; what falls outside is cut off), scaled with smooth filtering.
     void paintPicture(const QImage& picture, const QRect& target);
+    // Fills a rectangle of the drawing area with one colour, kept like a
+    // painted picture.
+    void fillRectangle(const QRect& area, const QColor& colour);
     // Device pixels per drawing-area pixel: render pictures this much larger
     // so they stay sharp on a high-density screen.
     qreal renderScale() const { return devicePixelRatioF(); }

@@ -125,6 +125,12 @@ void CommandStates::apply(const events::FolderOpened& e)
     set(Group::Folder, !e.isRoot);
 }
 
+void CommandStates::apply(const events::ViewSwitched& e)
+{
+    set(C::menu_liste, e.thumbnails);
+    set(C::menu_diapositives, !e.thumbnails);
+}
+
 void CommandStates::apply(const events::ClipboardFilled& e)
 {
     if (e.origin == Origin::Button) {

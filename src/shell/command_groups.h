@@ -40,6 +40,11 @@ struct SelectionChanged {
 struct FolderOpened {
     bool isRoot = false;
 };
+// The right-hand area switched between the sorted list and the thumbnails:
+// the View menu offers the other view.
+struct ViewSwitched {
+    bool thumbnails = false;
+};
 // Files were cut or copied into the file clipboard.
 struct ClipboardFilled {
     Origin origin = Origin::Menu;
@@ -61,6 +66,7 @@ public:
     void apply(const events::FolderOpened& e);
     void apply(const events::ClipboardFilled& e);
     void apply(const events::ListViewReturned& e);
+    void apply(const events::ViewSwitched& e);
 
     bool operator==(const CommandStates&) const = default;
 

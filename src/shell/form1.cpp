@@ -11,6 +11,7 @@
 #include "settings/advanced_dialog.h"
 #include "settings/file_types_dialog.h"
 #include "settings/form15.h"
+#include "thumbnails/view_switch.h"
 #include "viewer/launcher.h"
 #include "tools/tool_commands.h"
 #include "platform/clock.h"
@@ -61,6 +62,7 @@ Form1::Form1(Services services, QWidget* parent)
     fileops::wireRenaming(*this);
     fileops::wireFolderOperations(*this);
     tools::wireTools(*this);
+    thumbnails::wireThumbnails(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
     // The keyboard starts in the file list, where most of the work is done.
     List1->setFocus(Qt::OtherFocusReason);

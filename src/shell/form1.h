@@ -4,6 +4,7 @@
 #include "shell/command_groups.h"
 #include "shell/services.h"
 #include "core/start_settings.h"
+#include "thumbnails/thumbnail_tables.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -73,6 +74,8 @@ public:
     bool changementdossier = false;
     bool positionctrl = false;
     qint32 nombreimages = 0;
+    // The thumbnails view's per-entry sizes and the pictures of its page.
+    thumbnails::ThumbnailTables thumbnailTables;
     // The slide show's direction and interval, kept for the whole run.
     core::SlideShowSettings slideShow;
 

@@ -12,5 +12,18 @@ namespace thumbnails {
 // shown and enabled. The windows that replace or reconfigure the main window
 // call it when they close.
 void AfficheListe(shell::Form1& form);
+// Enters the thumbnails view, rebuilding the cache first when the list
+// changed since it was built; liberer: release the current media first.
+void AfficheMiniatures(shell::Form1& form, bool liberer);
+// The list view chosen by a command: the cache is taken as current again.
+void returnToList(shell::Form1& form);
+
+// The end of every list rebuild: while the grid shows, the cache is rebuilt
+// and the first page drawn at once.
+void rebuildShownThumbnails(shell::Form1& form);
+
+// Registers "Thumbnails", "Sorted list", VIEW, "Select all", "Deselect
+// all" and the grid's own events.
+void wireThumbnails(shell::Form1& form);
 
 } // namespace thumbnails

@@ -1,0 +1,242 @@
+#include "thumbnails/grid.h"
+
+#include "browser/file_list.h"
+#include "browser/file_list_box.h"
+#include "core/file_kinds.h"
+#include "core/program_folder.h"
+#include "platform/message_boxes.h"
+#include "platform/picture_box.h"
+#include "shell/form1.h"
+#include "shell/main_window_layout.h"
+#include "thumbnails/thumbnail_build.h"
+#include "thumbnails/thumbnail_layout.h"
+#include "thumbnails/thumbnail_pictures.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace thumbnails {
+
+namespace {
+// The build under way, if any, and a count of listings: a list rebuild
+// reached from an event a build lets through (never user input) stops that
+// build, which then leaves the tables to the new listing.
+ThumbnailBuild* runningBuild = nullptr;
+int listings = 0;
+
+QColor frameColour()
+{
+    for (const shell::ControlSpec& spec : shell::mainWindowControls()) {
+        if (QByteArrayView(spec.name) == "Picture2")
+            return QColor(spec.text.r, spec.text.g, spec.text.b);
+    }
+    return Qt::red;
+}
+
+// The frame's 2-pixel pen lies on the line through the corners and on the
+// pixel before it, so a frame never covers its own picture and neighbours
+// in a row share one edge.
+void drawFrame(platform::PictureBox& grid, int cell, const QColor& colour)
+{
+    const QRect c = frameCorners(cell);
+    const int w = kFrameWidth - 1;
+    grid.fillRectangle(QRect(QPoint(c.left() - w, c.top() - w), QPoint(c.right(), c.top())), colour);
+    grid.fillRectangle(QRect(QPoint(c.left() - w, c.bottom() - w), QPoint(c.right(), c.bottom())), colour);
+    grid.fillRectangle(QRect(QPoint(c.left() - w, c.top() - w), QPoint(c.left(), c.bottom())), colour);
+    grid.fillRectangle(QRect(QPoint(c.right() - w, c.top() - w), QPoint(c.right(), c.bottom())), colour);
+}
+
+QString cacheFolder(shell::Form1& form)
+{
+    return form.services().folder.entry(core::ProgramFile::ThumbnailFolder);
+}
+
+int entryCount(shell::Form1& form)
+{
+    return form.VScroll1->maximum() + 1;
+}
+
+// Loads the cache pictures of positions first.. into the page table (and
+// nothing else: the previous page's pictures go) and paints them from
+// cell 0 on. A position whose file is missing, unreadable or was not
+// written by the last build draws black.
+void paintPage(shell::Form1& form, int first, int n)
+{
+    ThumbnailTables& tables = form.thumbnailTables;
+    tables.miniatures.clear();
+    const QString folder = cacheFolder(form);
+    for (int k = 0; k < n; ++k) {
+        const int position = first + k;
+        QImage picture;
+        if (!tables.isUnsaved(position))
+            picture.load(core::joinPath(folder, cacheFileName(position)), "bmp");
+        if (picture.isNull()) {
+            picture = QImage(kSide, kSide, QImage::Format_RGB32);
+            picture.fill(Qt::black);
+        }
+        tables.miniatures[position] = picture;
+    }
+    for (int k = 0; k < n; ++k) {
+        const QImage& picture = tables.miniatures[first + k];
+        form.Picture2->paintPicture(picture, QRect(cellPicture(k), picture.size()));
+    }
+}
+
+// A close of the main window while a build runs stops the build; the
+// window closes once the build has unwound.
+class CloseDuringBuild : public QObject {
+public:
+    CloseDuringBuild(shell::Form1& form, ThumbnailBuild& build) : form_(form), build_(build)
+    {
+        form_.installEventFilter(this);
+    }
+    ~CloseDuringBuild() override
+    {
+        form_.removeEventFilter(this);
+        if (closeAsked_)
+            QTimer::singleShot(0, &form_, [form = &form_] { form->close(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &form_ && event->type() == QEvent::Close) {
+            closeAsked_ = true;
+            build_.cancel();
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    shell::Form1& form_;
+    ThumbnailBuild& build_;
+    bool closeAsked_ = false;
+};
+} // namespace
+
+void CadreCellule(shell::Form1& form, int cell)
+{
+    drawFrame(*form.Picture2, cell, frameColour());
+}
+
+void EffaceCadres(shell::Form1& form)
+{
+    for (int k = 0; k < kCells; ++k)
+        drawFrame(*form.Picture2, k, Qt::black);
+}
+
+void listingChanged(shell::Form1& form)
+{
+    if (runningBuild)
+        runningBuild->cancel();
+    ++listings;
+    form.thumbnailTables.resize(1);
+}
+
+bool ConstruitMiniatures(shell::Form1& form)
+{
+    const browser::FileList& files = *form.File1;
+    const int count = files.count();
+    ThumbnailTables& tables = form.thumbnailTables;
+    tables.resize(count);
+    form.ProgressBar1->setRange(0, count);
+    form.ProgressBar1->setValue(0);
+    // A plain bar over the count line, as long as the build runs.
+    form.ProgressBar1->setTextVisible(false);
+    form.ProgressBar1->raise();
+    form.ProgressBar1->show();
+    {
+        const QSignalBlocker quiet(form.VScroll1);
+        form.VScroll1->setRange(0, std::max(0, count - 1));
+    }
+
+    StockBitmaps stock;
+    for (Stock which : {Stock::Audio, Stock::Video, Stock::Broken, Stock::Unknown})
+        stock[std::size_t(which)] = bitmapBytes(stockThumbnail(which));
+    std::vector<BuildEntry> entries;
+    entries.reserve(std::size_t(count));
+    for (const QString& name : files.entries())
+        entries.push_back(BuildEntry{core::joinPath(files.folder(), name), core::kindOf(name)});
+
+    ThumbnailBuild build(cacheFolder(form), std::move(stock));
+    CloseDuringBuild guard(form, build);
+    ThumbnailBuild* const outer = std::exchange(runningBuild, &build);
+    const int listing = listings;
+    int applied = 0;
+    build.run(entries, [&](int i, const EntryResult& result) {
+        tables.largeurminiature[std::size_t(i)] = result.fitted.width();
+        tables.hauteurminiature[std::size_t(i)] = result.fitted.height();
+        if (!result.saved) {
+            tables.unsaved[std::size_t(i)] = true;
+            ++tables.unsavedCount;
+        }
+        form.ProgressBar1->setValue(i + 1);
+        applied = i + 1;
+    });
+    runningBuild = outer;
+    if (listings != listing)
+        return false; // the tables belong to a newer listing now
+    // A build cut short by closing the window leaves its other cells black,
+    // never showing another listing's pictures.
+    for (int i = applied; i < count; ++i)
+        tables.unsaved[std::size_t(i)] = true;
+    return true;
+}
+
+void AffichePremierePage(shell::Form1& form)
+{
+    form.Picture2->show();
+    form.List1->hide();
+    form.List1->setEnabled(false);
+    {
+        const QSignalBlocker quiet(form.VScroll1);
+        form.VScroll1->setValue(0);
+    }
+    EffaceCadres(form);
+    const int count = entryCount(form);
+    const int n = pageLength(0, count);
+    for (int k = 0; k < n; ++k) {
+        if (k < form.List1->count() && form.List1->item(k)->isSelected())
+            CadreCellule(form, k);
+    }
+    paintPage(form, 0, n);
+    if (count > kCells)
+        form.VScroll1->show();
+    form.Picture2->setFocus(Qt::OtherFocusReason);
+}
+
+void AffichePage(shell::Form1& form)
+{
+    form.closeDetailedProperties();
+    form.Picture2->clear();
+    const int top = form.VScroll1->value();
+    const int n = pageLength(top, entryCount(form));
+    EffaceCadres(form);
+    for (int k = 0; k < n; ++k) {
+        const int row = top + k;
+        if (row < form.List1->count() && form.List1->item(row)->isSelected())
+            CadreCellule(form, k);
+    }
+    paintPage(form, top, n);
+}
+
+void buildAndShowFirstPage(shell::Form1& form)
+{
+    while (!ConstruitMiniatures(form)) {
+    }
+    AffichePremierePage(form);
+    form.ProgressBar1->hide();
+    if (form.thumbnailTables.unsavedCount > 0) {
+        form.services().boxes.ask(platform::BoxRequest{
+            QStringLiteral("Message Brannock"),
+            QStringLiteral("Some thumbnails could not be saved !"),
+            platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+    }
+}
+
+} // namespace thumbnails

@@ -185,7 +185,9 @@ std::optional<Layout> readLayout(const QByteArray& b)
     if (l.bits <= 8) {
         const qint64 most = qint64(1) << l.bits;
         qint64 count = coloursUsed > 0 && coloursUsed < most ? coloursUsed : most;
-        count = std::min(count, (size - paletteAt) / paletteEntry);
+        // The palette ends where the pixel data starts (or with the file).
+        const qint64 paletteEnd = l.offset > paletteAt ? std::min<qint64>(l.offset, size) : size;
+        count = std::min(count, (paletteEnd - paletteAt) / paletteEntry);
         for (qint64 i = 0; i < std::max<qint64>(count, 0); ++i) {
             const qint64 p = paletteAt + i * paletteEntry;
             l.palette[size_t(i)] = qRgb(at8(b, p + 2), at8(b, p + 1), at8(b, p));

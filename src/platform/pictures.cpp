@@ -58,8 +58,10 @@ QByteArray formatFor(const QString& path)
 struct Picture::Source {
     QByteArray bytes;
     QByteArray format;
-    // GIF, icon and cursor pictures, decoded once when opened: a picture
-    // that opens always renders.
+    // The picture decoded when opened, so that a picture that opens always
+    // renders: whole for GIF, icons and cursors; at an eighth of its size for
+    // JPEG, which serves every rendering no larger than that (previews and
+    // thumbnails of photos).
     QImage decoded;
 #ifdef VIEWER_HAS_WMF
     std::optional<wmf::Metafile> metafile;
@@ -160,6 +162,11 @@ std::optional<Picture> loadPicture(const QString& path)
             size.reset();
     } else if (format == "jpeg") {
         size = jpegSize(bytes);
+        if (size) {
+            source->decoded = readWithQt(bytes, format, QSize((size->width() + 7) / 8, (size->height() + 7) / 8));
+            if (source->decoded.isNull())
+                size.reset();
+        }
     } else {
         const auto image = format == "gif" ? decodeGif(bytes) : decodeIcon(bytes, format);
         if (image) {
@@ -191,8 +198,10 @@ std::optional<QImage> Picture::render(const QSize& size) const
     }
 #endif
     QImage image;
-    if (!source_->decoded.isNull()) {
-        image = source_->decoded;
+    const QImage& kept = source_->decoded;
+    if (!kept.isNull()
+        && (source_->format != "jpeg" || (kept.width() >= size.width() && kept.height() >= size.height()))) {
+        image = kept;
     } else if (source_->format == "bmp") {
         image = decodeBitmap(source_->bytes).value_or(QImage());
     } else {

@@ -2,7 +2,10 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <QList>
 
 namespace platform {
 
@@ -87,6 +90,183 @@ bool gifDataComplete(const QByteArray& b)
         }
     }
     return false;
+}
+
+namespace {
+// Counts the pixels an LZW stream of GIF image data gives, without keeping
+// them: the length of each code's string is all that matters. Counting
+// stops at the end code, at a code no decoder could know, or at `most`.
+qint64 lzwPixelCount(const QByteArray& b, qint64 at, int minimumCodeSize, qint64 most)
+{
+    if (minimumCodeSize < 1 || minimumCodeSize > 11)
+        return 0;
+    const int clear = 1 << minimumCodeSize, end = clear + 1;
+    std::array<quint16, 4096> length{};
+    int next = clear + 2, codeSize = minimumCodeSize + 1, previous = -1;
+    quint32 accumulator = 0;
+    int bitsHeld = 0;
+    qint64 count = 0;
+    const qint64 size = b.size();
+    while (at < size && count < most) {
+        const quint8 blockLength = at8(b, at++);
+        if (blockLength == 0)
+            break;
+        const qint64 blockEnd = std::min(size, at + blockLength);
+        for (; at < blockEnd && count < most; ++at) {
+            accumulator |= quint32(at8(b, at)) << bitsHeld;
+            bitsHeld += 8;
+            while (bitsHeld >= codeSize && count < most) {
+                const int code = int(accumulator & ((1u << codeSize) - 1));
+                accumulator >>= codeSize;
+                bitsHeld -= codeSize;
+                if (code == clear) {
+                    next = clear + 2;
+                    codeSize = minimumCodeSize + 1;
+                    previous = -1;
+                    continue;
+                }
+                if (code == end)
+                    return count;
+                int produced;
+                if (code < clear)
+                    produced = 1;
+                else if (code < next && previous >= 0)
+                    produced = length[size_t(code)];
+                else if (code == next && previous >= 0)
+                    produced = length[size_t(previous)] + 1;
+                else
+                    return count; // a code not yet defined: the data is broken here
+                count += produced;
+                if (previous >= 0 && next < 4096) {
+                    length[size_t(next)] = quint16(length[size_t(previous)] + 1);
+                    ++next;
+                    if (next == (1 << codeSize) && codeSize < 12)
+                        ++codeSize;
+                }
+                if (code < clear)
+                    length[size_t(code)] = 1;
+                previous = code;
+            }
+        }
+    }
+    return std::min(count, most);
+}
+} // namespace
+
+std::optional<GifFirstFrame> gifFirstFrame(const QByteArray& b)
+{
+    const qint64 size = b.size();
+    if (!gifDataComplete(b))
+        return std::nullopt;
+    GifFirstFrame f;
+    f.screen = QSize(le16(b, 6), le16(b, 8));
+    qint64 at = 13;
+    if (at8(b, 10) & 0x80)
+        at += 3 * (qint64(2) << (at8(b, 10) & 7));
+    while (at < size && at8(b, at) == 0x21) { // extensions, already checked
+        at += 2;
+        while (at < size && at8(b, at) != 0)
+            at += at8(b, at) + 1;
+        ++at;
+    }
+    if (at + 10 > size || at8(b, at) != 0x2c)
+        return std::nullopt;
+    f.frame = QRect(le16(b, at + 1), le16(b, at + 3), le16(b, at + 5), le16(b, at + 7));
+    const quint8 flags = at8(b, at + 9);
+    f.interlaced = flags & 0x40;
+    at += 10;
+    if (flags & 0x80)
+        at += 3 * (qint64(2) << (flags & 7));
+    if (at >= size)
+        return std::nullopt;
+    const qint64 pixels = qint64(f.frame.width()) * f.frame.height();
+    f.pixelsSet = lzwPixelCount(b, at + 1, at8(b, at), pixels);
+    return f;
+}
+
+void clearGifUnsetPixels(QImage& image, const GifFirstFrame& f)
+{
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    // The rows of the frame in the order the data fills them.
+    QList<int> order;
+    const int rows = f.frame.height();
+    if (f.interlaced) {
+        for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+            for (int y = start; y < rows; y += step)
+                order.append(y);
+    } else {
+        for (int y = 0; y < rows; ++y)
+            order.append(y);
+    }
+    // Pixels of each frame row that the data reaches.
+    QList<int> reached(rows, 0);
+    const int width = f.frame.width();
+    for (int i = 0; i < rows; ++i) {
+        const qint64 before = qint64(i) * width;
+        reached[order[i]] = int(std::clamp<qint64>(f.pixelsSet - before, 0, width));
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int row = y - f.frame.top();
+        const bool inFrame = row >= 0 && row < rows;
+        for (int x = 0; x < image.width(); ++x) {
+            const int column = x - f.frame.left();
+            if (!inFrame || column < 0 || column >= reached[row])
+                line[x] = 0;
+        }
+    }
+}
+
+// Bytes of the coefficient arrays libjpeg keeps for a progressive frame:
+// two bytes per coefficient, 64 per block, each component's blocks padded
+// to whole sampling units.
+qint64 jpegCoefficientBytes(const QByteArray& b)
+{
+    const qint64 size = b.size();
+    qint64 at = 2;
+    while (at + 4 <= size) {
+        if (at8(b, at) != 0xff) {
+            ++at;
+            continue;
+        }
+        const quint8 marker = at8(b, at + 1);
+        if (marker == 0xff || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
+            at += marker == 0xff ? 1 : 2;
+            continue;
+        }
+        if (marker == 0xda || marker == 0xd9)
+            return 0; // the scan came before any frame: nothing to keep
+        const qint64 length = be16(b, at + 2);
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            const bool progressive = marker == 0xc2 || marker == 0xc6 || marker == 0xca || marker == 0xce;
+            const qint64 body = at + 4;
+            if (!progressive || body + 6 > size)
+                return 0;
+            const qint64 height = be16(b, body + 1), width = be16(b, body + 3);
+            const int components = at8(b, body + 5);
+            if (body + 6 + 3 * qint64(components) > size)
+                return 0;
+            int maxH = 1, maxV = 1;
+            for (int c = 0; c < components; ++c) {
+                const quint8 s = at8(b, body + 6 + 3 * c + 1);
+                maxH = std::max(maxH, s >> 4);
+                maxV = std::max(maxV, s & 15);
+            }
+            qint64 bytes = 0;
+            for (int c = 0; c < components; ++c) {
+                const quint8 s = at8(b, body + 6 + 3 * c + 1);
+                const qint64 h = std::max(1, s >> 4), v = std::max(1, s & 15);
+                const qint64 across = (width * h + maxH * 8 - 1) / (maxH * 8);
+                const qint64 down = (height * v + maxV * 8 - 1) / (maxV * 8);
+                bytes += ((across + h - 1) / h * h) * ((down + v - 1) / v * v) * 64 * 2;
+            }
+            return bytes;
+        }
+        at += 2 + length;
+    }
+    return 0;
 }
 
 // Checks a JPEG: segments present up to the end-of-image mark, a frame of
@@ -201,6 +381,23 @@ qint64 iconMaskOffset(const IconEntry& e)
 }
 
 } // namespace
+
+std::optional<QSize> iconImageSize(const QByteArray& b)
+{
+    const auto e = firstIcon(b);
+    if (!e)
+        return std::nullopt;
+    if (!e->png)
+        return QSize(int(e->width), int(e->height));
+    // A PNG stream: its IHDR chunk follows the 8-byte signature.
+    if (e->offset + 24 > b.size() || b.mid(qsizetype(e->offset + 12), 4) != "IHDR")
+        return std::nullopt;
+    const qint64 width = qFromBigEndian<quint32>(b.constData() + e->offset + 16);
+    const qint64 height = qFromBigEndian<quint32>(b.constData() + e->offset + 20);
+    if (width <= 0 || height <= 0 || width > (1 << 20) || height > (1 << 20))
+        return std::nullopt;
+    return QSize(int(width), int(height));
+}
 
 // Checks that the first image of an icon or cursor is all there: colours
 // and mask for a bitmap, the whole stream up to its end chunk for a PNG.

@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include "platform/bitmap_decoder.h"
 #include "platform/picture_checks.h"
 
 #include <QBuffer>
@@ -57,11 +58,78 @@ QByteArray formatFor(const QString& path)
 struct Picture::Source {
     QByteArray bytes;
     QByteArray format;
+    // The picture decoded when opened, so that a picture that opens always
+    // renders: whole for GIF, icons and cursors; at an eighth of its size for
+    // JPEG, which serves every rendering no larger than that (previews and
+    // thumbnails of photos).
+    QImage decoded;
 #ifdef VIEWER_HAS_WMF
     std::optional<wmf::Metafile> metafile;
 #endif
 };
 
+namespace {
+
+QImage readWithQt(const QByteArray& bytes, const QByteArray& format, QSize scaledSize = {})
+{
+    QByteArray shared = bytes; // shared, not copied
+    QBuffer buffer(&shared);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(false); // a photo shows as stored
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
+    return reader.read();
+}
+
+// A GIF's first frame on its whole screen; the pixels it does not set are
+// transparent whatever the file claims for its background.
+std::optional<QImage> decodeGif(const QByteArray& bytes)
+{
+    const auto first = gifFirstFrame(bytes);
+    if (!first || first->screen.isEmpty() || !fitsBudget(first->screen.width(), first->screen.height()))
+        return std::nullopt;
+    QImage image = readWithQt(bytes, "gif");
+    if (image.isNull() || image.size() != first->screen)
+        return std::nullopt;
+    clearGifUnsetPixels(image, *first);
+    return image;
+}
+
+// An icon's or cursor's first image, at the size its own header gives.
+std::optional<QImage> decodeIcon(const QByteArray& bytes, const QByteArray& format)
+{
+    const auto size = iconImageSize(bytes);
+    if (!size || !iconDataComplete(bytes) || !fitsBudget(size->width(), size->height()))
+        return std::nullopt;
+    QImage image = readWithQt(bytes, format);
+    if (image.isNull() || image.size() != *size)
+        return std::nullopt;
+    applyIconMask(image, bytes);
+    return image;
+}
+
+// The natural size of a JPEG that can be decoded within the budget: at an
+// eighth of its size at the least for a sequential one, while a progressive
+// one keeps every coefficient of the whole picture whatever the scale.
+std::optional<QSize> jpegSize(const QByteArray& bytes)
+{
+    if (!jpegDataComplete(bytes))
+        return std::nullopt;
+    QByteArray shared = bytes;
+    QBuffer buffer(&shared);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.isEmpty() || qint64(size.width()) * size.height() > kMostPicturePixels
+        || !fitsBudget((size.width() + 7) / 8, (size.height() + 7) / 8)
+        || jpegCoefficientBytes(bytes) > imageBudget())
+        return std::nullopt;
+    return size;
+}
+
+} // namespace
 
 std::optional<Picture> loadPicture(const QString& path)
 {
@@ -76,46 +144,39 @@ std::optional<Picture> loadPicture(const QString& path)
     auto source = std::make_shared<Picture::Source>();
     source->bytes = file.readAll();
     source->format = format;
+    const QByteArray& bytes = source->bytes;
     Picture picture;
 
+    // Each kind is checked for everything its decoding needs before a
+    // picture is given: a picture that opens always renders.
+    std::optional<QSize> size;
     if (format == "wmf") {
 #ifdef VIEWER_HAS_WMF
-        source->metafile = wmf::Metafile::parse(source->bytes);
-        if (!source->metafile)
-            return std::nullopt;
-        picture.natural_ = source->metafile->naturalSize();
-#else
-        return std::nullopt;
+        source->metafile = wmf::Metafile::parse(bytes);
+        if (source->metafile)
+            size = source->metafile->naturalSize();
 #endif
+    } else if (format == "bmp") {
+        size = bitmapSize(bytes);
+        if (size && !fitsBudget(size->width(), size->height()))
+            size.reset();
+    } else if (format == "jpeg") {
+        size = jpegSize(bytes);
+        if (size) {
+            source->decoded = readWithQt(bytes, format, QSize((size->width() + 7) / 8, (size->height() + 7) / 8));
+            if (source->decoded.isNull())
+                size.reset();
+        }
     } else {
-        // Qt decodes a cut-short file into a partly blank picture without
-        // a word: each format is checked for the data its picture needs.
-        const QByteArray& bytes = source->bytes;
-        const bool complete = format == "bmp" ? bitmapDataComplete(bytes)
-            : format == "gif"                 ? gifDataComplete(bytes)
-            : format == "jpeg"                ? jpegDataComplete(bytes)
-                                              : iconDataComplete(bytes);
-        if (!complete)
-            return std::nullopt;
-        QBuffer buffer(&source->bytes);
-        QImageReader reader(&buffer, format);
-        reader.setDecideFormatFromContent(false);
-        reader.setAutoTransform(false); // a photo shows as stored
-        QSize size = reader.size();
-        // Qt gives a top-down bitmap's height negative, as its header has it.
-        if (format == "bmp")
-            size.setHeight(std::abs(size.height()));
-        if (size.isEmpty() || qint64(size.width()) * size.height() > kMostPicturePixels)
-            return std::nullopt;
-        // Never more than the memory budget allows to decode: JPEG decodes
-        // at an eighth of its size at the least, the others at full size.
-        const bool fits = format == "jpeg" ? fitsBudget((size.width() + 7) / 8, (size.height() + 7) / 8)
-                                           : fitsBudget(size.width(), size.height());
-        if (!fits)
-            return std::nullopt;
-        picture.natural_ = size;
+        const auto image = format == "gif" ? decodeGif(bytes) : decodeIcon(bytes, format);
+        if (image) {
+            source->decoded = *image;
+            size = image->size();
+        }
     }
-    picture.natural_ = picture.natural_.expandedTo(QSize(1, 1));
+    if (!size)
+        return std::nullopt;
+    picture.natural_ = size->expandedTo(QSize(1, 1));
     picture.source_ = std::move(source);
     return picture;
 }
@@ -127,6 +188,8 @@ std::optional<QImage> Picture::render(const QSize& size) const
 #ifdef VIEWER_HAS_WMF
     if (source_->metafile) {
         QImage out(size, QImage::Format_ARGB32_Premultiplied);
+        if (out.isNull())
+            return std::nullopt;
         out.fill(Qt::transparent);
         QPainter p(&out);
         p.setRenderHint(QPainter::Antialiasing);
@@ -134,20 +197,21 @@ std::optional<QImage> Picture::render(const QSize& size) const
         return out;
     }
 #endif
-    QByteArray bytes = source_->bytes; // shared, not copied
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, source_->format);
-    reader.setDecideFormatFromContent(false);
-    reader.setAutoTransform(false);
-    // JPEG scales while decoding (libjpeg's DCT scaling): a photo much
-    // larger than the box is never decoded at full size.
-    if (source_->format == "jpeg" && size.width() < natural_.width() && size.height() < natural_.height())
-        reader.setScaledSize(size);
-    QImage image = reader.read();
+    QImage image;
+    const QImage& kept = source_->decoded;
+    if (!kept.isNull()
+        && (source_->format != "jpeg" || (kept.width() >= size.width() && kept.height() >= size.height()))) {
+        image = kept;
+    } else if (source_->format == "bmp") {
+        image = decodeBitmap(source_->bytes).value_or(QImage());
+    } else {
+        // JPEG scales while decoding (libjpeg's DCT scaling): a photo much
+        // larger than the box is never decoded at full size.
+        const bool smaller = size.width() < natural_.width() && size.height() < natural_.height();
+        image = readWithQt(source_->bytes, source_->format, smaller ? size : QSize());
+    }
     if (image.isNull())
         return std::nullopt;
-    if (source_->format == "ico" || source_->format == "cur")
-        applyIconMask(image, source_->bytes);
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (image.isNull())

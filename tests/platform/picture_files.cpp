@@ -294,13 +294,56 @@ QByteArray bmpFile(const Indexed& p, const BmpOptions& o)
     return file + info + palette + pixels;
 }
 
+QByteArray rawBmpFile(const RawBmp& r)
+{
+    QByteArray info;
+    le32(info, quint32(r.headerSize));
+    if (r.headerSize == 12) {
+        le16(info, quint16(r.width));
+        le16(info, quint16(r.height));
+        le16(info, 1);
+        le16(info, quint16(r.bits));
+    } else {
+        le32(info, quint32(r.width));
+        le32(info, quint32(r.height));
+        le16(info, 1);
+        le16(info, quint16(r.bits));
+        le32(info, r.compression);
+        le32(info, quint32(r.pixels.size()));
+        le32(info, 2835);
+        le32(info, 2835);
+        le32(info, quint32(r.coloursUsed >= 0 ? r.coloursUsed : r.palette.size()));
+        le32(info, 0);
+        if (r.headerSize > 40)
+            for (quint32 m : r.masks)
+                le32(info, m);
+        info = info.leftJustified(r.headerSize, '\0', true);
+    }
+    if (r.headerSize <= 40)
+        for (quint32 m : r.masks)
+            le32(info, m);
+    for (QRgb c : r.palette) {
+        info.append(char(qBlue(c)));
+        info.append(char(qGreen(c)));
+        info.append(char(qRed(c)));
+        if (r.headerSize != 12)
+            info.append('\0');
+    }
+    QByteArray out("BM");
+    le32(out, quint32(14 + info.size() + r.pixels.size()));
+    le32(out, 0);
+    le32(out, quint32(14 + info.size()));
+    return out + info + r.pixels;
+}
+
 QByteArray gifFile(const GifOptions& o)
 {
     const Indexed& first = o.frames.front();
     const int bits = bitsFor(int(first.palette.size()));
     QByteArray out("GIF89a");
-    le16(out, quint16(first.width));
-    le16(out, quint16(first.height));
+    const QSize screen = o.screen.isValid() ? o.screen : QSize(first.width, first.height);
+    le16(out, quint16(screen.width()));
+    le16(out, quint16(screen.height()));
     out.append(char(0x80 | ((bits - 1) << 4) | (bits - 1)));
     out.append('\0'); // background index
     out.append('\0'); // aspect
@@ -321,8 +364,8 @@ QByteArray gifFile(const GifOptions& o)
         out.append('\0');
         out.append('\0');
         out.append('\x2c');
-        le16(out, 0);
-        le16(out, 0);
+        le16(out, quint16(o.at.x()));
+        le16(out, quint16(o.at.y()));
         le16(out, quint16(frame.width));
         le16(out, quint16(frame.height));
         out.append(o.interlaced ? '\x40' : '\0');

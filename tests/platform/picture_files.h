@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRgb>
+#include <QSize>
 
 namespace picturefiles {
 
@@ -48,10 +49,28 @@ struct BmpOptions {
 };
 QByteArray bmpFile(const Indexed& picture, const BmpOptions& options);
 
+// A bitmap written field by field, for headers, masks and palettes that
+// bmpFile() never makes: OS/2 2.x (16 or 64 bytes), V2 (52), V3 (56);
+// 2, 16 and 64 bits; bit fields; palettes of any length.
+struct RawBmp {
+    int headerSize = 40;              // 12, 16, 40, 52, 56, 64, 108 or 124
+    int width = 0;
+    int height = 0;                   // negative for top-down
+    int bits = 24;
+    quint32 compression = 0;
+    QList<quint32> masks;             // after a 40-byte header, else inside it
+    QList<QRgb> palette;              // written as stored (3 bytes for 12)
+    qint64 coloursUsed = -1;          // -1: the palette's length
+    QByteArray pixels;                // as stored, rows padded by the caller
+};
+QByteArray rawBmpFile(const RawBmp& bmp);
+
 struct GifOptions {
     QList<Indexed> frames;            // all of the screen's size, one palette
     bool interlaced = false;
     int delayCentiseconds = 20;
+    QSize screen;                     // larger than the frames when set
+    QPoint at;                        // where the frames lie on it
 };
 QByteArray gifFile(const GifOptions& options);
 // A GIF whose screen and only image claim the given size, with a few

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace platform::wmf {
 namespace {
 
@@ -121,7 +123,7 @@ QByteArray expandRle(QByteArrayView data, qint64 width, qint64 height, bool four
     return out;
 }
 
-std::optional<QImage> decodeEmbedded(QByteArrayView data)
+std::optional<QImage> decodeEmbedded(QByteArrayView data, QSize atMost)
 {
     QByteArray copy = data.toByteArray();
     QBuffer buffer(&copy);
@@ -129,6 +131,8 @@ std::optional<QImage> decodeEmbedded(QByteArrayView data)
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > largestBitmap)
         return std::nullopt;
+    if (atMost.isValid() && (size.width() > atMost.width() || size.height() > atMost.height()))
+        reader.setScaledSize(size.boundedTo(atMost));
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
@@ -137,6 +141,15 @@ std::optional<QImage> decodeEmbedded(QByteArrayView data)
 
 } // namespace
 
+std::optional<QSize> dibSize(QByteArrayView dib)
+{
+    Reader in(dib);
+    const auto h = readHeader(in);
+    if (!h || h->width > 65535 || h->height > 65535)
+        return std::nullopt;
+    return QSize(int(h->width), int(h->height));
+}
+
 bool dibIsBottomUp(QByteArrayView dib)
 {
     Reader in(dib);
@@ -144,7 +157,8 @@ bool dibIsBottomUp(QByteArrayView dib)
     return !h || h->bottomUp;
 }
 
-std::optional<QImage> decodeDib(QByteArrayView dib, int colorUsage, const Palette& palette, qint64& budget)
+std::optional<QImage> decodeDib(QByteArrayView dib, int colorUsage, const Palette& palette, qint64& budget,
+                                QSize atMost)
 {
     Reader in(dib);
     const auto header = readHeader(in);
@@ -154,11 +168,15 @@ std::optional<QImage> decodeDib(QByteArrayView dib, int colorUsage, const Palett
     const qint64 pixels = h.width * h.height;
     if (pixels > largestBitmap || h.width > 65535 || h.height > 65535)
         return std::nullopt;
-    budget -= pixels / 16;
+    // The size made: the whole bitmap, or fewer pixels picked evenly from it.
+    const qint64 outWidth = atMost.isValid() ? std::clamp<qint64>(atMost.width(), 1, h.width) : h.width;
+    const qint64 outHeight = atMost.isValid() ? std::clamp<qint64>(atMost.height(), 1, h.height) : h.height;
+    const bool runLength = h.compression == Rle8 || h.compression == Rle4;
+    budget -= outWidth * outHeight + (runLength ? pixels / 4 : outHeight * h.width / 64);
     if (budget < 0)
         return std::nullopt;
     if (h.compression == Jpeg || h.compression == Png)
-        return decodeEmbedded(in.rest());
+        return decodeEmbedded(in.rest(), QSize(int(outWidth), int(outHeight)));
 
     const int bits = h.bitCount;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
@@ -185,21 +203,29 @@ std::optional<QImage> decodeDib(QByteArrayView dib, int colorUsage, const Palett
     }
     const auto color = [&](int index) { return index < colors.size() ? colors[index] : qRgb(0, 0, 0); };
 
-    QImage image(int(h.width), int(h.height), QImage::Format_RGB32);
+    QImage image(int(outWidth), int(outHeight), QImage::Format_RGB32);
     if (image.isNull())
         return std::nullopt;
-    const auto rowOf = [&](qint64 row) {
-        return reinterpret_cast<QRgb*>(image.scanLine(int(h.bottomUp ? h.height - 1 - row : row)));
+    // Output row and column to the bitmap's own (top-down) row and column.
+    const auto sourceRow = [&](qint64 y) { return (y * h.height + h.height / 2) / outHeight; };
+    const auto sourceColumn = [&](qint64 x) { return (x * h.width + h.width / 2) / outWidth; };
+    QVector<qint64> columns(outWidth);
+    for (qint64 x = 0; x < outWidth; ++x)
+        columns[x] = std::min(sourceColumn(x), h.width - 1);
+    const auto storedRow = [&](qint64 y) {
+        const qint64 row = std::min(sourceRow(y), h.height - 1);
+        return h.bottomUp ? h.height - 1 - row : row;
     };
 
-    if (h.compression == Rle8 || h.compression == Rle4) {
+    if (runLength) {
         if (bits != (h.compression == Rle8 ? 8 : 4))
             return std::nullopt;
         const QByteArray indices = expandRle(in.rest(), h.width, h.height, h.compression == Rle4);
-        for (qint64 y = 0; y < h.height; ++y) {
-            QRgb* line = rowOf(y);
-            for (qint64 x = 0; x < h.width; ++x)
-                line[x] = color(std::uint8_t(indices[y * h.width + x]));
+        for (qint64 y = 0; y < outHeight; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+            const char* row = indices.constData() + storedRow(y) * h.width;
+            for (qint64 x = 0; x < outWidth; ++x)
+                line[x] = color(std::uint8_t(row[columns[x]]));
         }
         return image;
     }
@@ -216,20 +242,21 @@ std::optional<QImage> decodeDib(QByteArrayView dib, int colorUsage, const Palett
         masks[1] = bits == 16 ? 0x03E0 : 0x00FF00;
         masks[2] = bits == 16 ? 0x001F : 0x0000FF;
     }
-    for (qint64 y = 0; y < h.height; ++y) {
-        const auto* src = reinterpret_cast<const std::uint8_t*>(data.data() + y * stride);
-        QRgb* line = rowOf(y);
-        for (qint64 x = 0; x < h.width; ++x) {
+    for (qint64 y = 0; y < outHeight; ++y) {
+        const auto* src = reinterpret_cast<const std::uint8_t*>(data.data() + storedRow(y) * stride);
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+        for (qint64 o = 0; o < outWidth; ++o) {
+            const qint64 x = columns[o];
             switch (bits) {
-            case 1: line[x] = color((src[x / 8] >> (7 - x % 8)) & 1); break;
-            case 4: line[x] = color(x & 1 ? src[x / 2] & 0x0F : src[x / 2] >> 4); break;
-            case 8: line[x] = color(src[x]); break;
-            case 24: line[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]); break;
+            case 1: line[o] = color((src[x / 8] >> (7 - x % 8)) & 1); break;
+            case 4: line[o] = color(x & 1 ? src[x / 2] & 0x0F : src[x / 2] >> 4); break;
+            case 8: line[o] = color(src[x]); break;
+            case 24: line[o] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]); break;
             default: {
                 const std::uint32_t p = bits == 16 ? std::uint32_t(src[2 * x] | (src[2 * x + 1] << 8))
                                                    : std::uint32_t(src[4 * x] | (src[4 * x + 1] << 8)
                                                                    | (src[4 * x + 2] << 16) | (std::uint32_t(src[4 * x + 3]) << 24));
-                line[x] = qRgb(channel(p, masks[0]), channel(p, masks[1]), channel(p, masks[2]));
+                line[o] = qRgb(channel(p, masks[0]), channel(p, masks[1]), channel(p, masks[2]));
             }
             }
         }
@@ -250,7 +277,7 @@ std::optional<QImage> decodeBitmap16(QByteArrayView bitmap, qint64& budget)
         return std::nullopt;
     if (width * height > largestBitmap || widthBytes * height > in.remaining())
         return std::nullopt;
-    budget -= width * height / 16;
+    budget -= width * height; // rare and small: decoded whole, charged whole
     if (budget < 0)
         return std::nullopt;
     QImage image(int(width), int(height), QImage::Format_RGB32);

@@ -6,6 +6,7 @@
 #include "platform/wmf/player.h"
 #include "platform/wmf/records.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::wmf {
@@ -36,8 +37,11 @@ bool isBlit(std::uint16_t f)
         || f == rec::BitBlt || f == rec::SetDibToDev;
 }
 
-// Reads a blit record; nullopt when it lies about its own fields.
-std::optional<Blit> readBlit(std::uint16_t function, QByteArrayView params, const Palette& palette, qint64& budget)
+// Reads a blit record; nullopt when it lies about its own fields. `scale`
+// is the device pixels a logical unit takes, across and down: a bitmap is
+// decoded at no more than twice the size it is drawn at.
+std::optional<Blit> readBlit(std::uint16_t function, QByteArrayView params, const Palette& palette, qint64& budget,
+                             QPointF scale)
 {
     Reader in(params);
     Blit b;
@@ -84,15 +88,32 @@ std::optional<Blit> readBlit(std::uint16_t function, QByteArrayView params, cons
         return b;
 
     const bool dib = function != rec::StretchBlt && function != rec::BitBlt;
-    std::optional<QImage> image = dib ? decodeDib(in.rest(), usage, palette, budget) : decodeBitmap16(in.rest(), budget);
+    const QSize whole = dib ? dibSize(in.rest()).value_or(QSize()) : QSize();
+    QSize atMost;
+    if (whole.isValid() && srcW != 0 && srcH != 0) {
+        const auto drawn = [](double side, double dest, double src, double perUnit) {
+            const double pixels = 2 * side * std::abs(dest) * std::abs(perUnit) / std::abs(src) + 2;
+            return int(std::clamp(std::ceil(pixels), 1.0, double(side)));
+        };
+        atMost = QSize(drawn(whole.width(), b.dest[2], srcW, scale.x()),
+                       drawn(whole.height(), b.dest[3], srcH, scale.y()));
+    }
+    std::optional<QImage> image = dib ? decodeDib(in.rest(), usage, palette, budget, atMost)
+                                      : decodeBitmap16(in.rest(), budget);
     if (!image)
         return b; // an undecodable bitmap draws nothing but ends nothing
     b.image = *image;
     // StretchDIBits and SetDIBitsToDevice count source rows from the bottom
     // of a bottom-up DIB.
+    const int height = whole.isValid() ? whole.height() : b.image.height();
     if ((function == rec::StretchDib || function == rec::SetDibToDev) && dibIsBottomUp(in.rest()))
-        srcY = b.image.height() - srcY - srcH;
+        srcY = height - srcY - srcH;
     b.source = QRectF(srcX, srcY, srcW, srcH);
+    // A bitmap made smaller keeps its source box in proportion.
+    if (whole.isValid() && b.image.size() != whole) {
+        const double sx = double(b.image.width()) / whole.width(), sy = double(b.image.height()) / whole.height();
+        b.source = QRectF(srcX * sx, srcY * sy, srcW * sx, srcH * sy);
+    }
     return b;
 }
 
@@ -128,7 +149,7 @@ bool Player::drawBlit(std::size_t index, std::size_t& used)
     const auto params = [&](std::size_t i) {
         return QByteArrayView(file_.bytes_).sliced(records[i].offset, records[i].length);
     };
-    std::optional<Blit> first = readBlit(records[index].function, params(index), dc_.palette, budget_);
+    std::optional<Blit> first = readBlit(records[index].function, params(index), dc_.palette, budget_, deviceScale());
     if (!first)
         return false;
     if (budget_ < 0)
@@ -141,7 +162,7 @@ bool Player::drawBlit(std::size_t index, std::size_t& used)
         if (index + k >= records.size() || !isBlit(records[index + k].function))
             return std::nullopt;
         qint64 spare = budget_;
-        auto b = readBlit(records[index + k].function, params(index + k), dc_.palette, spare);
+        auto b = readBlit(records[index + k].function, params(index + k), dc_.palette, spare, deviceScale());
         if (!b || !b->hasBitmap || b->image.isNull() || !sameDestination(*b, *first))
             return std::nullopt;
         budget_ = spare;
@@ -201,9 +222,14 @@ bool Player::drawBlit(std::size_t index, std::size_t& used)
     source = source.intersected(QRectF(QPointF(0, 0), draw.image.size()));
     if (source.isEmpty() || box.isEmpty())
         return true;
-    QImage image = draw.image.copy(source.toAlignedRect());
-    if (flipX || flipY)
-        image = image.mirrored(flipX, flipY);
+    // The part drawn is cut out only when it is mirrored: copying a large
+    // bitmap whole would cost as much as decoding it.
+    QImage image = draw.image;
+    QRectF part = source;
+    if (flipX || flipY) {
+        image = image.copy(source.toAlignedRect()).mirrored(flipX, flipY);
+        part = QRectF(QPointF(0, 0), image.size());
+    }
 
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     switch (draw.rop) {
@@ -228,7 +254,7 @@ bool Player::drawBlit(std::size_t index, std::size_t& used)
     // producers' own renderings do.
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, dc_.stretchMode == 4);
     painter_.setCompositionMode(mode);
-    painter_.drawImage(box, image);
+    painter_.drawImage(box, image, part);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return true;
 }

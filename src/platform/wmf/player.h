@@ -45,6 +45,10 @@ private:
     bool drawShape(std::uint16_t function, Reader& in);
     bool readPoints(Reader& in, qint64 count, QPolygonF& out);
     void fillAndStroke(const QPainterPath& path, bool fill, bool stroke);
+    // Polygons (closed) or polylines, cut to what can show and charged for
+    // the rasterizer's real work before they are drawn.
+    void drawPolygons(const QList<QPolygonF>& polygons, bool closed, bool fill);
+    void paint(const QPainterPath& fillPath, const QPainterPath& strokePath, bool fill, bool stroke);
     bool beginRop2();
     QPen qtPen() const;
 

@@ -4,7 +4,9 @@
 #include "platform/wmf/records.h"
 
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform::wmf {
 namespace {
@@ -21,7 +23,180 @@ qint64 areaCost(const QRectF& box, const QRectF& target)
     return qint64(seen.width() * seen.height() / 64);
 }
 
+// Cuts a closed polygon to a rectangle, one edge of the rectangle at a time
+// (Sutherland-Hodgman). The parts outside are replaced by runs along the
+// rectangle's border, which leaves the winding number of every point inside
+// as it was: both fill rules fill the inside exactly as before, while the
+// rasterizer no longer walks edges that lie far outside the picture.
+QPolygonF clipPolygon(const QPolygonF& polygon, const QRectF& r)
+{
+    QPolygonF in = polygon, out;
+    for (int side = 0; side < 4 && !in.isEmpty(); ++side) {
+        const auto inside = [&](QPointF p) {
+            switch (side) {
+            case 0: return p.x() >= r.left();
+            case 1: return p.x() <= r.right();
+            case 2: return p.y() >= r.top();
+            default: return p.y() <= r.bottom();
+            }
+        };
+        const auto crossing = [&](QPointF a, QPointF b) {
+            const bool vertical = side < 2;
+            const double edge = side == 0 ? r.left() : side == 1 ? r.right() : side == 2 ? r.top() : r.bottom();
+            const double t = vertical ? (edge - a.x()) / (b.x() - a.x()) : (edge - a.y()) / (b.y() - a.y());
+            return vertical ? QPointF(edge, a.y() + t * (b.y() - a.y())) : QPointF(a.x() + t * (b.x() - a.x()), edge);
+        };
+        out.clear();
+        out.reserve(in.size() + 4);
+        QPointF previous = in.last();
+        for (const QPointF& current : std::as_const(in)) {
+            const bool now = inside(current), before = inside(previous);
+            if (now != before)
+                out.append(crossing(previous, current));
+            if (now)
+                out.append(current);
+            previous = current;
+        }
+        std::swap(in, out);
+    }
+    return in;
+}
+
+// Cuts a segment to a rectangle (Liang-Barsky); false when none of it is in.
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
+// The antialiasing rasterizer's work for one outline. It keeps each pixel
+// row's cells in a list sorted by x, so a row that k edges cross costs
+// about k * k / 2 steps: a self-intersecting polygon of many long edges is
+// slow however little of it shows, while a detailed drawing whose edges
+// are short costs little more than its area. Counted per row of the target.
+class RasterWork {
+public:
+    explicit RasterWork(const QRectF& box) : top_(box.top()), rows_(size_t(std::max(1.0, std::ceil(box.height()))) + 1, 0) {}
+
+    // An edge (or, with weight 2, a segment's stroke outline).
+    void add(QPointF a, QPointF b, int weight = 1)
+    {
+        const auto row = [&](double y) {
+            return std::clamp<qint64>(qint64(std::floor(y - top_)), 0, qint64(rows_.size()) - 2);
+        };
+        const qint64 from = row(std::min(a.y(), b.y())), to = row(std::max(a.y(), b.y()));
+        rows_[size_t(from)] += weight;
+        rows_[size_t(to + 1)] -= weight;
+    }
+    void add(const QPolygonF& polygon, bool closed, int weight = 1)
+    {
+        const qsizetype segments = closed ? polygon.size() : polygon.size() - 1;
+        for (qsizetype i = 0; i < segments; ++i)
+            add(polygon[i], polygon[(i + 1) % polygon.size()], weight);
+    }
+    // In work units: two sorting steps each (measured against the time the
+    // rasterizer takes).
+    qint64 units() const
+    {
+        double steps = 0, crossing = 0;
+        for (qint64 k : rows_) {
+            crossing += double(k);
+            steps += crossing * crossing / 2 + crossing;
+        }
+        return qint64(steps / 2);
+    }
+
+private:
+    double top_;
+    std::vector<qint64> rows_; // differences: the running sum is the crossings of a row
+};
+
 } // namespace
+
+void Player::drawPolygons(const QList<QPolygonF>& polygons, bool closed, bool fill)
+{
+    // Only what can show is drawn: fills are cut a little outside the
+    // target, outlines as far out as the pen reaches, so nothing at the
+    // border changes.
+    const double reach = qtPen().widthF() / 2 + 2;
+    const QRectF fillBox = target_.adjusted(-2, -2, 2, 2), strokeBox = target_.adjusted(-reach, -reach, reach, reach);
+    const bool stroke = qtPen().style() != Qt::NoPen;
+    QPainterPath fillPath, strokePath;
+    fillPath.setFillRule(dc_.polyFillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill);
+    RasterWork fillWork(fillBox), strokeWork(strokeBox);
+    double area = 0, strokeLength = 0;
+    for (const QPolygonF& polygon : polygons) {
+        if (polygon.isEmpty())
+            continue;
+        const QRectF bounds = polygon.boundingRect();
+        if (!finite(bounds.topLeft()) || !finite(bounds.bottomRight()))
+            continue;
+        const bool inside = strokeBox.contains(bounds);
+        if (fill && dc_.brush.kind != Brush::Hollow) {
+            const QPolygonF cut = inside ? polygon : clipPolygon(polygon, fillBox);
+            fillWork.add(cut, true);
+            area += cut.boundingRect().width() * cut.boundingRect().height();
+            fillPath.addPolygon(cut);
+            fillPath.closeSubpath();
+        }
+        if (!stroke)
+            continue;
+        // A stroke is filled as the outline of each segment widened by the
+        // pen: two edges cross each row a segment spans.
+        if (inside) {
+            strokePath.addPolygon(polygon);
+            if (closed)
+                strokePath.closeSubpath();
+            strokeWork.add(polygon, closed, 2);
+            for (qsizetype i = 0; i + 1 < polygon.size(); ++i)
+                strokeLength += QLineF(polygon[i], polygon[i + 1]).length();
+            continue;
+        }
+        // Outlines far outside: each segment cut on its own, consecutive
+        // visible pieces joined.
+        const qsizetype segments = closed ? polygon.size() : polygon.size() - 1;
+        bool joined = false;
+        for (qsizetype i = 0; i < segments; ++i) {
+            QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            const QPointF end = b;
+            if (!clipSegment(a, b, strokeBox)) {
+                joined = false;
+                continue;
+            }
+            if (!joined)
+                strokePath.moveTo(a);
+            strokePath.lineTo(b);
+            joined = b == end;
+            strokeWork.add(a, b, 2);
+            strokeLength += QLineF(a, b).length();
+        }
+    }
+    const qint64 cost = fillWork.units() + strokeWork.units() + qint64(area / 64)
+        + qint64(strokeLength * 2 * reach / 64);
+    if (!spend(cost) || !beginRop2())
+        return;
+    paint(fillPath, strokePath, fill, stroke);
+}
 
 bool Player::readPoints(Reader& in, qint64 count, QPolygonF& out)
 {
@@ -92,6 +267,11 @@ void Player::fillAndStroke(const QPainterPath& path, bool fill, bool stroke)
     const QRectF box = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
     if (!finite(box.topLeft()) || !finite(box.bottomRight()) || !spend(areaCost(box, target_)) || !beginRop2())
         return;
+    paint(path, path, fill, stroke);
+}
+
+void Player::paint(const QPainterPath& fillPath, const QPainterPath& strokePath, bool fill, bool stroke)
+{
     // R2_BLACK and R2_WHITE draw in that colour whatever the pen and brush.
     std::optional<QColor> forced;
     if (dc_.rop2 == 1)
@@ -107,19 +287,19 @@ void Player::fillAndStroke(const QPainterPath& path, bool fill, bool stroke)
                                                      Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
             brush.setStyle(b.hatch >= 0 && b.hatch < 6 ? hatches[b.hatch] : Qt::SolidPattern);
             if (dc_.backMode == 2) // OPAQUE: the gaps take the background colour
-                painter_.fillPath(path, dc_.backColor);
+                painter_.fillPath(fillPath, dc_.backColor);
         } else if (!forced && b.kind == Brush::Pattern && !b.pattern.isNull()) {
             brush.setTextureImage(b.pattern);
             brush.setTransform(QTransform::fromTranslate(target_.left(), target_.top()));
         }
-        painter_.fillPath(path, brush);
+        painter_.fillPath(fillPath, brush);
     }
     if (stroke) {
         QPen pen = qtPen();
         if (forced && pen.style() != Qt::NoPen)
             pen.setColor(*forced);
         if (pen.style() != Qt::NoPen)
-            painter_.strokePath(path, pen);
+            painter_.strokePath(strokePath, pen);
     }
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -147,10 +327,7 @@ bool Player::drawShape(std::uint16_t function, Reader& in)
         QPolygonF points;
         if (!readPoints(in, in.s16(), points))
             return false;
-        path.addPolygon(points);
-        if (function == rec::Polygon && !points.isEmpty())
-            path.closeSubpath();
-        fillAndStroke(path, function == rec::Polygon, true);
+        drawPolygons({points}, function == rec::Polygon, function == rec::Polygon);
         return true;
     }
     case rec::PolyPolygon: {
@@ -163,14 +340,14 @@ bool Player::drawShape(std::uint16_t function, Reader& in)
             total += (c = in.u16());
         if (!in.has(total * 4))
             return false;
+        QList<QPolygonF> all;
         for (int c : counts) {
             QPolygonF points;
             if (!readPoints(in, c, points))
                 return false;
-            path.addPolygon(points);
-            path.closeSubpath();
+            all.append(points);
         }
-        fillAndStroke(path, true, true);
+        drawPolygons(all, true, true);
         return true;
     }
     case rec::SetPixel: {

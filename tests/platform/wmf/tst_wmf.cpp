@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using platform::wmf::Metafile;
@@ -136,6 +138,67 @@ QByteArray fontRecordParams(int height, int escapement, int charset)
     return f;
 }
 
+// Polygons of random points spread over the whole 16-bit range, `spread`
+// logical units either side of the page's centre: self-intersecting, with
+// long edges mostly far outside the 100 x 100 page. A spread of 0 makes
+// circles of 20 units instead, each point a unit or two from the next, at
+// places across the page: the detail of a real drawing.
+WmfBuilder randomPolygons(int polygons, int points, int spread, bool pen)
+{
+    // Slots: 0 the page's pen, 1 this pen, 2 the brush, 3 left for the caller.
+    WmfBuilder b = page();
+    b.objects(4);
+    b.pen(pen ? 0 : 5, 1, Qt::black).select(1);
+    b.brush(0, Qt::green).select(2);
+    QRandomGenerator random(7);
+    for (int k = 0; k < polygons; ++k) {
+        QList<int> words{points};
+        const int cx = int(random.bounded(100)), cy = int(random.bounded(100));
+        for (int i = 0; i < points; ++i) {
+            if (spread == 0) {
+                const double angle = 2 * M_PI * i / points;
+                words.append(cx + int(std::lround(20 * std::cos(angle))));
+                words.append(cy + int(std::lround(20 * std::sin(angle))));
+            } else {
+                words.append(50 + int(random.bounded(2 * spread + 1)) - spread);
+                words.append(50 + int(random.bounded(2 * spread + 1)) - spread);
+            }
+        }
+        b.record(Polygon, words);
+    }
+    return b;
+}
+
+// A pentagram, its points `radius` from (cx, cy): its middle is covered
+// twice, so the fill rule decides whether it is filled.
+QList<QPointF> pentagram(double cx, double cy, double radius)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < 5; ++i) {
+        const double angle = qDegreesToRadians(-90.0 + 144.0 * i);
+        points.append({cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
+    }
+    return points;
+}
+
+// RLE8 data that ends at once: a few bytes for a bitmap of any size.
+QByteArray emptyRle8(int w, int h)
+{
+    QByteArray d;
+    for (std::uint32_t v : {40u, std::uint32_t(w), std::uint32_t(h)})
+        WmfBuilder::put32(d, v);
+    WmfBuilder::put16(d, 1);
+    WmfBuilder::put16(d, 8);
+    WmfBuilder::put32(d, 1);
+    for (int i = 0; i < 5; ++i)
+        WmfBuilder::put32(d, 0);
+    for (int i = 0; i < 256; ++i)
+        WmfBuilder::put32(d, std::uint32_t(i * 0x010101));
+    d.append(char(0));
+    d.append(char(1));
+    return d;
+}
+
 } // namespace
 
 struct Probe {
@@ -161,6 +224,11 @@ private slots:
     void hostile();
     void workLimit_data();
     void workLimit();
+    void fillWorkIsCharged_data();
+    void fillWorkIsCharged();
+    void clippedFillsAreExact_data();
+    void clippedFillsAreExact();
+    void largeBitmapsDrawnSmall();
     void fuzzFindings();
 };
 
@@ -536,6 +604,128 @@ void TestWmf::workLimit()
     const QImage image = render(*m, QSize(side, side));
     QCOMPARE(image.pixelColor(side / 10, side / 10), QColor(Qt::green));
     QCOMPARE(image.pixelColor(side / 2, side / 2) == QColor(Qt::red), lastDrawn);
+}
+
+// The work limit counts what filling really costs: a self-intersecting
+// polygon of many long edges costs the rows its edges cross, so such a
+// file ends early instead of freezing the window; a detailed drawing of
+// short edges is drawn whole. The red square drawn last shows whether the
+// picture got that far.
+void TestWmf::fillWorkIsCharged_data()
+{
+    QTest::addColumn<int>("polygons");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("spread");
+    QTest::addColumn<bool>("pen");
+    QTest::addColumn<bool>("lastDrawn");
+    QTest::newRow("8 x 32000 points over the 16-bit range") << 8 << 32000 << 32767 << true << false;
+    QTest::newRow("16000 points over the 16-bit range") << 1 << 16000 << 32767 << true << false;
+    QTest::newRow("4000 points over the 16-bit range, null pen") << 1 << 4000 << 32767 << false << false;
+    QTest::newRow("200 circles of 100 points") << 200 << 100 << 0 << true << true;
+    QTest::newRow("20 circles of 2000 points") << 20 << 2000 << 0 << true << true;
+}
+
+void TestWmf::fillWorkIsCharged()
+{
+    QFETCH(int, polygons);
+    QFETCH(int, points);
+    QFETCH(int, spread);
+    QFETCH(bool, pen);
+    QFETCH(bool, lastDrawn);
+    WmfBuilder b = randomPolygons(polygons, points, spread, pen);
+    b.brush(0, Qt::red).select(3).rectangle(45, 45, 55, 55);
+    const auto m = Metafile::parse(b.bytes());
+    QVERIFY(m);
+    const QImage image = render(*m, QSize(351, 351));
+    QCOMPARE(image.pixelColor(175, 175) == QColor(Qt::red), lastDrawn);
+}
+
+// Polygons far larger than the page are cut to it before filling; what
+// shows must not change, for either fill rule, nor for outlines.
+void TestWmf::clippedFillsAreExact_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("fillMode"); // 1 alternate, 2 winding
+    QTest::addColumn<bool>("pen");
+    // The inner pentagon's top edge runs across the middle of the page.
+    const QList<QPointF> star = pentagram(50, 6230, 20000);
+    QTest::newRow("pentagram edge across the page, alternate") << star << 1 << false;
+    QTest::newRow("pentagram edge across the page, winding") << star << 2 << false;
+    QTest::newRow("pentagram middle over the page, winding") << pentagram(30, 60, 30000) << 2 << false;
+    QTest::newRow("bow tie crossing in the page")
+        << QList<QPointF>{{-29950, -29950}, {30050, 30050}, {30050, -29950}, {-29950, 30050}} << 1 << false;
+    QTest::newRow("pentagram, outlined") << star << 1 << true;
+    QTest::newRow("triangle with a corner inside")
+        << QList<QPointF>{{60, 40}, {-30000, 32000}, {32000, -30000}} << 1 << true;
+}
+
+void TestWmf::clippedFillsAreExact()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, fillMode);
+    QFETCH(bool, pen);
+    const QSize size(200, 200);
+    WmfBuilder b;
+    b.objects(2).windowExt(100, 100).pen(pen ? 0 : 5, pen ? 4 : 0, Qt::blue).select(0);
+    b.brush(0, Qt::green).select(1).record(0x0106, {fillMode}); // SETPOLYFILLMODE
+    QList<int> words{int(points.size())};
+    for (QPointF p : points)
+        words << int(p.x()) << int(p.y());
+    b.record(Polygon, words);
+    const auto m = Metafile::parse(b.bytes());
+    QVERIFY(m);
+    const QImage ours = render(*m, size);
+
+    // The same polygon filled whole by Qt, a unit two pixels.
+    QImage reference(size, QImage::Format_ARGB32_Premultiplied);
+    reference.fill(Qt::white);
+    QPainter p(&reference);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF device;
+    for (QPointF q : points)
+        device << QPointF(int(q.x()), int(q.y())) * 2;
+    QPainterPath path;
+    path.setFillRule(fillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill);
+    path.addPolygon(device);
+    path.closeSubpath();
+    p.fillPath(path, Qt::green);
+    if (pen)
+        p.strokePath(path, QPen(Qt::blue, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.end();
+    const double share = differingShare(ours, reference, 64);
+    QVERIFY2(share < 0.002, qPrintable(QString("%1% of pixels differ").arg(share * 100, 0, 'f', 2)));
+    // And it is not blank: the polygon does show.
+    QVERIFY(differingShare(ours, render(*Metafile::parse(WmfBuilder().windowExt(100, 100).bytes()), size), 64) > 0.05);
+}
+
+// A bitmap far larger than it is drawn is decoded at the drawn size: its
+// picture is right, and a few such bitmaps of a few bytes each cost their
+// real work instead of seconds each.
+void TestWmf::largeBitmapsDrawnSmall()
+{
+    const QByteArray halves = WmfBuilder::dib24(3000, 2000, [](int x, int) { return x < 1500 ? QColor(Qt::red) : QColor(Qt::blue); });
+    WmfBuilder drawn = page();
+    stretchDib(drawn, 0x00CC0020, halves, 3000, 2000);
+    const auto m = Metafile::parse(drawn.bytes());
+    QVERIFY(m);
+    const QImage image = render(*m, QSize(100, 100));
+    QCOMPARE(image.pixelColor(25, 50), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(75, 50), QColor(Qt::blue));
+
+    // One such bitmap is drawn and the red square after it too; eight of
+    // them run out of work first.
+    for (const int bitmaps : {1, 8}) {
+        WmfBuilder empty = page();
+        empty.objects(2);
+        for (int i = 0; i < bitmaps; ++i)
+            stretchDib(empty, 0x00CC0020, emptyRle8(4096, 4096), 4096, 4096);
+        empty.brush(0, Qt::red).select(1).rectangle(45, 45, 55, 55);
+        QVERIFY(empty.bytes().size() < 16 * 1024);
+        const auto bombs = Metafile::parse(empty.bytes());
+        QVERIFY(bombs);
+        const QImage out = render(*bombs, QSize(351, 351));
+        QCOMPARE(out.pixelColor(175, 175) == QColor(Qt::red), bitmaps == 1);
+    }
 }
 
 // Inputs the fuzzer once crashed or hung on, replayed on every run.

@@ -1,0 +1,48 @@
+// libFuzzer entry for one decoder path of the picture facility, chosen when
+// built (-DFUZZ_EXTENSION="bmp", "gif", "jpg", "ico" or "cur"): any bytes
+// are written to a file of that extension, opened with loadPicture() and,
+// when they open, rendered at a preview's size and at their natural size
+// when that is small. A picture that opens and then fails to render is a
+// finding too. Built and run by run-fuzz.sh.
+#include "platform/pictures.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdint>
+
+namespace {
+QString path;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.gui.imageio*=false");
+    static int qtArgc = 1;
+    static char name[] = "fuzz_pictures";
+    static char* qtArgv[] = {name, nullptr};
+    static QGuiApplication app(qtArgc, qtArgv);
+    static QTemporaryDir dir;
+    path = dir.filePath(QStringLiteral("input." FUZZ_EXTENSION));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            __builtin_trap();
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    const auto picture = platform::loadPicture(path);
+    if (!picture)
+        return 0;
+    const QSize natural = picture->naturalSize();
+    if (natural.width() < 1 || natural.height() < 1 || !picture->render(QSize(64, 48)))
+        __builtin_trap(); // opened, yet no picture: the state that must not be
+    if (qint64(natural.width()) * natural.height() <= 1024 * 1024 && !picture->renderNatural())
+        __builtin_trap();
+    return 0;
+}

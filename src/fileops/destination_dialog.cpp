@@ -5,6 +5,7 @@
 #include "browser/folder_tree.h"
 #include "browser/recalcul.h"
 #include "fileops/clipboard_commands.h"
+#include "fileops/dialog_button.h"
 #include "fileops/file_steps.h"
 #include "platform/file_copy.h"
 #include "platform/places.h"
@@ -35,7 +36,6 @@ constexpr Twips kDrive1{240, 360, 3015, 315};
 constexpr Twips kDir1{240, 720, 3015, 2565};
 constexpr Twips kCommand1{3360, 2400, 495, 375};
 constexpr Twips kCommand2{3360, 2880, 495, 375};
-constexpr shell::Rgb kButtonColour{255, 192, 128};
 
 // The frame, open at the top where the caption sits.
 struct Line {
@@ -73,14 +73,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     button->setObjectName(QString::fromUtf8(name));
     button->setAccessibleName(QString::fromUtf8(caption));
     button->setGeometry(place.pixels());
-    button->setFont(shell::fontFor(shell::FontRole::Button));
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    const QColor face = colourOf(kButtonColour);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; padding: 0px; }"
-                                         "QPushButton:pressed { background-color: %3; }"
-                                         "QPushButton:focus { border: 1px dotted black; }")
-                              .arg(face.name(), face.darker(160).name(), face.darker(115).name()));
+    styleDialogButton(button);
     return button;
 }
 

@@ -1,4 +1,5 @@
 #include "fileops/dialog_look.h"
+#include "fileops/dialog_button.h"
 
 #include "core/program_folder.h"
 #include "fileops/naming.h"
@@ -71,12 +72,8 @@ QLineEdit* FileDialog::addNameBox(const char* name, Twips place)
     return box;
 }
 
-QPushButton* FileDialog::addButton(const char* name, const QString& caption, Twips place)
+void styleDialogButton(QPushButton* button)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setAccessibleName(caption);
-    button->setGeometry(inPixels(place));
     button->setFont(shell::fontFor(shell::FontRole::Button));
     button->setFlat(true);
     button->setAutoDefault(false);
@@ -85,6 +82,15 @@ QPushButton* FileDialog::addButton(const char* name, const QString& caption, Twi
                                          "QPushButton:pressed { background-color: %3; }"
                                          "QPushButton:focus { border: 1px dotted black; }")
                               .arg(face.name(), face.darker(160).name(), face.darker(115).name()));
+}
+
+QPushButton* FileDialog::addButton(const char* name, const QString& caption, Twips place)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setAccessibleName(caption);
+    button->setGeometry(inPixels(place));
+    styleDialogButton(button);
     return button;
 }
 

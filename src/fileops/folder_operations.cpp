@@ -5,6 +5,7 @@
 #include "browser/folder_tree.h"
 #include "browser/navigation.h"
 #include "core/program_folder.h"
+#include "fileops/clipboard_list.h"
 #include "fileops/naming.h"
 #include "platform/folder_removal.h"
 #include "platform/message_boxes.h"
@@ -124,7 +125,7 @@ void FolderNameDialog::confirmNewFolder()
         warn(form_, kInvalidFolderName);
         return;
     }
-    if (!staysInFolder(name))
+    if (!isBareName(name))
         return;
     switch (platform::createFolder(core::joinPath(form_.Dir1->folder(), name))) {
     case platform::FolderCreation::Refused:
@@ -148,7 +149,7 @@ void FolderNameDialog::confirmRenameFolder()
     }
     const QString oldPath = form_.Dir1->folder();
     // The folder may have become a place root since the dialog opened.
-    if (!staysInFolder(name) || isRoot(form_, oldPath))
+    if (!isBareName(name) || isRoot(form_, oldPath))
         return;
     const QString newPath = core::joinPath(parentFolder(oldPath), name);
     switch (platform::renameNoReplace(oldPath, newPath)) {

@@ -1,5 +1,7 @@
 #include "fileops/naming.h"
 
+#include "fileops/clipboard_list.h"
+
 #include "core/program_folder.h"
 
 namespace fileops {
@@ -24,14 +26,9 @@ QString seriesName(const QString& pattern, int k, const QString& originalName)
     return pattern + u'_' + QString::number(k) + splitName(originalName).extension;
 }
 
-bool staysInFolder(const QString& name)
-{
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0));
-}
-
 platform::RenameResult renameInFolder(const QString& folder, const QString& oldName, const QString& newName)
 {
-    if (!staysInFolder(oldName) || !staysInFolder(newName))
+    if (!isBareName(oldName) || !isBareName(newName))
         return platform::RenameResult::Refused;
     return platform::renameNoReplace(core::joinPath(folder, oldName), core::joinPath(folder, newName));
 }

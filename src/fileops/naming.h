@@ -34,10 +34,9 @@ NameParts splitName(const QString& name);
 // file's own extension.
 QString seriesName(const QString& pattern, int k, const QString& originalName);
 
-// A name that stays inside its folder: not empty, not "." or "..", no "/"
-// and no NUL character (the rule the file clipboard's bare names follow).
-// Typed names failing this are refused like names the file system refuses.
-bool staysInFolder(const QString& name);
+// Typed names must stay inside their folder (isBareName, the rule the file
+// clipboard's names follow); others are refused like names the file system
+// refuses.
 
 // Renames folder/oldName to folder/newName, never replacing anything.
 platform::RenameResult renameInFolder(const QString& folder, const QString& oldName, const QString& newName);

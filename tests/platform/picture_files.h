@@ -58,10 +58,10 @@ struct RawBmp {
     int height = 0;                   // negative for top-down
     int bits = 24;
     quint32 compression = 0;
-    QList<quint32> masks;             // after a 40-byte header, else inside it
-    QList<QRgb> palette;              // written as stored (3 bytes for 12)
+    QList<quint32> masks{};           // after a 40-byte header, else inside it
+    QList<QRgb> palette{};            // written as stored (3 bytes for 12)
     qint64 coloursUsed = -1;          // -1: the palette's length
-    QByteArray pixels;                // as stored, rows padded by the caller
+    QByteArray pixels{};              // as stored, rows padded by the caller
 };
 QByteArray rawBmpFile(const RawBmp& bmp);
 
@@ -69,8 +69,8 @@ struct GifOptions {
     QList<Indexed> frames;            // all of the screen's size, one palette
     bool interlaced = false;
     int delayCentiseconds = 20;
-    QSize screen;                     // larger than the frames when set
-    QPoint at;                        // where the frames lie on it
+    QSize screen{};                   // larger than the frames when set
+    QPoint at{};                      // where the frames lie on it
 };
 QByteArray gifFile(const GifOptions& options);
 // A GIF whose screen and only image claim the given size, with a few

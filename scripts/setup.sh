@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in debian-packages.txt (only those missing),
-# then configures and builds the viewer, its tests and its benchmark in build/.
+# then configures and builds the viewer, its tests and its benchmarks in build/.
+#   setup.sh              build/: optimised, warnings are errors
+#   setup.sh --sanitize   build-sanitize/: the viewer and its tests under
+#                         AddressSanitizer and UndefinedBehaviorSanitizer
+#                         (no benchmarks)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
@@ -18,5 +22,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" -j "$(nproc)"
+if [ "${1:-}" = "--sanitize" ]; then
+  tree="$top/build-sanitize"
+  # -O1 keeps the sanitizers' reports exact and the build short; asserts stay on.
+  cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+        -DBRANNOCK_SANITIZE=ON -DBRANNOCK_BENCH=OFF >/dev/null
+else
+  tree="$top/build"
+  cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANNOCK_WERROR=ON >/dev/null
+fi
+cmake --build "$tree" -j "$(nproc)"

@@ -10,11 +10,32 @@
 #include "thumbnails/view_switch.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace settings {
 
 namespace {
+// Escape closes the dialog as its close box does (the choice is saved): the
+// dialogs have no button of their own to close them, and keyboard users
+// expect Escape to leave a settings window.
+class EscapeCloses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        static_cast<QWidget*>(watched)->close();
+        return true;
+    }
+};
+
 // Choices that could not be written, by file path. It lives as a child of the
 // main window, so it lasts exactly one run.
 class UnsavedChoices : public QObject {
@@ -54,6 +75,7 @@ void setUpDialog(QWidget* dialog, const char* formName, const QString& caption, 
     dialog->setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
     paintInProgramColour(dialog);
     dialog->setFont(dialogFont());
+    dialog->installEventFilter(new EscapeCloses(dialog));
 }
 
 QFont dialogFont()

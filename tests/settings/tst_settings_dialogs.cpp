@@ -11,6 +11,7 @@
 #include "shell/shutdown.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -245,15 +246,19 @@ void TestSettingsDialogs::closingInGridReturnsToList_data()
 {
     QTest::addColumn<shell::Action>("command");
     QTest::addColumn<QString>("formName");
+    QTest::addColumn<bool>("byEscape");
 
-    QTest::newRow("File types") << shell::Action::FileTypes << "Form2";
-    QTest::newRow("Advanced") << shell::Action::AdvancedSettings << "Form14";
+    QTest::newRow("File types, close box") << shell::Action::FileTypes << "Form2" << false;
+    QTest::newRow("File types, Escape") << shell::Action::FileTypes << "Form2" << true;
+    QTest::newRow("Advanced, close box") << shell::Action::AdvancedSettings << "Form14" << false;
+    QTest::newRow("Advanced, Escape") << shell::Action::AdvancedSettings << "Form14" << true;
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList()
 {
     QFETCH(shell::Action, command);
     QFETCH(QString, formName);
+    QFETCH(bool, byEscape);
     TestEnv env;
     auto form = startWithFiles(env);
     // The grid covers the list.
@@ -263,7 +268,16 @@ void TestSettingsDialogs::closingInGridReturnsToList()
     form->runCommand(command, shell::Origin::Menu);
     // A file that arrives meanwhile shows once the list is rebuilt.
     TestEnv::put(env.home + "/new.bmp", "x");
-    QVERIFY(form->form(formName)->close());
+    QPointer<QWidget> dialog = form->form(formName);
+    QVERIFY(dialog);
+    if (byEscape) {
+        // Escape reaches the dialog from the control that has the focus.
+        QWidget* focused = dialog->findChildren<QWidget*>().constFirst();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog);
+    } else {
+        QVERIFY(dialog->close());
+    }
 
     QVERIFY(!form->Picture2->isVisible());
     QVERIFY(!form->VScroll1->isVisible());

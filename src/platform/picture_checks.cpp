@@ -18,29 +18,6 @@ quint16 be16(const QByteArray& b, qint64 at) { return qFromBigEndian<quint16>(b.
 
 quint64 rowBytes(quint64 width, quint64 bits) { return ((width * bits + 31) / 32) * 4; }
 
-// Walks run-length bitmap data (RLE8, or RLE4 when `four`) from `at` to its
-// end-of-bitmap mark: a stream cut short would decode into a partly blank
-// picture without a word from Qt.
-bool runLengthComplete(const QByteArray& b, qint64 at, bool four)
-{
-    const qint64 size = b.size();
-    while (at + 2 <= size) {
-        const quint8 count = at8(b, at), code = at8(b, at + 1);
-        at += 2;
-        if (count > 0 || code == 0) // a run, or the end of a line
-            continue;
-        if (code == 1) // end of the bitmap
-            return true;
-        if (code == 2) { // move by a delta
-            at += 2;
-            continue;
-        }
-        const qint64 bytes = four ? (code + 1) / 2 : code; // a literal run
-        at += bytes + (bytes & 1);
-    }
-    return false;
-}
-
 } // namespace
 
 // Checks a GIF as far as its first image (the one shown): every block up to
@@ -446,36 +423,6 @@ void applyIconMask(QImage& image, const QByteArray& b)
             }
         }
     }
-}
-
-bool bitmapDataComplete(const QByteArray& b)
-{
-    if (b.size() < 26 || !b.startsWith("BM"))
-        return false;
-    const quint64 size = quint64(b.size());
-    const quint64 offset = le32(b, 10);
-    const quint32 infoSize = le32(b, 14);
-    if (infoSize == 12) { // OS/2 core header: 16-bit sizes, never compressed
-        const quint64 width = le16(b, 18), height = le16(b, 20), bits = le16(b, 24);
-        return width > 0 && height > 0 && (bits == 1 || bits == 4 || bits == 8 || bits == 24)
-            && offset + rowBytes(width, bits) * height <= size;
-    }
-    if (b.size() < 54 || infoSize < 40)
-        return false;
-    const qint64 width = le32s(b, 18);
-    const qint64 height = std::abs(qint64(le32s(b, 22)));
-    const quint32 bitCount = le16(b, 28);
-    const quint32 compression = le32(b, 30);
-    const quint32 imageSize = le32(b, 34);
-    if (width <= 0 || height <= 0 || width * height > kMostPicturePixels || bitCount == 0 || bitCount > 64
-        || offset >= size)
-        return false;
-    if (compression == 1 || compression == 2) {
-        // Run-length data must reach its end mark, and its declared size,
-        // when given, must be present.
-        return offset + imageSize <= size && runLengthComplete(b, qint64(offset), compression == 2);
-    }
-    return offset + rowBytes(quint64(width), bitCount) * quint64(height) <= size;
 }
 
 } // namespace platform

@@ -14,9 +14,6 @@ namespace platform {
 // Pixels a picture may have at its natural size, whatever the memory.
 inline constexpr qint64 kMostPicturePixels = qint64(1) << 30;
 
-// A BMP/DIB holds the pixel data its header promises and, for run-length
-// data, reaches its end mark.
-bool bitmapDataComplete(const QByteArray& bytes);
 // A GIF holds every block up to and including its first image, with no
 // more pixels than its data could encode.
 bool gifDataComplete(const QByteArray& bytes);

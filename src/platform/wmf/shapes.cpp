@@ -191,7 +191,10 @@ void Player::drawPolygons(const QList<QPolygonF>& polygons, bool closed, bool fi
             strokeLength += QLineF(a, b).length();
         }
     }
-    const qint64 cost = fillWork.units() + strokeWork.units() + qint64(area / 64)
+    // A pen of at most a pixel is drawn pixel by pixel along its segments,
+    // without the rasterizer: its work is its length.
+    const bool thinPen = qtPen().widthF() <= 1 && !painter_.transform().isScaling();
+    const qint64 cost = shapeWork + fillWork.units() + (thinPen ? 0 : strokeWork.units()) + qint64(area / 64)
         + qint64(strokeLength * 2 * reach / 64);
     if (!spend(cost) || !beginRop2())
         return;
@@ -265,7 +268,8 @@ void Player::fillAndStroke(const QPainterPath& path, bool fill, bool stroke)
     // width beyond the path.
     const double reach = stroke ? qtPen().widthF() / 2 + 1 : 0;
     const QRectF box = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
-    if (!finite(box.topLeft()) || !finite(box.bottomRight()) || !spend(areaCost(box, target_)) || !beginRop2())
+    if (!finite(box.topLeft()) || !finite(box.bottomRight()) || !spend(shapeWork + areaCost(box, target_))
+        || !beginRop2())
         return;
     paint(path, path, fill, stroke);
 }

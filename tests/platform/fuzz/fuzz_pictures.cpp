@@ -1,6 +1,7 @@
 // libFuzzer entry for one decoder path of the picture facility, chosen when
-// built (-DFUZZ_EXTENSION="bmp", "gif", "jpg", "ico" or "cur"): any bytes
-// are written to a file of that extension, opened with loadPicture() and,
+// the fuzzer starts by the environment variable FUZZ_EXTENSION ("bmp",
+// "gif", "jpg", "ico" or "cur"), so that one build serves every path: any
+// bytes are written to a file of that extension, opened with loadPicture() and,
 // when they open, rendered at a preview's size and at their natural size
 // when that is small. A picture that opens and then fails to render is a
 // finding too. Built and run by run-fuzz.sh.
@@ -8,8 +9,11 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 QString path;
@@ -23,8 +27,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "fuzz_pictures";
     static char* qtArgv[] = {name, nullptr};
     static QGuiApplication app(qtArgc, qtArgv);
+    const QString extension = qEnvironmentVariable("FUZZ_EXTENSION");
+    if (!QStringList{"bmp", "gif", "jpg", "ico", "cur"}.contains(extension)) {
+        std::fprintf(stderr, "set FUZZ_EXTENSION to bmp, gif, jpg, ico or cur\n");
+        std::exit(2);
+    }
     static QTemporaryDir dir;
-    path = dir.filePath(QStringLiteral("input." FUZZ_EXTENSION));
+    path = dir.filePath(QStringLiteral("input.") + extension);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/wmf/charset.h"
 #include "platform/wmf/metafile.h"
 #include "wmf_builder.h"
+#include "wmf_worst_cases.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 using platform::wmf::Metafile;
 using testing::WmfBuilder;
+using testing::emptyRle8;
 
 namespace {
 
@@ -142,31 +144,19 @@ QByteArray fontRecordParams(int height, int escapement, int charset)
 // logical units either side of the page's centre: self-intersecting, with
 // long edges mostly far outside the 100 x 100 page. A spread of 0 makes
 // circles of 20 units instead, each point a unit or two from the next, at
-// places across the page: the detail of a real drawing.
-WmfBuilder randomPolygons(int polygons, int points, int spread, bool pen)
+// places across the page: the detail of a real drawing. Outlined with a pen
+// of the given width in logical units (0: a pixel at any size; -1: none).
+WmfBuilder randomPolygons(int polygons, int points, int spread, int penWidth)
 {
     // Slots: 0 the page's pen, 1 this pen, 2 the brush, 3 left for the caller.
     WmfBuilder b = page();
     b.objects(4);
-    b.pen(pen ? 0 : 5, 1, Qt::black).select(1);
+    b.pen(penWidth >= 0 ? 0 : 5, std::max(penWidth, 0), Qt::black).select(1);
     b.brush(0, Qt::green).select(2);
     QRandomGenerator random(7);
-    for (int k = 0; k < polygons; ++k) {
-        QList<int> words{points};
-        const int cx = int(random.bounded(100)), cy = int(random.bounded(100));
-        for (int i = 0; i < points; ++i) {
-            if (spread == 0) {
-                const double angle = 2 * M_PI * i / points;
-                words.append(cx + int(std::lround(20 * std::cos(angle))));
-                words.append(cy + int(std::lround(20 * std::sin(angle))));
-            } else {
-                words.append(50 + int(random.bounded(2 * spread + 1)) - spread);
-                words.append(50 + int(random.bounded(2 * spread + 1)) - spread);
-            }
-        }
-        b.record(Polygon, words);
-    }
-    return b;
+    if (spread == 0)
+        return testing::addCircles(b, random, polygons, points, QRect(0, 0, 100, 100), 20);
+    return testing::addScribbles(b, random, polygons, points, QRect(50, 50, 1, 1), spread);
 }
 
 // A pentagram, its points `radius` from (cx, cy): its middle is covered
@@ -179,24 +169,6 @@ QList<QPointF> pentagram(double cx, double cy, double radius)
         points.append({cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
     }
     return points;
-}
-
-// RLE8 data that ends at once: a few bytes for a bitmap of any size.
-QByteArray emptyRle8(int w, int h)
-{
-    QByteArray d;
-    for (std::uint32_t v : {40u, std::uint32_t(w), std::uint32_t(h)})
-        WmfBuilder::put32(d, v);
-    WmfBuilder::put16(d, 1);
-    WmfBuilder::put16(d, 8);
-    WmfBuilder::put32(d, 1);
-    for (int i = 0; i < 5; ++i)
-        WmfBuilder::put32(d, 0);
-    for (int i = 0; i < 256; ++i)
-        WmfBuilder::put32(d, std::uint32_t(i * 0x010101));
-    d.append(char(0));
-    d.append(char(1));
-    return d;
 }
 
 } // namespace
@@ -616,13 +588,16 @@ void TestWmf::fillWorkIsCharged_data()
     QTest::addColumn<int>("polygons");
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("spread");
-    QTest::addColumn<bool>("pen");
+    QTest::addColumn<int>("penWidth");
     QTest::addColumn<bool>("lastDrawn");
-    QTest::newRow("8 x 32000 points over the 16-bit range") << 8 << 32000 << 32767 << true << false;
-    QTest::newRow("16000 points over the 16-bit range") << 1 << 16000 << 32767 << true << false;
-    QTest::newRow("4000 points over the 16-bit range, null pen") << 1 << 4000 << 32767 << false << false;
-    QTest::newRow("200 circles of 100 points") << 200 << 100 << 0 << true << true;
-    QTest::newRow("20 circles of 2000 points") << 20 << 2000 << 0 << true << true;
+    QTest::newRow("8 x 32000 points over the 16-bit range") << 8 << 32000 << 32767 << 1 << false;
+    QTest::newRow("16000 points over the 16-bit range") << 1 << 16000 << 32767 << 1 << false;
+    QTest::newRow("4000 points over the 16-bit range, null pen") << 1 << 4000 << 32767 << -1 << false;
+    QTest::newRow("200 circles of 100 points") << 200 << 100 << 0 << 1 << true;
+    QTest::newRow("20 circles of 2000 points") << 20 << 2000 << 0 << 1 << true;
+    // An outline a pixel wide is drawn pixel by pixel, not by the
+    // rasterizer: it costs its length.
+    QTest::newRow("5000 circles of 100 points, thin pen") << 5000 << 100 << 0 << 0 << true;
 }
 
 void TestWmf::fillWorkIsCharged()
@@ -630,9 +605,9 @@ void TestWmf::fillWorkIsCharged()
     QFETCH(int, polygons);
     QFETCH(int, points);
     QFETCH(int, spread);
-    QFETCH(bool, pen);
+    QFETCH(int, penWidth);
     QFETCH(bool, lastDrawn);
-    WmfBuilder b = randomPolygons(polygons, points, spread, pen);
+    WmfBuilder b = randomPolygons(polygons, points, spread, penWidth);
     b.brush(0, Qt::red).select(3).rectangle(45, 45, 55, 55);
     const auto m = Metafile::parse(b.bytes());
     QVERIFY(m);

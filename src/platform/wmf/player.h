@@ -19,10 +19,11 @@ public:
     void run();
 
     // Work allowed for one picture, in units of about 0.1 microsecond: a
-    // point read, 64 pixels covered, two sorting steps of the rasterizer. Measured on the slowest files (long self-intersecting
-    // edges, many tiny shapes, bitmaps of a few bytes claiming millions of
-    // pixels), a picture that uses all of it takes about half a second,
-    // whatever its size; a real drawing uses a small part of it.
+    // point read, 64 pixels covered, two sorting steps of the rasterizer.
+    // Measured on the slowest files (long self-intersecting edges, many tiny
+    // shapes, bitmaps of a few bytes claiming millions of pixels), a picture
+    // that uses all of it takes about half a second, whatever its size; a
+    // real drawing uses a small part of it.
     static constexpr qint64 workBudget = 6'000'000;
     // What drawing any one shape costs beyond its points and pixels.
     static constexpr qint64 shapeWork = 10;

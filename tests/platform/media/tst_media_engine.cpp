@@ -56,8 +56,8 @@ private slots:
         QVERIFY(seen.reached(MediaPlayer::Playing));
         QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
         QCOMPARE(seen.streams, streams);
-        QVERIFY2(seen.durationWhenPlaying >= shortest && seen.durationWhenPlaying <= longest,
-                 qPrintable(QString::number(seen.durationWhenPlaying)));
+        QVERIFY2(seen.durationWhilePlaying >= shortest && seen.durationWhilePlaying <= longest,
+                 qPrintable(QString::number(seen.durationWhilePlaying)));
         QCOMPARE(seen.offUiThread, 0);
         QCOMPARE(descriptorsOpenTo(clip(file)), 0);
     }

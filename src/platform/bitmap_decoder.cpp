@@ -1,5 +1,6 @@
 #include "platform/bitmap_decoder.h"
 
+#include "platform/byte_reading.h"
 #include "platform/picture_checks.h"
 
 #include <QtEndian>
@@ -13,12 +14,9 @@
 
 namespace platform {
 
-namespace {
+using namespace bytes;
 
-quint8 at8(const QByteArray& b, qint64 at) { return quint8(b[qsizetype(at)]); }
-quint16 le16(const QByteArray& b, qint64 at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 le32(const QByteArray& b, qint64 at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-qint32 le32s(const QByteArray& b, qint64 at) { return qFromLittleEndian<qint32>(b.constData() + at); }
+namespace {
 
 constexpr qint64 kFileHeader = 14;
 

@@ -1,4 +1,5 @@
 #include "platform/picture_checks.h"
+#include "platform/byte_reading.h"
 
 #include <QtEndian>
 
@@ -9,13 +10,9 @@
 
 namespace platform {
 
-namespace {
-quint8 at8(const QByteArray& b, qint64 at) { return quint8(b[qsizetype(at)]); }
-quint32 le32(const QByteArray& b, qint64 at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-qint32 le32s(const QByteArray& b, qint64 at) { return qFromLittleEndian<qint32>(b.constData() + at); }
-quint16 le16(const QByteArray& b, qint64 at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint16 be16(const QByteArray& b, qint64 at) { return qFromBigEndian<quint16>(b.constData() + at); }
+using namespace bytes;
 
+namespace {
 quint64 rowBytes(quint64 width, quint64 bits) { return ((width * bits + 31) / 32) * 4; }
 
 } // namespace

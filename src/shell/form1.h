@@ -48,10 +48,6 @@ public:
     browser::FileListBox* List1 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
     platform::PictureBox* Picture2 = nullptr;
-    platform::PictureBox* Picture3 = nullptr;
-    platform::PictureBox* Picture4 = nullptr;
-    platform::PictureBox* Picture5 = nullptr;
-    platform::PictureBox* Picture6 = nullptr;
     QLabel* Gif89a1 = nullptr; // the sound animation
     // The player's video surface, placed in the preview box.
     QWidget* MediaPlayer1 = nullptr;
@@ -66,8 +62,6 @@ public:
     QMenu* menu_souris_dossier = nullptr;
 
     // Shared variables.
-    QString lecteur; // root of the home place
-    QString chemindernierdossier, cheminreglagesavances, chemindiaporama, chemintypesfichiers;
     bool demandeconfirmation = false;
     bool startupscreen = false;
     bool selectbol = false;

@@ -172,10 +172,6 @@ void buildControls(Form1& form, QWidget* area)
     auto box = [&](const char* name) { return static_cast<platform::PictureBox*>(made.at(QString::fromUtf8(name))); };
     form.Picture1 = box("Picture1");
     form.Picture2 = box("Picture2");
-    form.Picture3 = box("Picture3");
-    form.Picture4 = box("Picture4");
-    form.Picture5 = box("Picture5");
-    form.Picture6 = box("Picture6");
     form.Label1 = static_cast<QLabel*>(made.at(QStringLiteral("Label1")));
     form.Label7 = static_cast<QLabel*>(made.at(QStringLiteral("Label7")));
     // The two information lines sit over other controls; keep them on top.

@@ -40,10 +40,6 @@ constexpr std::array kControls{
     ControlSpec{"VScroll1",     K::ScrollBar,    "Picture2", 9240, 0, 255, 10095, kNone, false, kBlack, "", "", false, true, F::System, "Thumbnail pages", Cmd::Count, Action::None},
     ControlSpec{"ProgressBar1", K::ProgressBar,  "", 5520, 10620, 9495, 170, kNone, false, kBlack, "", "", false, true, F::System, "Thumbnail progress", Cmd::Count, Action::None},
     ControlSpec{"Label7",       K::Label,        "", 5520, 10600, 9495, 255, kNone, false, kCaptionColour, "", "", true, true, F::InfoLine, "Folder count", Cmd::Count, Action::None},
-    ControlSpec{"Picture3",     K::PictureBox,   "", 240, 600, 2300, 2300,   kBlack, true, kBlack, "", "", false, false, F::System, "Sound thumbnail", Cmd::Count, Action::None},
-    ControlSpec{"Picture4",     K::PictureBox,   "", 2640, 600, 2300, 2300,  kBlack, true, kBlack, "", "", false, false, F::System, "Video thumbnail", Cmd::Count, Action::None},
-    ControlSpec{"Picture5",     K::PictureBox,   "", 480, 4680, 735, 615,    kNone, false, kBlack, "", "", false, false, F::System, "Wallpaper work area", Cmd::Count, Action::None},
-    ControlSpec{"Picture6",     K::PictureBox,   "", 1320, 3120, 2280, 2280, kBlack, true, kBlack, "", "", false, false, F::System, "Thumbnail work area", Cmd::Count, Action::None},
 };
 
 constexpr std::array kLines{

@@ -12,7 +12,8 @@ namespace {
 StepOutcome storeLastFolder(Form1& form)
 {
     core::SettingsFiles settings(form.services().fs);
-    return doneIf(!form.Dir1->folder().isEmpty() && settings.write(form.chemindernierdossier, form.Dir1->folder()));
+    const QString lastFolderFile = form.services().folder.entry(core::ProgramFile::LastFolder);
+    return doneIf(!form.Dir1->folder().isEmpty() && settings.write(lastFolderFile, form.Dir1->folder()));
 }
 
 bool isBareFileName(const QString& name)

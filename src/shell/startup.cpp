@@ -28,8 +28,9 @@ constexpr auto kPlaceholderResource = ":/sounds/tamponWMP.wav";
 StepOutcome openLastFolder(Form1& form, core::SettingsFiles& settings)
 {
     Services& s = form.services();
-    const QString value = settings.read(form.chemindernierdossier);
-    if (settings.size(form.chemindernierdossier).value_or(0) == 0) {
+    const QString lastFolderFile = s.folder.entry(core::ProgramFile::LastFolder);
+    const QString value = settings.read(lastFolderFile);
+    if (settings.size(lastFolderFile).value_or(0) == 0) {
         form.Drive1->setDrive(s.places.home());
         return browser::openDriveFolder(form) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
     }
@@ -77,28 +78,19 @@ std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
              return StepOutcome::Done;
          }},
         {"no thumbnails yet", [&] { form.changementdossier = false; return StepOutcome::Done; }},
-        {"find the program folder",
-         [&] {
-             form.lecteur = s.places.home().root;
-             form.chemindiaporama = s.folder.entry(core::ProgramFile::SlideShow);
-             form.cheminreglagesavances = s.folder.entry(core::ProgramFile::AdvancedSettings);
-             form.chemintypesfichiers = s.folder.entry(core::ProgramFile::FileTypes);
-             form.chemindernierdossier = s.folder.entry(core::ProgramFile::LastFolder);
-             return StepOutcome::Done;
-         }},
         {"prepare the program folder", [&] { return doneIf(prepareProgramFolder(s.fs, s.folder)); }},
         {"add the notification-area icon", [&] { return doneIf(loadForm12(form)); }},
         {"apply the slide show settings",
          [&] {
-             form.slideShow = core::slideShowFromValue(settings.read(form.chemindiaporama));
+             form.slideShow = core::slideShowFromValue(settings.read(s.folder.entry(core::ProgramFile::SlideShow)));
              return StepOutcome::Done;
          }},
         {"apply the advanced settings",
          [&] {
              core::AdvancedSettings a{form.File1->showSystemFiles(), form.File1->showHiddenFiles(),
                                 form.demandeconfirmation, form.startupscreen};
-             core::applyAdvancedValue(settings.read(form.cheminreglagesavances),
-                                settings.size(form.cheminreglagesavances), a);
+             const QString advancedFile = s.folder.entry(core::ProgramFile::AdvancedSettings);
+             core::applyAdvancedValue(settings.read(advancedFile), settings.size(advancedFile), a);
              form.File1->setShowSystemFiles(a.showSystemFiles);
              form.File1->setShowHiddenFiles(a.showHiddenFiles);
              form.demandeconfirmation = a.demandeconfirmation;
@@ -123,7 +115,7 @@ std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
         {"show selections", [&] { form.selectbol = true; return StepOutcome::Done; }},
         {"apply the file types",
          [&] {
-             form.File1->setPattern(core::fileListPattern(settings.read(form.chemintypesfichiers)));
+             form.File1->setPattern(core::fileListPattern(settings.read(s.folder.entry(core::ProgramFile::FileTypes))));
              return StepOutcome::Done;
          }},
         {"open the last folder",

@@ -67,7 +67,6 @@ void TestStartup::firstStart()
     QVERIFY(form->selectbol);
     QVERIFY(form->changementdossier); // the first list was built
     QCOMPARE(form->List1->count(), 2);
-    QCOMPARE(form->lecteur, env.home);
     QCOMPARE(form->File1->pattern(), QStringLiteral("*.bmp"));
     QCOMPARE(form->Drive1->drive().root, env.home);
     QCOMPARE(form->Dir1->folder(), env.home);

@@ -15,8 +15,8 @@ bool ScriptedMediaPlayer::open(const QString& path)
     calls_ << QStringLiteral("open ") + path;
     changeState(Stopped); // the previous clip is closed first
     position_ = 0;
-    held_ = openResult_ ? path : QString();
-    return openResult_;
+    held_ = path;
+    return true;
 }
 
 void ScriptedMediaPlayer::play()

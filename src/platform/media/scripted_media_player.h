@@ -38,8 +38,7 @@ public:
     void clearCalls() { calls_.clear(); }
     const QString& held() const { return held_; }
 
-    // The script: what the next open returns and what the clip tells.
-    void setOpenResult(bool result) { openResult_ = result; }
+    // The script: what the clip tells.
     void setClip(double durationSeconds, const QString& title = {}, const QString& author = {});
     void setElapsed(double seconds) { position_ = seconds; }
 
@@ -54,7 +53,6 @@ private:
 
     QStringList calls_;
     QString held_;
-    bool openResult_ = true;
     int state_ = Stopped;
     double position_ = 0;
     double duration_ = 0;

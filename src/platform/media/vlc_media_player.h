@@ -55,7 +55,6 @@ private:
     void haltEngine();
     void releaseHeld();
     void changeState(int state);
-    void prepareVideo(libvlc_media_t* media);
     void applyVolume();
     libvlc_media_t* currentMedia() const;
 

@@ -1,5 +1,8 @@
 #include "fileops/clipboard_list.h"
 
+#include "core/program_folder.h"
+#include "platform/file_system.h"
+
 namespace fileops {
 
 bool isBareName(const QString& name)
@@ -34,6 +37,17 @@ QStringList clipboardListNames(const QByteArray& content)
             names.append(name);
     }
     return names;
+}
+
+std::optional<QStringList> readClipboardList(platform::FileSystem& fs, const core::ProgramFolder& program)
+{
+    const QString list = program.entry(core::ProgramFile::FileClipboard);
+    if (!fs.createEmptyIfMissing(list))
+        return std::nullopt;
+    const std::optional<QByteArray> content = fs.readFile(list, kClipboardListLimit);
+    if (!content)
+        return std::nullopt;
+    return clipboardListNames(*content);
 }
 
 QString deleteQuestion(int selected)

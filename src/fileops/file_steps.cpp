@@ -67,12 +67,10 @@ void deleteFiles(const QString& folder, const QStringList& names, FailureReport&
 void pasteInto(platform::FileSystem& fs, const core::ProgramFolder& program, const QString& folder,
                FailureReport& report)
 {
-    const QString list = program.entry(core::ProgramFile::FileClipboard);
-    fs.createEmptyIfMissing(list);
-    const std::optional<QByteArray> content = fs.readFile(list, 64 << 20);
-    if (!content)
+    const std::optional<QStringList> names = readClipboardList(fs, program);
+    if (!names)
         return;
-    for (const QString& name : clipboardListNames(*content)) {
+    for (const QString& name : *names) {
         const platform::CopyResult result = platform::copyFileReplacing(
             program.inside(core::ProgramFile::WorkFolder, name), core::joinPath(folder, name));
         if (result != platform::CopyResult::Done)

@@ -5,6 +5,7 @@
 #include "shell/form1.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
+#include "fileops/clipboard_list.h"
 
 namespace shell {
 
@@ -14,12 +15,6 @@ StepOutcome storeLastFolder(Form1& form)
     core::SettingsFiles settings(form.services().fs);
     const QString lastFolderFile = form.services().folder.entry(core::ProgramFile::LastFolder);
     return doneIf(!form.Dir1->folder().isEmpty() && settings.write(lastFolderFile, form.Dir1->folder()));
-}
-
-bool isBareFileName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(u'/') && !name.contains(QChar(0));
 }
 } // namespace
 
@@ -35,21 +30,13 @@ bool deleteFilesIn(platform::FileSystem& fs, const QString& folder)
 
 bool deleteClipboardCopies(platform::FileSystem& fs, const core::ProgramFolder& folder)
 {
-    const QString list = folder.entry(core::ProgramFile::FileClipboard);
-    if (!fs.createEmptyIfMissing(list))
-        return false;
-    const std::optional<QByteArray> content = fs.readFile(list, core::SettingsFiles::kLargestRead);
-    if (!content)
+    const std::optional<QStringList> names = fileops::readClipboardList(fs, folder);
+    if (!names)
         return false;
     bool all = true;
-    for (QByteArray line : content->split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.size() < 2)
-            continue;
-        const QString name = QString::fromUtf8(line.mid(1, line.size() - 2));
+    for (const QString& name : *names) {
         const QString path = folder.inside(core::ProgramFile::WorkFolder, name);
-        if (!isBareFileName(name) || !fs.isFile(path))
+        if (!fs.isFile(path))
             continue;
         all = fs.deleteFile(path) && all;
     }

@@ -30,6 +30,7 @@ private slots:
     void readOnlyFiles();
     void pasteWithoutListFile();
     void tamperedListStaysInTheFolder();
+    void longListIsPastedWhole();
     void failedWorkCopyKeepsItsSource();
     void deletingEverything();
 
@@ -248,6 +249,30 @@ void TestFileClipboard::tamperedListStaysInTheFolder()
     form_->runCommand(Action::Paste, Origin::Menu);
     QCOMPARE(filesIn(other_), QStringList{"ok.jpg"});
     QCOMPARE(filesIn(env_->home), QStringList{});
+    QVERIFY(env_->boxes.asked().isEmpty());
+}
+
+// A cut of 4 500 files with 250-byte names leaves a list of more than 1 MiB:
+// the names past the first MiB are pasted too.
+void TestFileClipboard::longListIsPastedWhole()
+{
+    const QDir work(env_->entry(core::ProgramFile::WorkFolder));
+    QStringList names;
+    QByteArray list;
+    for (int i = 0; i < 4500; ++i) {
+        const QString name = QString(240, u'n') + QString::number(100000 + i) + QStringLiteral(".jpg");
+        names << name;
+        list += "\"" + name.toUtf8() + "\"\r\n";
+        testing::TestEnv::put(work.filePath(name), name.toUtf8());
+    }
+    QVERIFY(list.size() > 1 << 20);
+    testing::TestEnv::put(env_->entry(core::ProgramFile::FileClipboard), list);
+
+    open(other_);
+    form_->runCommand(Action::Paste, Origin::Menu);
+    QCOMPARE(filesIn(other_), names);
+    QCOMPARE(testing::TestEnv::contentOf(other_ + '/' + names.last()), names.last().toUtf8());
+    QCOMPARE(form_->List1->count(), 4500);
     QVERIFY(env_->boxes.asked().isEmpty());
 }
 

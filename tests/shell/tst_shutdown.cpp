@@ -23,6 +23,7 @@ private slots:
     void quitEmptiesWorkFoldersAndStoresFolder_data();
     void quitEmptiesWorkFoldersAndStoresFolder();
     void clipboardListStaysInsideWorkFolder();
+    void longClipboardListIsDeletedWhole();
     void missingClipboardListIsCreated();
 
 private:
@@ -111,6 +112,24 @@ void TestShutdown::clipboardListStaysInsideWorkFolder()
     form_->action(Cmd::menu_quitter)->trigger();
     QVERIFY(!form_->isVisible());
     QCOMPARE(testing::TestEnv::contentOf(outside), QByteArray("precious"));
+}
+
+// The list of a cut of 4 500 files with 250-byte names runs past 1 MiB:
+// every work copy it names is deleted, those past the first MiB too.
+void TestShutdown::longClipboardListIsDeletedWhole()
+{
+    QByteArray list;
+    for (int i = 0; i < 4500; ++i) {
+        const QString name = QString(240, u'n') + QString::number(100000 + i) + QStringLiteral(".jpg");
+        list += "\"" + name.toUtf8() + "\"\r\n";
+        testing::TestEnv::put(work_ + name, "copy");
+    }
+    QVERIFY(list.size() > 1 << 20);
+    testing::TestEnv::put(work_ + "notlisted.jpg", "copy");
+    testing::TestEnv::put(env_->entry(core::ProgramFile::FileClipboard), list);
+
+    QVERIFY(deleteClipboardCopies(env_->fs, env_->folder));
+    QCOMPARE(QDir(work_).entryList(QDir::Files), QStringList{"notlisted.jpg"});
 }
 
 void TestShutdown::missingClipboardListIsCreated()

@@ -52,7 +52,7 @@ std::vector<StepReport> runQuit(Form1& form)
          [&] { return doneIf(deleteClipboardCopies(form.services().fs, form.services().folder)); }},
         {"close the main window", [&] { return doneIf(form.close()); }},
     };
-    return runSteps(steps);
+    return runSteps(steps, quitLog());
 }
 
 std::vector<StepReport> runMainWindowClosing(Form1& form)
@@ -72,7 +72,7 @@ std::vector<StepReport> runMainWindowClosing(Form1& form)
              return StepOutcome::Done;
          }},
     };
-    return runSteps(steps);
+    return runSteps(steps, closingLog());
 }
 
 } // namespace shell

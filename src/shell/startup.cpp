@@ -46,10 +46,10 @@ StepOutcome openLastFolder(Form1& form, core::SettingsFiles& settings)
     return browser::openFolder(form, folder) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
 }
 
-void fallBackToHome(Form1& form)
+StepOutcome fallBackToHome(Form1& form)
 {
     form.Drive1->setDrive(form.services().places.home());
-    browser::openDriveFolder(form);
+    return browser::openDriveFolder(form) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
 }
 } // namespace
 
@@ -130,7 +130,7 @@ std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
          }},
         {"set the folder commands", [&] { browser::setFolderCommands(form); return StepOutcome::Done; }},
     };
-    return runSteps(steps, [&] { fallBackToHome(form); });
+    return runSteps(steps, startupLog(), {"fall back to the home place", [&] { return fallBackToHome(form); }});
 }
 
 } // namespace shell

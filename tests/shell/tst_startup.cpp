@@ -196,6 +196,8 @@ void TestStartup::unwritableProgramFolder()
     testing::TestEnv::put(env.dataHome, "not a folder");
     testing::TestEnv::put(env.home + "/a.bmp", "x");
     auto form = env.makeForm();
+    // The skipped step is written to the start-up log.
+    QTest::ignoreMessage(QtWarningMsg, "step \"prepare the program folder\": failed");
     const auto reports = runStartup(*form);
     const auto failed = std::find_if(reports.begin(), reports.end(),
                                      [](const StepReport& r) { return r.outcome != StepOutcome::Done; });

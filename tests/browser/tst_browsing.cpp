@@ -333,11 +333,25 @@ void TestBrowsing::driveNotReady()
 
 void TestBrowsing::oddFileNames()
 {
-    // Names Linux allows and a careless list would trip on.
-    const QList<QByteArray> names{
-        "line\nbreak.bmp", "tab\there.bmp", "-starts-with-dash.bmp", "  spaces  .bmp", "quote\"d.bmp",
-        QByteArray(251, 'L') + ".bmp", "bad-utf8-\xff\xfe.bmp", "\xc3\xa9t\xc3\xa9.bmp",
+    // Names Linux allows and a careless list would trip on. Every one is
+    // previewed but the name that is not UTF-8: Qt cannot carry its bytes
+    // back to the disk, so that file cannot be opened.
+    struct OddName {
+        QByteArray bytes;
+        bool previewed;
     };
+    const QList<OddName> oddNames{
+        {"line\nbreak.bmp", true},       {"tab\there.bmp", true},       {"-starts-with-dash.bmp", true},
+        {"  spaces  .bmp", true},        {"quote\"d.bmp", true},        {QByteArray(251, 'L') + ".bmp", true},
+        {"bad-utf8-\xff\xfe.bmp", false}, {"\xc3\xa9t\xc3\xa9.bmp", true},
+    };
+    QList<QByteArray> names;
+    QStringList expectedPreviews;
+    for (const OddName& odd : oddNames) {
+        names << odd.bytes;
+        if (odd.previewed)
+            expectedPreviews << QString::fromUtf8(odd.bytes);
+    }
     for (const QByteArray& n : names) {
         QImage image(QSize(8, 6), QImage::Format_RGB32);
         image.fill(Qt::green);
@@ -360,13 +374,24 @@ void TestBrowsing::oddFileNames()
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f]"))), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("BMP")));
     }
-    // Each picture with a name Qt can carry is previewed by its row.
+    // Each picture with a name Qt can carry is previewed by its row; the
+    // other one leaves the preview empty.
+    QStringList previewed;
+    int emptyPreviews = 0;
     for (int row = 0; row < form_->List1->count(); ++row) {
         form_->List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        const QString name = form_->File1->currentName();
-        const bool reachable = QFileInfo::exists(dir_ + "/" + name);
-        QCOMPARE(form_->Label1->text(), reachable ? QStringLiteral("Size in pixels :     8x6") : QString());
+        const QString caption = form_->Label1->text();
+        if (caption.isEmpty()) {
+            ++emptyPreviews;
+            continue;
+        }
+        QCOMPARE(caption, QStringLiteral("Size in pixels :     8x6"));
+        previewed << form_->File1->currentName();
     }
+    previewed.sort();
+    expectedPreviews.sort();
+    QCOMPARE(previewed, expectedPreviews);
+    QCOMPARE(emptyPreviews, 1);
     QCOMPARE(form_->List1->item(0)->text().left(6), QStringLiteral("  spac"));
     for (const QByteArray& n : names) // bytes Qt cannot carry: removed by their raw name
         std::remove((QFile::encodeName(dir_) + "/" + n).constData());

@@ -25,7 +25,7 @@ void TestFitAndCentre::placement_data()
     QTest::newRow("800x600") << QSize(800, 600) << false << QRect(0, 23, 351, 263);
     QTest::newRow("400x380 cut top and bottom") << QSize(400, 380) << false << QRect(0, -12, 351, 333);
     QTest::newRow("600x800") << QSize(600, 800) << false << QRect(58, 0, 233, 311);
-    QTest::newRow("600x800 fitted to height") << QSize(600, 800) << false << QRect(58, 0, 233, 311);
+    QTest::newRow("500x100 too wide only") << QSize(500, 100) << false << QRect(0, 120, 351, 70);
     QTest::newRow("2000x2000 at the left edge") << QSize(2000, 2000) << false << QRect(0, 0, 311, 311);
     QTest::newRow("100x311 too high") << QSize(100, 311) << false << QRect(125, 0, 99, 311);
     QTest::newRow("1x1000 strip") << QSize(1, 1000) << false << QRect(174, 0, 1, 311);

@@ -7,7 +7,6 @@
 #include "browser/file_list_box.h"
 #include "browser/folder_tree.h"
 #include "platform/picture_box.h"
-#include "core/date_text.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,6 +37,8 @@ private slots:
     void titleClock();
     void keypadMovesVolume();
     void everyControlHasAnAccessibleName();
+    void menuItemsAreNamed_data();
+    void menuItemsAreNamed();
 
 private:
     std::unique_ptr<testing::TestEnv> env_;
@@ -247,22 +248,20 @@ void TestMainWindow::oneCommandPerAction()
 
 void TestMainWindow::titleClock()
 {
+    // The tests run in the C locale: Qt's C short date ("d MMM yyyy") and
+    // long time, without the time zone.
+    QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
     const QDateTime before(QDate(2026, 12, 31), QTime(23, 59, 59, 900));
     env_->clock.set(before);
     form_->updateTitle();
-    const QString title = form_->windowTitle();
-    QVERIFY(title.startsWith(QStringLiteral("Brannock's Picture Viewer  --  ")));
-    QCOMPARE(title, QStringLiteral("Brannock's Picture Viewer  --  ") + core::shortDateText(before.date())
-                        + QStringLiteral("  --  ") + core::longTimeText(before.time()));
-    QVERIFY2(title.contains(QStringLiteral("23:59:59")), qPrintable(title));
-    QVERIFY2(!title.contains(QStringLiteral("UTC")), qPrintable(title));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Brannock's Picture Viewer  --  31 Dec 2026  --  23:59:59"));
 
     // At midnight the next tick of the clock timer writes the new date.
     env_->clock.set(before.addMSecs(200));
     QVERIFY(form_->Timer1->isActive());
     QCOMPARE(form_->Timer1->interval(), 250);
-    QTRY_VERIFY_WITH_TIMEOUT(form_->windowTitle().contains(core::shortDateText(QDate(2027, 1, 1))), 1000);
-    QVERIFY(form_->windowTitle().contains(QStringLiteral("00:00:00")));
+    const QString midnight = QStringLiteral("Brannock's Picture Viewer  --  1 Jan 2027  --  00:00:00");
+    QTRY_COMPARE_WITH_TIMEOUT(form_->windowTitle(), midnight, 5000);
 }
 
 void TestMainWindow::keypadMovesVolume()
@@ -297,13 +296,40 @@ void TestMainWindow::everyControlHasAnAccessibleName()
             unnamed << w->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
-    for (Cmd id : {Cmd::menu_couper, Cmd::menu_souris_proprietes_detaillees, Cmd::menu_souris_nouveau_dossier}) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form_->action(id)->associatedObjects().first());
-        QVERIFY(a);
-    }
     QCOMPARE(QAccessible::queryAccessibleInterface(form_->List1)->text(QAccessible::Name), QStringLiteral("File list"));
     QCOMPARE(QAccessible::queryAccessibleInterface(form_->button(Cmd::Command5))->text(QAccessible::Name),
              QStringLiteral("Delete"));
+}
+
+void TestMainWindow::menuItemsAreNamed_data()
+{
+    QTest::addColumn<Cmd>("command");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Edit menu: Cut") << Cmd::menu_couper << "Cut";
+    QTest::newRow("file list's menu: Detailed properties") << Cmd::menu_souris_proprietes_detaillees
+                                                           << "Detailed properties";
+    QTest::newRow("folder tree's menu: New folder") << Cmd::menu_souris_nouveau_dossier << "New folder";
+}
+
+// A screen reader reads a menu item by its caption, without the mnemonic's "&".
+void TestMainWindow::menuItemsAreNamed()
+{
+    QFETCH(Cmd, command);
+    QFETCH(QString, name);
+    QAction* action = form_->action(command);
+    QVERIFY(action);
+    auto* menu = qobject_cast<QMenu*>(action->associatedObjects().value(0));
+    QVERIFY(menu);
+    QAccessibleInterface* menuFace = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(menuFace);
+    QAccessibleInterface* item = nullptr;
+    for (int i = 0; i < menuFace->childCount() && !item; ++i) {
+        if (QAccessibleInterface* child = menuFace->child(i); child && child->object() == action)
+            item = child;
+    }
+    QVERIFY2(item, "the menu does not offer the item to a screen reader");
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -110,6 +110,7 @@ void TestPrint::layout()
     const tools::TwipsRect onPage = tools::printedPlace(laid.place);
     QCOMPARE(onPage.left, printed.left);
     QCOMPARE(onPage.top, printed.top);
+    QVERIFY2(std::abs(onPage.width - printed.width) < 0.001, qPrintable(QString::number(onPage.width, 'f', 6)));
     QCOMPARE(onPage.height, printed.height);
 }
 

@@ -2,7 +2,7 @@
 // read as what they show and announce their changes (once per change, not
 // once per timer tick), the buttons are reached by Tab from left to right,
 // and the right-click menus open from the keyboard.
-#include "platform/media/x_server.h"
+#include "support/x_server.h"
 #include "support/accessibility_bus.h"
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
@@ -230,7 +230,7 @@ void TestAccessibility::propertiesTextReadAsShown()
 // session with a screen reader would.
 int main(int argc, char** argv)
 {
-    media_test::XServer display;
+    testing::XServer display;
     testing::AccessibilityBus bus;
     if (!bus.started())
         qFatal("dbus-daemon could not start a session bus");

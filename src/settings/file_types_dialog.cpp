@@ -166,13 +166,12 @@ void openFileTypes(shell::Form1& form)
     QWidget* open = form.form(QStringLiteral("Form2"));
     // A dialog that has closed is on its way out: a new one reads the saved choice.
     if (open && !open->isHidden()) {
-        open->raise();
-        open->activateWindow();
+        shell::showInFront(open);
         return;
     }
     auto* dialog = new FileTypesDialog(form);
     form.adopt(QStringLiteral("Form2"), dialog);
-    dialog->show();
+    shell::showInFront(dialog);
 }
 
 void wireFileTypes(shell::Form1& form)

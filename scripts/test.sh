@@ -8,7 +8,8 @@
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
-# Tests that need a real X server start their own Xvfb (see tests/xvfb-test.sh).
+# Tests that need a real X server start their own Xvfb, and openbox where they
+# need a window manager (see tests/support/x_server.h).
 
 "$top/scripts/setup.sh"
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)" "$@")

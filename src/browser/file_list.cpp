@@ -89,8 +89,11 @@ void FileList::setCurrentIndex(int index)
 
 bool FileList::matches(const QString& name) const
 {
-    if (!showHidden_ && name.startsWith(u'.'))
-        return false;
+    return !hidesAsHidden(name) && patternMatches(name);
+}
+
+bool FileList::patternMatches(const QString& name) const
+{
     if (matchAll_)
         return true;
     for (const QString& suffix : suffixes_) {

@@ -30,6 +30,10 @@ public:
     bool showHiddenFiles() const { return showHidden_; }
     void setShowSystemFiles(bool on);
     void setShowHiddenFiles(bool on);
+    // The pattern lists the name (the hidden-files switch aside).
+    bool patternMatches(const QString& name) const;
+    // The hidden-files switch leaves the name out, whatever the pattern.
+    bool hidesAsHidden(const QString& name) const { return !showHidden_ && name.startsWith(u'.'); }
 
     int count() const { return static_cast<int>(entries_.size()); }
     QString name(int index) const;

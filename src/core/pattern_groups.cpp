@@ -45,6 +45,21 @@ QStringList patternParts(const QString& pattern)
     return parts;
 }
 
+std::optional<std::size_t> groupOf(const QString& name)
+{
+    // As the list's "*.ext" patterns match: the name ends with the dot and
+    // the extension, in any case.
+    for (std::size_t row = 0; row < kGroupCount; ++row) {
+        for (std::string_view listed : kPatternGroups[row].extensions) {
+            const QLatin1String extension(listed.data(), qsizetype(listed.size()));
+            if (!listed.empty() && name.size() > extension.size()
+                && name.endsWith(extension, Qt::CaseInsensitive) && name[name.size() - extension.size() - 1] == u'.')
+                return row;
+        }
+    }
+    return std::nullopt;
+}
+
 QString defaultListPattern()
 {
     return patternParts(groupPattern(kPatternGroups.front())).front();

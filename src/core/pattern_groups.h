@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace core {
@@ -46,6 +47,9 @@ QString groupPattern(const PatternGroup& group);
 QString patternOf(const GroupChoice& choice);
 // The parts of a list pattern, trimmed, empty ones left out.
 QStringList patternParts(const QString& pattern);
+
+// The row of the group whose patterns list the name.
+std::optional<std::size_t> groupOf(const QString& name);
 
 // The pattern the list starts with when "types.brk" names none: the first
 // pattern of the first group ("*.bmp").

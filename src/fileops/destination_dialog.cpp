@@ -95,7 +95,6 @@ DestinationDialog::DestinationDialog(shell::Form1& form, Kind kind)
     setObjectName(QString::fromUtf8(texts.formName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(texts.title));
-    setAccessibleName(windowTitle());
     setFixedSize(toPixels(kClientTwips.width()), toPixels(kClientTwips.height()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colourOf(shell::kWindowColour));
@@ -207,13 +206,12 @@ DestinationDialog* openDestinationDialog(shell::Form1& form, DestinationDialog::
 {
     const QString name = QString::fromUtf8(textsOf(kind).formName);
     if (auto* open = qobject_cast<DestinationDialog*>(form.form(name))) {
-        open->raise();
-        open->activateWindow();
+        shell::showInFront(open);
         return open;
     }
     auto* dialog = new DestinationDialog(form, kind);
     form.adopt(name, dialog);
-    dialog->show();
+    shell::showInFront(dialog);
     return dialog;
 }
 

@@ -39,7 +39,6 @@ FileDialog::FileDialog(const char* formName, const QString& title, int widthTwip
     setObjectName(QString::fromUtf8(formName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    setAccessibleName(title);
     setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colourOf(shell::kWindowColour));

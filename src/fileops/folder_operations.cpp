@@ -10,6 +10,7 @@
 #include "platform/folder_removal.h"
 #include "platform/message_boxes.h"
 #include "shell/form1.h"
+#include "shell/window_look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,8 +68,7 @@ Dialog* bringToFront(shell::Form1& form, const char* formName)
 {
     auto* open = qobject_cast<Dialog*>(form.form(QString::fromUtf8(formName)));
     if (open) {
-        open->raise();
-        open->activateWindow();
+        shell::showInFront(open);
         open->Text1->setFocus();
     }
     return open;
@@ -81,8 +81,7 @@ void openFolderDialog(shell::Form1& form, FolderNameDialog::Kind kind)
         return;
     auto* dialog = new FolderNameDialog(form, kind);
     form.adopt(QString::fromUtf8(name), dialog);
-    dialog->show();
-    dialog->activateWindow();
+    shell::showInFront(dialog);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "fileops/naming.h"
 #include "fileops/rename_series.h"
 #include "shell/form1.h"
+#include "shell/window_look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -79,8 +80,7 @@ void openRenameFile(shell::Form1& form)
 {
     releaseMainMedia(form);
     if (auto* open = qobject_cast<Form4*>(form.form(QStringLiteral("Form4")))) {
-        open->raise();
-        open->activateWindow();
+        shell::showInFront(open);
         open->Text1->setFocus();
         open->Text1->selectAll();
         return;
@@ -90,8 +90,7 @@ void openRenameFile(shell::Form1& form)
         return;
     auto* dialog = new Form4(form, form.File1->folder(), name);
     form.adopt(QStringLiteral("Form4"), dialog);
-    dialog->show();
-    dialog->activateWindow();
+    shell::showInFront(dialog);
 }
 
 void wireRenaming(shell::Form1& form)

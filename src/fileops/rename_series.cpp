@@ -5,6 +5,7 @@
 #include "browser/recalcul.h"
 #include "fileops/naming.h"
 #include "shell/form1.h"
+#include "shell/window_look.h"
 #include "shell/main_window_layout.h"
 
 #include <QLabel>
@@ -92,8 +93,7 @@ void openRenameSeries(shell::Form1& form)
 {
     releaseMainMedia(form);
     if (auto* open = qobject_cast<Form17*>(form.form(QStringLiteral("Form17")))) {
-        open->raise();
-        open->activateWindow();
+        shell::showInFront(open);
         open->Text2->setFocus();
         return;
     }
@@ -106,8 +106,7 @@ void openRenameSeries(shell::Form1& form)
         return;
     auto* dialog = new Form17(form, form.File1->folder(), names);
     form.adopt(QStringLiteral("Form17"), dialog);
-    dialog->show();
-    dialog->activateWindow();
+    shell::showInFront(dialog);
 }
 
 } // namespace fileops

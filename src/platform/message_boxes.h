@@ -4,6 +4,7 @@
 // told it to and keeps every request for the test to read.
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -29,12 +30,12 @@ public:
 
 class WidgetMessageBoxes final : public MessageBoxes {
 public:
-    explicit WidgetMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
-    void setParent(QWidget* parent) { parent_ = parent; }
+    // owner: the window each box is shown over, asked anew for every box.
+    void setOwner(std::function<QWidget*()> owner) { owner_ = std::move(owner); }
     BoxAnswer ask(const BoxRequest& request) override;
 
 private:
-    QWidget* parent_;
+    std::function<QWidget*()> owner_;
 };
 
 class ScriptedMessageBoxes final : public MessageBoxes {

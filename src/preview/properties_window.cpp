@@ -39,9 +39,10 @@ QColor colour(const shell::Rgb& c) { return QColor(c.r, c.g, c.b); }
 void show(shell::Form1& form, PropertiesWindow::Kind kind, const QString& text)
 {
     const Geometry& g = kind == PropertiesWindow::Kind::Picture ? kPictureWindow : kClipWindow;
-    auto* window = new PropertiesWindow(kind, text, &form);
+    // Opened from the main window's list or from the full-screen viewer.
+    auto* window = new PropertiesWindow(kind, text, form.frontWindow());
     form.adopt(QString::fromUtf8(g.formName), window);
-    window->show();
+    shell::showInFront(window);
 }
 
 QString currentPath(shell::Form1& form)
@@ -59,7 +60,6 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     setObjectName(QString::fromUtf8(g.formName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Detailed Properties"));
-    setAccessibleName(QStringLiteral("Detailed Properties"));
     setFixedSize(shell::toPixels(g.window.width()), shell::toPixels(g.window.height()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour(shell::kWindowColour));

@@ -92,13 +92,12 @@ void openAdvancedSettings(shell::Form1& form)
     QWidget* open = form.form(QStringLiteral("Form14"));
     // A dialog that has closed is on its way out: a new one reads the saved switches.
     if (open && !open->isHidden()) {
-        open->raise();
-        open->activateWindow();
+        shell::showInFront(open);
         return;
     }
     auto* dialog = new AdvancedDialog(form);
     form.adopt(QStringLiteral("Form14"), dialog);
-    dialog->show();
+    shell::showInFront(dialog);
 }
 
 void wireAdvancedSettings(shell::Form1& form)

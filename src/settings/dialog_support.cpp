@@ -71,7 +71,6 @@ void setUpDialog(QWidget* dialog, const char* formName, const QString& caption, 
     dialog->setObjectName(QString::fromUtf8(formName));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(caption);
-    dialog->setAccessibleName(caption);
     dialog->setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
     paintInProgramColour(dialog);
     dialog->setFont(dialogFont());

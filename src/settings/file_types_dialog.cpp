@@ -124,15 +124,29 @@ void FileTypesDialog::selectAllOrNothing()
 
 void FileTypesDialog::saveAndApply()
 {
-    const core::GroupChoice chosen = choice();
-    const QString pattern = core::patternOf(chosen);
+    applyFileTypes(form_, choice());
+}
+
+void applyFileTypes(shell::Form1& form, const core::GroupChoice& choice)
+{
+    const QString pattern = core::patternOf(choice);
     // Setting the pattern re-reads the folder.
-    form_.File1->setPattern(pattern);
-    bool saved = writeChoice(form_, form_.services().folder.entry(core::ProgramFile::FileTypes), pattern);
-    saved = writeChoice(form_, casesPath(form_), core::boxesValue(chosen)) && saved;
-    returnToSortedList(form_);
+    form.File1->setPattern(pattern);
+    bool saved = writeChoice(form, form.services().folder.entry(core::ProgramFile::FileTypes), pattern);
+    saved = writeChoice(form, casesPath(form), core::boxesValue(choice)) && saved;
+    returnToSortedList(form);
     if (!saved)
-        tellNotSaved(form_, QStringLiteral("File types"));
+        tellNotSaved(form, QStringLiteral("File types"));
+}
+
+void switchOnFileTypes(shell::Form1& form, std::size_t row)
+{
+    core::GroupChoice choice = core::choiceFromBoxesValue(readChoice(form, casesPath(form)));
+    choice[row] = true;
+    auto* open = qobject_cast<FileTypesDialog*>(form.form(QStringLiteral("Form2")));
+    if (open && !open->isHidden())
+        open->box(row)->setChecked(true);
+    applyFileTypes(form, choice);
 }
 
 void FileTypesDialog::closeEvent(QCloseEvent* event)
@@ -166,13 +180,12 @@ void openFileTypes(shell::Form1& form)
     QWidget* open = form.form(QStringLiteral("Form2"));
     // A dialog that has closed is on its way out: a new one reads the saved choice.
     if (open && !open->isHidden()) {
-        open->raise();
-        open->activateWindow();
+        shell::showInFront(open);
         return;
     }
     auto* dialog = new FileTypesDialog(form);
     form.adopt(QStringLiteral("Form2"), dialog);
-    dialog->show();
+    shell::showInFront(dialog);
 }
 
 void wireFileTypes(shell::Form1& form)

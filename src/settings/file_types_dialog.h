@@ -38,6 +38,15 @@ private:
     bool closed_ = false;
 };
 
+// What closing the dialog does with a choice: the pattern of File1, then
+// "types.brk" and "cases.brk" written, the sorted list back and rebuilt (a
+// message when a file could not be written).
+void applyFileTypes(shell::Form1& form, const core::GroupChoice& choice);
+// The saved choice with the group of a row of the pattern table switched
+// on, applied as when the user checks its box and closes the dialog. An open
+// dialog shows the box checked too, so that closing it keeps the group.
+void switchOnFileTypes(shell::Form1& form, std::size_t row);
+
 // menu_types: releases the media, then opens the dialog (or brings the open
 // one to the front).
 void openFileTypes(shell::Form1& form);

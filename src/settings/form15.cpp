@@ -58,7 +58,6 @@ Form15::Form15(shell::Form1& form)
     setObjectName(QStringLiteral("Form15"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Slide show configuration"));
-    setAccessibleName(QStringLiteral("Slide show configuration"));
     setWindowIcon(form.windowIcon());
     setFixedSize(shell::toPixels(kWindow.width()), shell::toPixels(kWindow.height()));
     QPalette pal = palette();
@@ -154,13 +153,12 @@ void openSlideShowConfiguration(shell::Form1& form)
 {
     form.closeDetailedProperties();
     if (QWidget* open = form.form(QStringLiteral("Form15"))) {
-        open->raise();
-        open->activateWindow();
+        shell::showInFront(open);
         return;
     }
     auto* dialog = new Form15(form);
     form.adopt(QStringLiteral("Form15"), dialog);
-    dialog->show();
+    shell::showInFront(dialog);
 }
 
 void wireSlideShowConfiguration(shell::Form1& form)

@@ -29,6 +29,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -38,7 +41,6 @@ Form1::Form1(Services services, QWidget* parent)
       services_(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
-    setAccessibleName(QStringLiteral("Brannock's Picture Viewer"));
     File1 = new browser::FileList(services_.fs, this);
     File1->setObjectName(QStringLiteral("File1"));
     Timer1 = new QTimer(this);
@@ -117,6 +119,46 @@ void Form1::closeDetailedProperties()
 void Form1::adopt(const QString& formName, QWidget* window)
 {
     forms_[formName] = window;
+    // A transient is kept above its owner by every window manager, also by
+    // one that places a new window under the active one so as not to steal
+    // the focus: no window opens hidden behind the one it came from. (On X11
+    // Qt hands the link to the window manager for dialog-type windows only,
+    // so every secondary window is made a Qt::Dialog.)
+    QWidget* owner = frontWindow();
+    if (!window || !window->isWindow() || owner == window)
+        return;
+    window->winId(); // the native windows, which carry the link
+    owner->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+QWidget* Form1::frontWindow()
+{
+    if (!isHidden())
+        return this;
+    for (const char* name : {"Form6", "Form7"}) {
+        QWidget* viewer = form(QString::fromUtf8(name));
+        if (viewer && viewer->isVisible())
+            return viewer;
+    }
+    return this;
+}
+
+QWidget* Form1::windowForMessages()
+{
+    if (lastShown_ && lastShown_->isVisible())
+        return lastShown_;
+    QWidget* active = QApplication::activeWindow();
+    if (active && isAdopted(active) && active->isVisible())
+        return active;
+    return frontWindow();
+}
+
+bool Form1::isAdopted(const QObject* object) const
+{
+    return std::any_of(forms_.cbegin(), forms_.cend(), [object](const auto& entry) {
+        return entry.second && entry.second == object;
+    });
 }
 
 QWidget* Form1::form(const QString& formName) const
@@ -165,6 +207,13 @@ void Form1::closeEvent(QCloseEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    // Which window came last to the front: one of the program's dialogs and
+    // viewers shown, or the main window activated.
+    if (event->type() == QEvent::WindowActivate && watched == this)
+        lastShown_ = nullptr;
+    else if (event->type() == QEvent::Show && isAdopted(watched)
+             && static_cast<QWidget*>(watched)->windowType() == Qt::Dialog)
+        lastShown_ = static_cast<QWidget*>(watched);
     // The keypad's plus and minus keys move the volume slider one position,
     // whichever control of the window has the focus.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()

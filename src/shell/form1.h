@@ -93,7 +93,17 @@ public:
 
     void closeDetailedProperties();
     // The other windows of the program, by form name, unloaded at the end.
+    // Each is made a transient of the window in front when it is adopted,
+    // the window it is opened from.
     void adopt(const QString& formName, QWidget* window);
+    // The window the user works in: the main window, or the full-screen
+    // viewer or the slide show while it stands in for the main window.
+    QWidget* frontWindow();
+    // The window a message is shown over: the window last shown in front
+    // since the main window was last activated (the print preview that a
+    // question is about), else the active one of the program's windows (a
+    // dialog whose input is refused), else the window in front.
+    QWidget* windowForMessages();
     QWidget* form(const QString& formName) const;
     void unloadForms(std::initializer_list<const char*> names);
 
@@ -114,6 +124,7 @@ protected:
 
 private:
     void showCommandStates(bool everyCommand = false);
+    bool isAdopted(const QObject* object) const;
 
     Services services_;
     CommandStates commands_;
@@ -121,6 +132,7 @@ private:
     std::array<QPushButton*, kCmdCount> buttons_{};
     std::map<Action, std::function<void(Origin)>> handlers_;
     std::map<QString, QPointer<QWidget>> forms_;
+    QPointer<QWidget> lastShown_;
     bool closing_ = false;
 };
 

@@ -13,7 +13,8 @@ Form16::Form16(QWidget* mainWindow)
       mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Form16"));
-    setAccessibleName(QStringLiteral("Brannock's Picture Viewer is starting"));
+    // Never shown on its borderless frame; it names the window for assistive tools.
+    setWindowTitle(QStringLiteral("Brannock's Picture Viewer is starting"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(800, 600);
     auto* picture = new QLabel(this);

@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     platform::SystemNotificationIcon tray;
     shell::Form1 form(shell::Services{fs, boxes, clock, *media, places, folder,
                                       platform::Desktop{desktopTools, links, printers, tray}});
-    boxes.setParent(&form);
+    boxes.setOwner([&form] { return form.windowForMessages(); });
     QObject::connect(&form, &shell::Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &platform::SingleInstance::pathReceived, &form,
                      [&form](const QString& handed) { shell::openHandedPath(form, handed); });

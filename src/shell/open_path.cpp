@@ -10,7 +10,10 @@
 #include "platform/message_boxes.h"
 #include "platform/places.h"
 #include "preview/selection.h"
+#include "core/pattern_groups.h"
+#include "settings/file_types_dialog.h"
 #include "shell/form1.h"
+#include "shell/window_look.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,31 +44,52 @@ OpenPathResult openPath(Form1& form, const QString& path)
     if (isFolder)
         return OpenPathResult::Opened;
 
-    const int row = int(form.File1->entries().indexOf(QFileInfo(absolute).fileName()));
-    if (row >= 0) {
-        // One change, one processing: the row is chosen quietly, then shown.
-        const bool shows = form.selectbol;
-        form.selectbol = false;
-        form.List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        form.selectbol = shows;
-        preview::selectionProcessing(form);
-        form.List1->scrollToItem(form.List1->item(row));
+    const QString name = QFileInfo(absolute).fileName();
+    int row = int(form.File1->entries().indexOf(name));
+    if (row < 0) {
+        const std::optional<std::size_t> group = core::groupOf(name);
+        if (!group)
+            return OpenPathResult::NotAKind;
+        if (form.File1->hidesAsHidden(name))
+            return OpenPathResult::HiddenFile;
+        if (!form.File1->patternMatches(name))
+            settings::switchOnFileTypes(form, *group);
+        row = int(form.File1->entries().indexOf(name));
+        if (row < 0)
+            return OpenPathResult::NotFound; // gone meanwhile
     }
+    // One change, one processing: the row is chosen quietly, then shown.
+    const bool shows = form.selectbol;
+    form.selectbol = false;
+    form.List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    form.selectbol = shows;
+    preview::selectionProcessing(form);
+    form.List1->scrollToItem(form.List1->item(row));
     return OpenPathResult::Opened;
 }
 
-QString pathNotOpenedText(const QString& path)
+QString openPathMessage(OpenPathResult result, const QString& path)
 {
-    return QStringLiteral("Unable to open \"%1\" !").arg(path);
+    switch (result) {
+    case OpenPathResult::Opened: return {};
+    case OpenPathResult::NotFound: return QStringLiteral("Unable to open \"%1\" !").arg(path);
+    case OpenPathResult::NotAKind:
+        return QStringLiteral("Unable to show \"%1\" : not a picture, sound or video file !").arg(path);
+    case OpenPathResult::HiddenFile:
+        return QStringLiteral("Unable to show \"%1\" : hidden files are not listed (Options > Advanced) !").arg(path);
+    }
+    return {};
 }
 
 void openHandedPath(Form1& form, const QString& path)
 {
-    if (!path.isEmpty() && openPath(form, path) == OpenPathResult::NotFound)
-        form.services().boxes.ask({QStringLiteral("Message Brannock"), pathNotOpenedText(path),
-                                   platform::BoxIcon::Warning, platform::BoxButtons::Ok});
-    form.raise();
-    form.activateWindow();
+    if (!path.isEmpty()) {
+        const QString message = openPathMessage(openPath(form, path), path);
+        if (!message.isEmpty())
+            form.services().boxes.ask({QStringLiteral("Message Brannock"), message, platform::BoxIcon::Warning,
+                                       platform::BoxButtons::Ok});
+    }
+    showInFront(&form);
 }
 
 } // namespace shell

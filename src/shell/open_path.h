@@ -7,20 +7,27 @@ namespace shell {
 
 class Form1;
 
-enum class OpenPathResult { Opened, NotFound };
+enum class OpenPathResult {
+    Opened,
+    NotFound,   // nothing changes
+    NotAKind,   // its folder opens, but the program shows no file of its kind
+    HiddenFile, // its folder opens, but hidden files are not listed
+};
 
 // A folder opens in the tree and the list. A file opens its folder with the
-// file's row selected, which previews the picture or plays the clip; a file
-// of a kind the list does not show opens its folder with nothing selected.
-// A relative path counts from the program's working folder. NotFound (and
-// nothing changes) when the path is neither, or its folder cannot be opened.
+// file's row selected, which previews the picture or plays the clip. When
+// the File types setting hides its kind, that kind is switched on first, as
+// the File types dialog does. A relative path counts from the program's
+// working folder. NotFound when the path is neither a file nor a folder, or
+// its folder cannot be opened.
 OpenPathResult openPath(Form1& form, const QString& path);
 
-// The message shown when a path handed to the program cannot be opened.
-QString pathNotOpenedText(const QString& path);
+// What the user is told about a path that did not open as asked; empty when
+// it did.
+QString openPathMessage(OpenPathResult result, const QString& path);
 // A path handed over by a second launch: opened as above (a message when it
-// cannot be), and the main window comes to the front. An empty path only
-// brings the window to the front.
+// did not open as asked), and the main window comes to the front. An empty
+// path only brings the window to the front.
 void openHandedPath(Form1& form, const QString& path);
 
 } // namespace shell

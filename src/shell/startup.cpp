@@ -121,10 +121,13 @@ std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
         {"open the last folder",
          [&] {
              if (!firstPath.isEmpty()) {
-                 if (openPath(form, firstPath) == OpenPathResult::Opened)
+                 const OpenPathResult result = openPath(form, firstPath);
+                 if (result != OpenPathResult::Opened)
+                     s.boxes.ask({QStringLiteral("Message Brannock"), openPathMessage(result, firstPath),
+                                  platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+                 // Its folder is open unless it was not found.
+                 if (result != OpenPathResult::NotFound)
                      return StepOutcome::Done;
-                 s.boxes.ask({QStringLiteral("Message Brannock"), pathNotOpenedText(firstPath),
-                              platform::BoxIcon::Warning, platform::BoxButtons::Ok});
              }
              return openLastFolder(form, settings);
          }},

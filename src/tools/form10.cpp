@@ -100,7 +100,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
 }
 
 Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
-    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form10"));

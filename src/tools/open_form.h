@@ -2,6 +2,7 @@
 // At most one of each window: the open one is brought forward, otherwise a
 // new one is made, registered with the main window and shown modeless.
 #include "shell/form1.h"
+#include "shell/window_look.h"
 
 #include <QWidget>
 
@@ -15,9 +16,7 @@ Window* openForm(shell::Form1& form, const QString& name, Make make)
         window = make();
         form.adopt(name, window);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    shell::showInFront(window);
     return window;
 }
 

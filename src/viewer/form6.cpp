@@ -19,7 +19,6 @@ namespace viewer {
 Form6::Form6(shell::Form1& form)
     : ViewerWindow(form, "Form6", QStringLiteral("Full screen mode"), QSize(15165, 11070))
 {
-    setAccessibleName(QStringLiteral("Full screen mode"));
     Gif89a1 = new QLabel(Picture1);
     Gif89a1->setObjectName(QStringLiteral("Gif89a1"));
     Gif89a1->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -16,7 +16,6 @@ namespace viewer {
 Form7::Form7(shell::Form1& form)
     : ViewerWindow(form, "Form7", QStringLiteral("Slide show"), QSize(15135, 11040))
 {
-    setAccessibleName(QStringLiteral("Slide show"));
     releaseMedia();
 
     Timer1 = new QTimer(this);

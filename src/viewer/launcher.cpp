@@ -4,6 +4,7 @@
 #include "platform/media_player.h"
 #include "platform/picture_box.h"
 #include "shell/form1.h"
+#include "shell/window_look.h"
 #include "viewer/form6.h"
 #include "viewer/form7.h"
 
@@ -18,8 +19,7 @@ bool raiseIfOpen(shell::Form1& form, const char* formName)
     QWidget* window = form.form(QString::fromUtf8(formName));
     if (!window)
         return false;
-    window->raise();
-    window->activateWindow();
+    shell::showInFront(window);
     return true;
 }
 
@@ -29,8 +29,7 @@ void replaceMainWindow(shell::Form1& form, const char* formName)
     form.hide();
     auto* window = new Window(form);
     form.adopt(QString::fromUtf8(formName), window);
-    window->show();
-    window->activateWindow();
+    shell::showInFront(window);
 }
 } // namespace
 

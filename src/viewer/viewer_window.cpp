@@ -13,6 +13,7 @@
 #include "viewer/slide_decoder.h"
 #include "viewer/slide_rules.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -32,7 +33,7 @@ QRect inPixels(const QRect& twips)
 } // namespace
 
 ViewerWindow::ViewerWindow(shell::Form1& form, const char* formName, const QString& caption, QSize windowTwips)
-    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
       form_(form)
 {
@@ -105,8 +106,7 @@ void ViewerWindow::returnToMainWindow(int deselectRow)
     // selection to restore, and no clip may start now.
     if (form_.isClosing())
         return;
-    form_.show();
-    form_.activateWindow();
+    shell::showInFront(&form_);
     form_.closeDetailedProperties();
     const int index = form_.File1->currentIndex();
     if (index >= 0 && index < form_.List1->count()) {
@@ -119,6 +119,18 @@ void ViewerWindow::returnToMainWindow(int deselectRow)
     form_.apply(shell::events::ListViewReturned{});
     thumbnails::AfficheListe(form_);
     form_.List1->setFocus(Qt::OtherFocusReason);
+}
+
+void ViewerWindow::changeEvent(QEvent* event)
+{
+    // The window's name is its caption, which names the file shown: assistive
+    // tools are told at every step, as they are when a label changes (Qt
+    // itself does not tell them when a caption changes).
+    if (event->type() == QEvent::WindowTitleChange) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    QWidget::changeEvent(event);
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)

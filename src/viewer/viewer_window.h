@@ -47,6 +47,7 @@ protected:
     virtual void rightButtonPressed(const QPoint&) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     shell::Form1& form_;
 };

@@ -41,6 +41,8 @@ private slots:
     void kindsFollowTheGroups();
     void listPatternParts_data();
     void listPatternParts();
+    void groupOfName_data();
+    void groupOfName();
     void advancedBoxes_data();
     void advancedBoxes();
 };
@@ -155,6 +157,31 @@ void TestPatternGroups::listPatternParts()
     QFETCH(QStringList, parts);
     QCOMPARE(fileListPattern(value), listPattern);
     QCOMPARE(patternParts(fileListPattern(value)), parts);
+}
+
+void TestPatternGroups::groupOfName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("row"); // -1: no group
+    QTest::newRow("bitmap") << "a.bmp" << 0;
+    QTest::newRow("device-independent bitmap") << "a.dib" << 0;
+    QTest::newRow("photo, capitals") << "IMG_0001.JPG" << 2;
+    QTest::newRow("four-letter extension") << "photo.jpeg" << 2;
+    QTest::newRow("cursor") << "arrow.cur" << 3;
+    QTest::newRow("metafile") << "plan.wmf" << 4;
+    QTest::newRow("video") << "clip.mpeg" << 5;
+    QTest::newRow("MIDI") << "tune.midi" << 6;
+    QTest::newRow("no kind of ours") << "x.png" << -1;
+    QTest::newRow("no extension") << "README" << -1;
+    QTest::newRow("extension only in the name") << "jpg" << -1;
+}
+
+void TestPatternGroups::groupOfName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, row);
+    const std::optional<std::size_t> group = core::groupOf(name);
+    QCOMPARE(group ? int(*group) : -1, row);
 }
 
 void TestPatternGroups::advancedBoxes_data()

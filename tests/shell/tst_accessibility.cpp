@@ -2,7 +2,7 @@
 // read as what they show and announce their changes (once per change, not
 // once per timer tick), the buttons are reached by Tab from left to right,
 // and the right-click menus open from the keyboard.
-#include "platform/media/x_server.h"
+#include "support/x_server.h"
 #include "support/accessibility_bus.h"
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
@@ -49,6 +49,7 @@ private slots:
     void menuKeysOpenRightClickMenus_data();
     void menuKeysOpenRightClickMenus();
     void propertiesTextReadAsShown();
+    void windowsNamedByTheirCaptions();
 
 private:
     void click(int row);
@@ -226,11 +227,28 @@ void TestAccessibility::propertiesTextReadAsShown()
     QCOMPARE(descriptionOf(box), QStringLiteral("Properties of the file"));
 }
 
+void TestAccessibility::windowsNamedByTheirCaptions()
+{
+    // The main window's caption is the title-bar clock: its name is the
+    // caption as it is now, not a fixed text.
+    QVERIFY(nameOf(form_.get()).startsWith(QStringLiteral("Brannock's Picture Viewer  --  ")));
+    QVERIFY(nameOf(form_.get()).endsWith(QStringLiteral("15:09:26")));
+    QCOMPARE(nameOf(form_.get()), form_->windowTitle());
+
+    click(0);
+    form_->runCommand(Action::FileTypes, Origin::Menu);
+    QCOMPARE(nameOf(form_->form(QStringLiteral("Form2"))), QStringLiteral("File types"));
+    form_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
+    QCOMPARE(nameOf(form_->form(QStringLiteral("Form5"))), QStringLiteral("Keyboard shortcuts"));
+    form_->action(Cmd::menu_souris_proprietes_detaillees)->trigger();
+    QCOMPARE(nameOf(form_->form(QStringLiteral("Form11"))), QStringLiteral("Detailed Properties"));
+}
+
 // Runs on a real X server with Qt's AT-SPI bridge connected, as a desktop
 // session with a screen reader would.
 int main(int argc, char** argv)
 {
-    media_test::XServer display;
+    testing::XServer display;
     testing::AccessibilityBus bus;
     if (!bus.started())
         qFatal("dbus-daemon could not start a session bus");

@@ -32,6 +32,8 @@ struct TestEnv {
     platform::NoMediaPlayer media;
     // The player the windows get; a test may point it at a scripted one.
     platform::MediaPlayer* player = &media;
+    // The message boxes the windows get; a test may point them at real ones.
+    platform::MessageBoxes* messageBoxes = &boxes;
     platform::SystemPlaces places{home};
     core::ProgramFolder folder{dataHome};
     // The desktop: no wallpaper tool, no printer dialog, no browser is ever started.
@@ -46,7 +48,7 @@ struct TestEnv {
         QDir().mkpath(dataHome);
     }
 
-    shell::Services services() { return shell::Services{fs, boxes, clock, *player, places, folder, {desktopTools, links, printers, tray}}; }
+    shell::Services services() { return shell::Services{fs, *messageBoxes, clock, *player, places, folder, {desktopTools, links, printers, tray}}; }
     std::unique_ptr<shell::Form1> makeForm() { return std::make_unique<shell::Form1>(services()); }
 
     // A main window started on a folder, listing the files of a pattern,

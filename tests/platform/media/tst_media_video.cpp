@@ -4,7 +4,7 @@
 // reaches Qt past libVLC's own window.
 #include "media_test_support.h"
 #include "platform/media/vlc_media_player.h"
-#include "x_server.h"
+#include "support/x_server.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -126,7 +126,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    XServer server;
+    testing::XServer server;
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     TestMediaVideo test;

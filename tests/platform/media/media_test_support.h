@@ -48,10 +48,12 @@ struct Notifications : QObject {
     int streams = 0;
     int doubleClicks = 0;
     int offUiThread = 0;
-    // The first duration the player gives while it plays, as the time line
-    // reading it every tick would show it; -1 when none came. Some streams
-    // (MPEG program streams) learn their length a moment after playback
-    // starts, later still on a slow machine.
+    // The length the time line settles on: the last duration the player
+    // gave while it played, read as often as a time line would; -1 when none
+    // came. libVLC corrects its guesses while it plays: an MPEG program
+    // stream learns its length a moment after it starts, and the 2 s MP3 is
+    // 0.8 s long when it opens, 2.0 s when it starts and 2.2 s after half a
+    // second of play. A loaded machine may read any of them first.
     double durationWhilePlaying = -1;
 
     explicit Notifications(platform::MediaPlayer& player)
@@ -64,7 +66,8 @@ struct Notifications : QObject {
                     changes.append({from, to});
                     if (to == platform::MediaPlayer::Playing) {
                         readDuration(player);
-                    } else if (durationPoll.isActive()) {
+                        durationPoll.start();
+                    } else {
                         durationPoll.stop();
                     }
                 },
@@ -88,13 +91,8 @@ private:
 
     void readDuration(platform::MediaPlayer& player)
     {
-        const double seconds = durationWhilePlaying > 0 ? durationWhilePlaying : player.duration();
-        if (seconds > 0) {
+        if (const double seconds = player.duration(); seconds > 0)
             durationWhilePlaying = seconds;
-            durationPoll.stop();
-        } else if (!durationPoll.isActive()) {
-            durationPoll.start();
-        }
     }
 
     void note()

@@ -10,7 +10,6 @@
 #include <QList>
 #include <QPair>
 #include <QThread>
-#include <QTimer>
 
 namespace media_test {
 
@@ -48,28 +47,12 @@ struct Notifications : QObject {
     int streams = 0;
     int doubleClicks = 0;
     int offUiThread = 0;
-    // The length the time line settles on: the last duration the player
-    // gave while it played, read as often as a time line would; -1 when none
-    // came. libVLC corrects its guesses while it plays: an MPEG program
-    // stream learns its length a moment after it starts, and the 2 s MP3 is
-    // 0.8 s long when it opens, 2.0 s when it starts and 2.2 s after half a
-    // second of play. A loaded machine may read any of them first.
-    double durationWhilePlaying = -1;
-
     explicit Notifications(platform::MediaPlayer& player)
     {
-        durationPoll.setInterval(20);
-        connect(&durationPoll, &QTimer::timeout, this, [this, &player] { readDuration(player); });
         connect(&player, &platform::MediaPlayer::playStateChanged, this,
-                [this, &player](int from, int to) {
+                [this](int from, int to) {
                     note();
                     changes.append({from, to});
-                    if (to == platform::MediaPlayer::Playing) {
-                        readDuration(player);
-                        durationPoll.start();
-                    } else {
-                        durationPoll.stop();
-                    }
                 },
                 Qt::DirectConnection);
         connect(&player, &platform::MediaPlayer::newStream, this, [this] { note(); ++streams; },
@@ -87,14 +70,6 @@ struct Notifications : QObject {
     bool endedStopped() const { return !changes.isEmpty() && changes.last().second == 0; }
 
 private:
-    QTimer durationPoll;
-
-    void readDuration(platform::MediaPlayer& player)
-    {
-        if (const double seconds = player.duration(); seconds > 0)
-            durationWhilePlaying = seconds;
-    }
-
     void note()
     {
         if (QThread::currentThread() != QCoreApplication::instance()->thread())

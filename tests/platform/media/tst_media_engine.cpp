@@ -37,8 +37,6 @@ private slots:
     void eachKindPlaysToItsEnd()
     {
         QFETCH(QString, file);
-        QFETCH(double, shortest);
-        QFETCH(double, longest);
         QFETCH(QString, title);
         QFETCH(QString, author);
         QFETCH(int, streams);
@@ -56,10 +54,33 @@ private slots:
         QVERIFY(seen.reached(MediaPlayer::Playing));
         QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
         QCOMPARE(seen.streams, streams);
-        QVERIFY2(seen.durationWhilePlaying >= shortest && seen.durationWhilePlaying <= longest,
-                 qPrintable(QString::number(seen.durationWhilePlaying)));
         QCOMPARE(seen.offUiThread, 0);
         QCOMPARE(descriptorsOpenTo(clip(file)), 0);
+    }
+
+    // The time line reads the duration every tick while the clip plays, and
+    // libVLC corrects its guess as it plays: an MPEG program stream learns
+    // its length a moment after it starts, and the 2 s MP3 is 0.8 s long when
+    // it opens, 2.0 s when it starts and 2.2 s half a second later. On a
+    // loaded machine a short clip may even end before its Playing report is
+    // handled; here the clip repeats until its length is known, however slow
+    // the machine.
+    void durationIsKnownWhilePlaying_data() { kindRows(); }
+    void durationIsKnownWhilePlaying()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, shortest);
+        QFETCH(double, longest);
+
+        VlcMediaPlayer player(kSilentRepeating);
+        QVERIFY(player.open(clip(file)));
+        player.play();
+        const auto known = [&] {
+            const double seconds = player.duration();
+            return player.playState() == MediaPlayer::Playing && seconds >= shortest && seconds <= longest;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(known(), qPrintable(QString::number(player.duration())), kGenerous);
+        player.stop();
     }
 
     void releaseClosesTheUsersFile_data() { kindRows(); }
@@ -203,9 +224,10 @@ private slots:
     }
 
 private:
-    // One row for each kind the viewer plays. Durations are the ones the
-    // time line settles on while the clip plays (for the playlist: its last
-    // entry, the mp3); the sounds last 2 s, mpg and ivf 1.5 s.
+    // One row for each kind the viewer plays, with the duration the time
+    // line shows while it plays (for the playlist: of its first entry, which
+    // a repeating engine plays again and again); the sounds last 2 s, mpg
+    // and ivf 1.5 s.
     static void kindRows()
     {
         QTest::addColumn<QString>("file");
@@ -220,7 +242,7 @@ private:
         QTest::newRow("wma") << "tagged.wma" << 1.8 << 2.2 << "Evening Tide" << ada << 1;
         QTest::newRow("mid") << "notes.mid" << 1.8 << 2.2 << QString() << QString() << 1;
         QTest::newRow("midi") << "notes.midi" << 1.8 << 2.2 << QString() << QString() << 1;
-        QTest::newRow("m3u") << "list.m3u" << 1.8 << 2.4 << QString() << QString() << 2;
+        QTest::newRow("m3u") << "list.m3u" << 1.8 << 2.2 << QString() << QString() << 2;
         QTest::newRow("mpg") << "plain.mpg" << 0.8 << 1.7 << QString() << QString() << 1;
         QTest::newRow("mpeg") << "plain.mpeg" << 0.8 << 1.7 << QString() << QString() << 1;
         QTest::newRow("avi") << "tagged.avi" << 1.8 << 2.2 << "Pier at Dusk" << ada << 1;

@@ -183,11 +183,12 @@ class TestMediaSound : public QObject {
     }
 
     // Plays the clip to its end into memory; engineOptions go to libVLC
-    // after the player's own.
+    // after the player's own. (The dummy output only keeps libVLC from
+    // looking for a sound server before the sink takes over.)
     QList<Heard> listen(const QString& file, const QStringList& engineOptions = {})
     {
         Listener listener;
-        VlcMediaPlayer player(engineOptions);
+        VlcMediaPlayer player(QStringList{QStringLiteral("--aout=adummy")} + engineOptions);
         player.sendSoundTo(listener);
         Notifications seen(player);
         if (!player.open(clip(file)))

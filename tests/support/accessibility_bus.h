@@ -4,6 +4,9 @@
 // accessibility bus, which the session bus starts on demand. The bus and
 // what it started end with the test.
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,11 @@ class AccessibilityBus {
 public:
     AccessibilityBus()
     {
+        // The accessibility bus puts its socket in the runtime folder: a
+        // short one of its own, as a socket's path is limited to 107 bytes.
+        if (!runtime_.isValid())
+            return;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
         FILE* out = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
         if (!out)
             return;
@@ -46,6 +54,7 @@ public:
     bool started() const { return busReady_; }
 
 private:
+    QTemporaryDir runtime_{QDir::tempPath() + QStringLiteral("/a11y-XXXXXX")};
     int pid_ = -1;
     bool busReady_ = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/media/vlc_instance.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <memory>
 #include <vector>
@@ -17,6 +19,27 @@ void keepPluginsLoaded()
 {
     static const std::unique_ptr<libvlc_instance_t, void (*)(libvlc_instance_t*)> keeper(
         libvlc_new(0, nullptr), &libvlc_release);
+}
+
+// The General MIDI sound font MIDI clips play with: Debian's system-wide
+// choice (the default-GM alternative, which the package's sound font
+// provides), else that font itself. Left to itself, libVLC's synthesiser
+// loads the first *.sf2 of /usr/share/sounds/sf2 by name, which on another
+// machine may hold no piano at all.
+const char* const kSoundFonts[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+};
+
+QByteArray installedSoundFont()
+{
+    for (const char* font : kSoundFonts) {
+        const QFileInfo file(QString::fromLatin1(font));
+        if (file.isFile() && file.isReadable())
+            return QFile::encodeName(file.filePath());
+    }
+    return {};
 }
 
 } // namespace
@@ -43,6 +66,8 @@ libvlc_instance_t* startEngine(const QStringList& extra, VideoPlacement placemen
     };
     if (placement == VideoPlacement::Nowhere)
         args << "--no-video";
+    if (const QByteArray font = installedSoundFont(); !font.isEmpty())
+        args << "--soundfont=" + font;
     for (const QString& option : extra)
         args << option.toUtf8();
     std::vector<const char*> argv;

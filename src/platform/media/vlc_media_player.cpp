@@ -1,5 +1,6 @@
 #include "platform/media/vlc_media_player.h"
 
+#include "platform/media/sound_sink.h"
 #include "platform/media/video_surface.h"
 #include "platform/media/vlc_instance.h"
 #include "platform/media/vlc_media.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <vlc/vlc.h>
 
@@ -147,6 +149,23 @@ void VlcMediaPlayer::setVolume(int hundredthsOfDecibel)
 {
     volume_ = std::clamp(hundredthsOfDecibel, QuietestVolume, FullVolume);
     applyVolume();
+}
+
+void VlcMediaPlayer::sendSoundTo(SoundSink& sink)
+{
+    if (!player_)
+        return;
+    // libVLC's threads call these with the sink as their opaque pointer.
+    const auto begin = [](void** sink, char* format, unsigned* rate, unsigned* channels) {
+        std::memcpy(format, "S16N", 4);
+        static_cast<SoundSink*>(*sink)->begin(static_cast<int>(*rate), static_cast<int>(*channels));
+        return 0;
+    };
+    const auto write = [](void* sink, const void* samples, unsigned frames, int64_t) {
+        static_cast<SoundSink*>(sink)->write(static_cast<const qint16*>(samples), static_cast<int>(frames));
+    };
+    libvlc_audio_set_callbacks(player_, write, nullptr, nullptr, nullptr, nullptr, &sink);
+    libvlc_audio_set_format_callbacks(player_, begin, nullptr);
 }
 
 QString VlcMediaPlayer::mediaInformation(int kind) const

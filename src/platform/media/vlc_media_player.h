@@ -19,6 +19,7 @@ struct libvlc_event_t;
 
 namespace platform::media {
 
+class SoundSink;
 class VideoSurface;
 
 class VlcMediaPlayer final : public MediaPlayer {
@@ -32,6 +33,10 @@ public:
     // False when libVLC could not start (plugins missing): the player then
     // behaves as one whose every clip cannot be opened.
     bool isReady() const { return vlc_ != nullptr; }
+
+    // From the next clip on, its sound goes to the sink, which must outlive
+    // the player, instead of the sound card.
+    void sendSoundTo(SoundSink& sink);
 
     bool open(const QString& path) override;
     void play() override;

@@ -10,7 +10,6 @@
 #include <QList>
 #include <QPair>
 #include <QThread>
-#include <QTimer>
 
 namespace media_test {
 
@@ -48,25 +47,12 @@ struct Notifications : QObject {
     int streams = 0;
     int doubleClicks = 0;
     int offUiThread = 0;
-    // The first duration the player gives while it plays, as the time line
-    // reading it every tick would show it; -1 when none came. Some streams
-    // (MPEG program streams) learn their length a moment after playback
-    // starts, later still on a slow machine.
-    double durationWhilePlaying = -1;
-
     explicit Notifications(platform::MediaPlayer& player)
     {
-        durationPoll.setInterval(20);
-        connect(&durationPoll, &QTimer::timeout, this, [this, &player] { readDuration(player); });
         connect(&player, &platform::MediaPlayer::playStateChanged, this,
-                [this, &player](int from, int to) {
+                [this](int from, int to) {
                     note();
                     changes.append({from, to});
-                    if (to == platform::MediaPlayer::Playing) {
-                        readDuration(player);
-                    } else if (durationPoll.isActive()) {
-                        durationPoll.stop();
-                    }
                 },
                 Qt::DirectConnection);
         connect(&player, &platform::MediaPlayer::newStream, this, [this] { note(); ++streams; },
@@ -84,19 +70,6 @@ struct Notifications : QObject {
     bool endedStopped() const { return !changes.isEmpty() && changes.last().second == 0; }
 
 private:
-    QTimer durationPoll;
-
-    void readDuration(platform::MediaPlayer& player)
-    {
-        const double seconds = durationWhilePlaying > 0 ? durationWhilePlaying : player.duration();
-        if (seconds > 0) {
-            durationWhilePlaying = seconds;
-            durationPoll.stop();
-        } else if (!durationPoll.isActive()) {
-            durationPoll.start();
-        }
-    }
-
     void note()
     {
         if (QThread::currentThread() != QCoreApplication::instance()->thread())

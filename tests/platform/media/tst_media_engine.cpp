@@ -20,7 +20,7 @@ namespace {
 // keeps a short clip playing until the test stops it.
 const QStringList kSilent = {QStringLiteral("--aout=adummy")};
 const QStringList kSilentRepeating = {QStringLiteral("--aout=adummy"), QStringLiteral("--input-repeat=65535")};
-constexpr int kGenerous = 20000; // ms; clips last under two seconds
+constexpr int kGenerous = 20000; // ms; clips last two seconds at most
 
 } // namespace
 
@@ -37,8 +37,6 @@ private slots:
     void eachKindPlaysToItsEnd()
     {
         QFETCH(QString, file);
-        QFETCH(double, shortest);
-        QFETCH(double, longest);
         QFETCH(QString, title);
         QFETCH(QString, author);
         QFETCH(int, streams);
@@ -56,10 +54,33 @@ private slots:
         QVERIFY(seen.reached(MediaPlayer::Playing));
         QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
         QCOMPARE(seen.streams, streams);
-        QVERIFY2(seen.durationWhilePlaying >= shortest && seen.durationWhilePlaying <= longest,
-                 qPrintable(QString::number(seen.durationWhilePlaying)));
         QCOMPARE(seen.offUiThread, 0);
         QCOMPARE(descriptorsOpenTo(clip(file)), 0);
+    }
+
+    // The time line reads the duration every tick while the clip plays, and
+    // libVLC corrects its guess as it plays: an MPEG program stream learns
+    // its length a moment after it starts, and the 2 s MP3 is 0.8 s long when
+    // it opens, 2.0 s when it starts and 2.2 s half a second later. On a
+    // loaded machine a short clip may even end before its Playing report is
+    // handled; here the clip repeats until its length is known, however slow
+    // the machine.
+    void durationIsKnownWhilePlaying_data() { kindRows(); }
+    void durationIsKnownWhilePlaying()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, shortest);
+        QFETCH(double, longest);
+
+        VlcMediaPlayer player(kSilentRepeating);
+        QVERIFY(player.open(clip(file)));
+        player.play();
+        const auto known = [&] {
+            const double seconds = player.duration();
+            return player.playState() == MediaPlayer::Playing && seconds >= shortest && seconds <= longest;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(known(), qPrintable(QString::number(player.duration())), kGenerous);
+        player.stop();
     }
 
     void releaseClosesTheUsersFile_data() { kindRows(); }
@@ -103,7 +124,7 @@ private slots:
         }
         // What the player tells now is the placeholder's.
         QCOMPARE(player.mediaInformation(MediaPlayer::Title), QString());
-        QVERIFY(qAbs(player.duration() - 1.5) < 0.2);
+        QVERIFY(qAbs(player.duration() - 2.0) < 0.2);
         const auto changes = seen.changes;
         QTest::qWait(300); // a late report of the stopped clip would land here
         QCOMPARE(seen.changes, changes);
@@ -203,8 +224,10 @@ private slots:
     }
 
 private:
-    // One row for each kind the viewer plays. Durations are read while the
-    // clip plays (for the playlist: its first entry).
+    // One row for each kind the viewer plays, with the duration the time
+    // line shows while it plays (for the playlist: of its first entry, which
+    // a repeating engine plays again and again); the sounds last 2 s, mpg
+    // and ivf 1.5 s.
     static void kindRows()
     {
         QTest::addColumn<QString>("file");
@@ -214,14 +237,15 @@ private:
         QTest::addColumn<QString>("author");
         QTest::addColumn<int>("streams");
         const QString ada = QStringLiteral("Ada Brannock");
-        QTest::newRow("wav") << "tone.wav" << 1.3 << 1.7 << QString() << QString() << 1;
-        QTest::newRow("mp3") << "tagged.mp3" << 1.3 << 2.0 << "Harbour Bells" << ada << 1;
-        QTest::newRow("wma") << "tagged.wma" << 1.3 << 1.7 << "Evening Tide" << ada << 1;
-        QTest::newRow("mid") << "notes.mid" << 1.3 << 1.7 << QString() << QString() << 1;
-        QTest::newRow("m3u") << "list.m3u" << 1.3 << 1.7 << QString() << QString() << 2;
+        QTest::newRow("wav") << "tone.wav" << 1.8 << 2.2 << QString() << QString() << 1;
+        QTest::newRow("mp3") << "tagged.mp3" << 1.8 << 2.4 << "Harbour Bells" << ada << 1;
+        QTest::newRow("wma") << "tagged.wma" << 1.8 << 2.2 << "Evening Tide" << ada << 1;
+        QTest::newRow("mid") << "notes.mid" << 1.8 << 2.2 << QString() << QString() << 1;
+        QTest::newRow("midi") << "notes.midi" << 1.8 << 2.2 << QString() << QString() << 1;
+        QTest::newRow("m3u") << "list.m3u" << 1.8 << 2.2 << QString() << QString() << 2;
         QTest::newRow("mpg") << "plain.mpg" << 0.8 << 1.7 << QString() << QString() << 1;
         QTest::newRow("mpeg") << "plain.mpeg" << 0.8 << 1.7 << QString() << QString() << 1;
-        QTest::newRow("avi") << "tagged.avi" << 0.8 << 1.7 << "Pier at Dusk" << ada << 1;
+        QTest::newRow("avi") << "tagged.avi" << 1.8 << 2.2 << "Pier at Dusk" << ada << 1;
         QTest::newRow("ivf") << "plain.ivf" << 1.3 << 1.7 << QString() << QString() << 1;
     }
 };

@@ -13,10 +13,10 @@ class FileSystem;
 
 namespace browser {
 
-class FileList : public QObject {
+class Listing : public QObject {
     Q_OBJECT
 public:
-    explicit FileList(platform::FileSystem& fs, QObject* parent = nullptr);
+    explicit Listing(platform::FileSystem& fs, QObject* parent = nullptr);
 
     QString folder() const { return folder_; }
     // Opens a folder: false (and nothing changes) when it is not a readable

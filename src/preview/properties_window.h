@@ -6,7 +6,7 @@
 class QPlainTextEdit;
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace preview {
@@ -24,8 +24,8 @@ private:
 
 // The "Detailed properties" command: closes both windows, then opens the
 // one for the kind of the current file (none for a file of no kind).
-void openDetailedProperties(shell::Form1& form);
+void openDetailedProperties(shell::MainWindow& form);
 // Opens Form11 for the current file whatever its extension.
-void openPictureProperties(shell::Form1& form);
+void openPictureProperties(shell::MainWindow& form);
 
 } // namespace preview

@@ -55,13 +55,13 @@ QString buttonStyle()
                           " padding: 0px; } QPushButton:pressed { background-color: rgb(167, 167, 222); }");
 }
 
-QString casesPath(shell::Form1& form)
+QString fileTypeBoxesPath(shell::MainWindow& form)
 {
     return form.services().folder.entry(core::ProgramFile::FileTypeBoxes);
 }
 } // namespace
 
-FileTypesDialog::FileTypesDialog(shell::Form1& form) : QWidget(nullptr), form_(form)
+FileTypesDialog::FileTypesDialog(shell::MainWindow& form) : QWidget(nullptr), form_(form)
 {
     setUpDialog(this, "Form2", QStringLiteral("File types"), kWidth, kHeight);
 
@@ -95,7 +95,7 @@ FileTypesDialog::FileTypesDialog(shell::Form1& form) : QWidget(nullptr), form_(f
     selectAll->setAutoDefault(false);
     connect(selectAll, &QPushButton::clicked, this, &FileTypesDialog::selectAllOrNothing);
 
-    showChoice(core::choiceFromBoxesValue(readChoice(form_, casesPath(form_))));
+    showChoice(core::choiceFromBoxesValue(readChoice(form_, fileTypeBoxesPath(form_))));
     shell::centreOnScreen(this);
 }
 
@@ -127,23 +127,23 @@ void FileTypesDialog::saveAndApply()
     applyFileTypes(form_, choice());
 }
 
-void applyFileTypes(shell::Form1& form, const core::GroupChoice& choice)
+void applyFileTypes(shell::MainWindow& form, const core::GroupChoice& choice)
 {
     const QString pattern = core::patternOf(choice);
     // Setting the pattern re-reads the folder.
-    form.File1->setPattern(pattern);
+    form.listing->setPattern(pattern);
     bool saved = writeChoice(form, form.services().folder.entry(core::ProgramFile::FileTypes), pattern);
-    saved = writeChoice(form, casesPath(form), core::boxesValue(choice)) && saved;
+    saved = writeChoice(form, fileTypeBoxesPath(form), core::boxesValue(choice)) && saved;
     returnToSortedList(form);
     if (!saved)
         tellNotSaved(form, QStringLiteral("File types"));
 }
 
-void switchOnFileTypes(shell::Form1& form, std::size_t row)
+void switchOnFileTypes(shell::MainWindow& form, std::size_t row)
 {
-    core::GroupChoice choice = core::choiceFromBoxesValue(readChoice(form, casesPath(form)));
+    core::GroupChoice choice = core::choiceFromBoxesValue(readChoice(form, fileTypeBoxesPath(form)));
     choice[row] = true;
-    auto* open = qobject_cast<FileTypesDialog*>(form.form(QStringLiteral("Form2")));
+    auto* open = qobject_cast<FileTypesDialog*>(form.findWindow(QStringLiteral("Form2")));
     if (open && !open->isHidden())
         open->box(row)->setChecked(true);
     applyFileTypes(form, choice);
@@ -173,22 +173,22 @@ void FileTypesDialog::paintEvent(QPaintEvent* event)
     }
 }
 
-void openFileTypes(shell::Form1& form)
+void openFileTypes(shell::MainWindow& form)
 {
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
-    QWidget* open = form.form(QStringLiteral("Form2"));
+    QWidget* open = form.findWindow(QStringLiteral("Form2"));
     // A dialog that has closed is on its way out: a new one reads the saved choice.
     if (open && !open->isHidden()) {
         shell::showInFront(open);
         return;
     }
     auto* dialog = new FileTypesDialog(form);
-    form.adopt(QStringLiteral("Form2"), dialog);
+    form.adoptWindow(QStringLiteral("Form2"), dialog);
     shell::showInFront(dialog);
 }
 
-void wireFileTypes(shell::Form1& form)
+void wireFileTypes(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::FileTypes, [&form](shell::Origin) { openFileTypes(form); });
 }

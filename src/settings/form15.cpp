@@ -49,7 +49,7 @@ QPoint inPixels(const QPoint& twips)
 }
 } // namespace
 
-Form15::Form15(shell::Form1& form)
+SlideShowConfigurationDialog::SlideShowConfigurationDialog(shell::MainWindow& form)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
       form_(form),
@@ -66,7 +66,7 @@ Form15::Form15(shell::Form1& form)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    QLabel** labels[] = {&Label1, &Label2};
+    QLabel** labels[] = {&directionHeading, &intervalHeading};
     for (std::size_t i = 0; i < std::size(kGroups); ++i) {
         const Group& g = kGroups[i];
         auto* label = new QLabel(QString::fromUtf8(g.caption), this);
@@ -107,13 +107,13 @@ Form15::Form15(shell::Form1& form)
     shell::centreOnScreen(this);
 }
 
-void Form15::showChoice()
+void SlideShowConfigurationDialog::showChoice()
 {
     for (int box = 0; box < SlideShowChoice::kBoxCount; ++box)
         checks[std::size_t(box)]->setChecked(choice_.isChecked(box));
 }
 
-void Form15::paintEvent(QPaintEvent* event)
+void SlideShowConfigurationDialog::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter p(this);
@@ -130,7 +130,7 @@ void Form15::paintEvent(QPaintEvent* event)
     }
 }
 
-void Form15::closeEvent(QCloseEvent* event)
+void SlideShowConfigurationDialog::closeEvent(QCloseEvent* event)
 {
     // Quitting the program closes the dialog too; it saves once.
     if (!saved_) {
@@ -149,19 +149,19 @@ void Form15::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void openSlideShowConfiguration(shell::Form1& form)
+void openSlideShowConfiguration(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
-    if (QWidget* open = form.form(QStringLiteral("Form15"))) {
+    if (QWidget* open = form.findWindow(QStringLiteral("Form15"))) {
         shell::showInFront(open);
         return;
     }
-    auto* dialog = new Form15(form);
-    form.adopt(QStringLiteral("Form15"), dialog);
+    auto* dialog = new SlideShowConfigurationDialog(form);
+    form.adoptWindow(QStringLiteral("Form15"), dialog);
     shell::showInFront(dialog);
 }
 
-void wireSlideShowConfiguration(shell::Form1& form)
+void wireSlideShowConfiguration(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::SlideShowConfiguration,
                     [&form](shell::Origin) { openSlideShowConfiguration(form); });

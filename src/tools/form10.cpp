@@ -99,7 +99,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
-Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
+AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& maker)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -112,12 +112,12 @@ Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Emblem of Brannock's Picture Viewer"));
-    Picture1->setGeometry(toPixels(120), toPixels(120), toPixels(1530), toPixels(1530));
-    Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/artwork/emblem.png")));
+    emblem = new QLabel(this);
+    emblem->setObjectName(QStringLiteral("Picture1"));
+    emblem->setAccessibleName(QStringLiteral("Emblem of Brannock's Picture Viewer"));
+    emblem->setGeometry(toPixels(120), toPixels(120), toPixels(1530), toPixels(1530));
+    emblem->setAlignment(Qt::AlignCenter);
+    emblem->setPixmap(QPixmap(QStringLiteral(":/artwork/emblem.png")));
 
     const QUrl mail = mailTo(maker.mailAddress);
     for (const LabelSpec& spec : kLabels) {
@@ -132,7 +132,7 @@ Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
                    : isMail                  ? maker.mailAddress
                                              : maker.webPage.toString();
             ink = colour(kLinkColour);
-            (isMail ? Label8 : Label10) = link;
+            (isMail ? mailLink : webLink) = link;
             label = link;
         } else {
             label = new QLabel(this);
@@ -167,7 +167,7 @@ Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
     shell::centreOnScreen(this);
 }
 
-void Form10::paintEvent(QPaintEvent* event)
+void AboutWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);

@@ -7,15 +7,15 @@
 
 namespace tools {
 
-void showKeyboardShortcuts(shell::Form1& form)
+void showKeyboardShortcuts(shell::MainWindow& form)
 {
-    openForm<Form5>(form, QStringLiteral("Form5"), [] { return new Form5(); });
+    openForm<KeyboardShortcutsWindow>(form, QStringLiteral("Form5"), [] { return new KeyboardShortcutsWindow(); });
 }
 
-void showAbout(shell::Form1& form)
+void showAbout(shell::MainWindow& form)
 {
-    openForm<Form10>(form, QStringLiteral("Form10"),
-                     [&form] { return new Form10(form.services().desktop.links, configuredMaker()); });
+    openForm<AboutWindow>(form, QStringLiteral("Form10"),
+                     [&form] { return new AboutWindow(form.services().desktop.links, configuredMaker()); });
 }
 
 } // namespace tools

@@ -42,23 +42,23 @@ namespace {
 const QStringList kFiles{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3", "notes.txt", ".h.bmp"};
 const QByteArray kBmpOnly = "*.bmp;*.dib;*.rle";
 
-std::unique_ptr<shell::Form1> startWithFiles(TestEnv& env)
+std::unique_ptr<shell::MainWindow> startWithFiles(TestEnv& env)
 {
     for (const QString& name : kFiles)
         TestEnv::put(env.home + "/" + name, "x");
     return env.startIn(env.home, kBmpOnly);
 }
 
-FileTypesDialog* openFileTypes(shell::Form1& form)
+FileTypesDialog* openFileTypes(shell::MainWindow& form)
 {
     form.runCommand(shell::Action::FileTypes, shell::Origin::Menu);
-    return qobject_cast<FileTypesDialog*>(form.form(QStringLiteral("Form2")));
+    return qobject_cast<FileTypesDialog*>(form.findWindow(QStringLiteral("Form2")));
 }
 
-AdvancedDialog* openAdvanced(shell::Form1& form)
+AdvancedDialog* openAdvanced(shell::MainWindow& form)
 {
     form.runCommand(shell::Action::AdvancedSettings, shell::Origin::Menu);
-    return qobject_cast<AdvancedDialog*>(form.form(QStringLiteral("Form14")));
+    return qobject_cast<AdvancedDialog*>(form.findWindow(QStringLiteral("Form14")));
 }
 
 QCheckBox* boxNamed(QWidget* dialog, const QString& name)
@@ -121,14 +121,14 @@ void TestSettingsDialogs::fileTypesClosing()
     // Nothing changes until the dialog closes.
     for (const QString& name : clicks)
         boxNamed(dialog, name)->click();
-    QCOMPARE(form->File1->pattern(), QString::fromLatin1(kBmpOnly));
+    QCOMPARE(form->listing->pattern(), QString::fromLatin1(kBmpOnly));
 
     QVERIFY(dialog->close());
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(types));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored(cases));
-    QCOMPARE(form->File1->pattern(), QString::fromLatin1(types));
-    QCOMPARE(form->File1->entries(), listed);
-    QCOMPARE(form->List1->count(), listed.size());
+    QCOMPARE(form->listing->pattern(), QString::fromLatin1(types));
+    QCOMPARE(form->listing->entries(), listed);
+    QCOMPARE(form->fileList->count(), listed.size());
     QVERIFY(env.boxes.asked().isEmpty());
 
     // Opened again, the dialog shows the saved choice.
@@ -160,8 +160,8 @@ void TestSettingsDialogs::advancedClosing_data()
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<bool>("demandeconfirmation");
-    QTest::addColumn<bool>("startupscreen");
+    QTest::addColumn<bool>("askBeforeDelete");
+    QTest::addColumn<bool>("showStartupScreen");
     QTest::addColumn<QStringList>("listed");
 
     const QStringList bmp{"a.bmp"};
@@ -182,8 +182,8 @@ void TestSettingsDialogs::advancedClosing()
     QFETCH(QByteArray, before);
     QFETCH(QStringList, clicks);
     QFETCH(QByteArray, after);
-    QFETCH(bool, demandeconfirmation);
-    QFETCH(bool, startupscreen);
+    QFETCH(bool, askBeforeDelete);
+    QFETCH(bool, showStartupScreen);
     QFETCH(QStringList, listed);
     TestEnv env;
     auto form = startWithFiles(env);
@@ -198,12 +198,12 @@ void TestSettingsDialogs::advancedClosing()
     QVERIFY(dialog->close());
 
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::AdvancedSettings)), stored(after));
-    QCOMPARE(form->demandeconfirmation, demandeconfirmation);
-    QCOMPARE(form->startupscreen, startupscreen);
-    QCOMPARE(form->File1->entries(), listed);
-    for (int row = 0; row < form->List1->count(); ++row) {
+    QCOMPARE(form->askBeforeDelete, askBeforeDelete);
+    QCOMPARE(form->showStartupScreen, showStartupScreen);
+    QCOMPARE(form->listing->entries(), listed);
+    for (int row = 0; row < form->fileList->count(); ++row) {
         // Hidden files show their attribute before the extension column.
-        const QString text = form->List1->item(row)->text();
+        const QString text = form->fileList->item(row)->text();
         QCOMPARE(text.endsWith(QLatin1String("   H       BMP")) || text.endsWith(QLatin1String("  AH       BMP")),
                  listed[row].startsWith('.'));
     }
@@ -211,13 +211,13 @@ void TestSettingsDialogs::advancedClosing()
     // The start-up screen follows the fourth box at the next start.
     auto next = env.makeForm();
     shell::runStartup(*next);
-    QCOMPARE(next->form(QStringLiteral("Form16")) != nullptr, startupscreen);
+    QCOMPARE(next->findWindow(QStringLiteral("Form16")) != nullptr, showStartupScreen);
 }
 
 void TestSettingsDialogs::openingReleasesOnlyForFileTypes_data()
 {
     QTest::addColumn<shell::Action>("command");
-    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("windowName");
     QTest::addColumn<bool>("released");
 
     QTest::newRow("File types") << shell::Action::FileTypes << "Form2" << true;
@@ -227,25 +227,25 @@ void TestSettingsDialogs::openingReleasesOnlyForFileTypes_data()
 void TestSettingsDialogs::openingReleasesOnlyForFileTypes()
 {
     QFETCH(shell::Action, command);
-    QFETCH(QString, formName);
+    QFETCH(QString, windowName);
     QFETCH(bool, released);
     TestEnv env;
     auto form = startWithFiles(env);
     const QString clip = env.home + "/g.mp3";
     env.media.open(clip);
     form->runCommand(command, shell::Origin::Menu);
-    QWidget* dialog = form->form(formName);
+    QWidget* dialog = form->findWindow(windowName);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(env.media.held(), released ? env.entry(ProgramFile::PlaceholderSound) : clip);
     // The menu again brings the same window forward: one of each at most.
     form->runCommand(command, shell::Origin::Menu);
-    QCOMPARE(form->form(formName), dialog);
+    QCOMPARE(form->findWindow(windowName), dialog);
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList_data()
 {
     QTest::addColumn<shell::Action>("command");
-    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("windowName");
     QTest::addColumn<bool>("byEscape");
 
     QTest::newRow("File types, close box") << shell::Action::FileTypes << "Form2" << false;
@@ -257,18 +257,18 @@ void TestSettingsDialogs::closingInGridReturnsToList_data()
 void TestSettingsDialogs::closingInGridReturnsToList()
 {
     QFETCH(shell::Action, command);
-    QFETCH(QString, formName);
+    QFETCH(QString, windowName);
     QFETCH(bool, byEscape);
     TestEnv env;
     auto form = startWithFiles(env);
     // The grid covers the list.
-    form->List1->hide();
-    form->List1->setEnabled(false);
-    form->Picture2->show();
+    form->fileList->hide();
+    form->fileList->setEnabled(false);
+    form->thumbnailGrid->show();
     form->runCommand(command, shell::Origin::Menu);
     // A file that arrives meanwhile shows once the list is rebuilt.
     TestEnv::put(env.home + "/new.bmp", "x");
-    QPointer<QWidget> dialog = form->form(formName);
+    QPointer<QWidget> dialog = form->findWindow(windowName);
     QVERIFY(dialog);
     if (byEscape) {
         // Escape reaches the dialog from the control that has the focus.
@@ -279,12 +279,12 @@ void TestSettingsDialogs::closingInGridReturnsToList()
         QVERIFY(dialog->close());
     }
 
-    QVERIFY(!form->Picture2->isVisible());
-    QVERIFY(!form->VScroll1->isVisible());
-    QVERIFY(form->List1->isVisible());
-    QVERIFY(form->List1->isEnabled());
-    QCOMPARE(form->List1->count(), 2);
-    QCOMPARE(form->File1->entries(), (QStringList{"a.bmp", "new.bmp"}));
+    QVERIFY(!form->thumbnailGrid->isVisible());
+    QVERIFY(!form->pageScrollBar->isVisible());
+    QVERIFY(form->fileList->isVisible());
+    QVERIFY(form->fileList->isEnabled());
+    QCOMPARE(form->fileList->count(), 2);
+    QCOMPARE(form->listing->entries(), (QStringList{"a.bmp", "new.bmp"}));
 }
 
 void TestSettingsDialogs::quitWhileOpenSaves()
@@ -303,7 +303,7 @@ void TestSettingsDialogs::quitWhileOpenSaves()
 void TestSettingsDialogs::unwritableFile_data()
 {
     QTest::addColumn<shell::Action>("command");
-    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("windowName");
     QTest::addColumn<QList<ProgramFile>>("unwritable");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("listed");
@@ -324,7 +324,7 @@ void TestSettingsDialogs::unwritableFile_data()
 void TestSettingsDialogs::unwritableFile()
 {
     QFETCH(shell::Action, command);
-    QFETCH(QString, formName);
+    QFETCH(QString, windowName);
     QFETCH(QList<ProgramFile>, unwritable);
     QFETCH(QString, box);
     QFETCH(QStringList, listed);
@@ -337,11 +337,11 @@ void TestSettingsDialogs::unwritableFile()
         QVERIFY(QDir().mkpath(env.entry(file)));
     }
     form->runCommand(command, shell::Origin::Menu);
-    boxNamed(form->form(formName), box)->click();
-    QVERIFY(form->form(formName)->close());
+    boxNamed(form->findWindow(windowName), box)->click();
+    QVERIFY(form->findWindow(windowName)->close());
 
     // The choice applies all the same, and one message says it was not saved.
-    QCOMPARE(form->File1->entries(), listed);
+    QCOMPARE(form->listing->entries(), listed);
     QCOMPARE(env.boxes.asked().size(), 1);
     const platform::BoxRequest& asked = env.boxes.asked().front();
     QCOMPARE(asked.title, QStringLiteral("Message Brannock"));
@@ -352,7 +352,7 @@ void TestSettingsDialogs::unwritableFile()
 
     // Opened again in the same run, the dialog shows the choice in force.
     form->runCommand(command, shell::Origin::Menu);
-    QVERIFY(boxNamed(form->form(formName), box)->isChecked());
+    QVERIFY(boxNamed(form->findWindow(windowName), box)->isChecked());
 }
 
 QTEST_MAIN(TestSettingsDialogs)

@@ -42,7 +42,7 @@ private slots:
 
 private:
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestMainWindow::init()
@@ -121,14 +121,14 @@ void TestMainWindow::controls()
 
 void TestMainWindow::colours()
 {
-    QCOMPARE(form_->Picture1->drawingSize(), QSize(351, 311));
-    QCOMPARE(form_->Picture1->content().pixelColor(175, 155), QColor(Qt::black));
+    QCOMPARE(form_->previewBox->drawingSize(), QSize(351, 311));
+    QCOMPARE(form_->previewBox->content().pixelColor(175, 155), QColor(Qt::black));
     const QColor field(255, 224, 192);
-    QCOMPARE(form_->List1->palette().color(QPalette::Base), field);
-    QCOMPARE(form_->Dir1->palette().color(QPalette::Base), field);
-    QCOMPARE(form_->Drive1->palette().color(QPalette::Base), field);
-    QCOMPARE(form_->Label7->palette().color(QPalette::WindowText), QColor(64, 0, 64));
-    QVERIFY(form_->button(Cmd::Command9)->styleSheet().contains(QColor(255, 128, 0).name()));
+    QCOMPARE(form_->fileList->palette().color(QPalette::Base), field);
+    QCOMPARE(form_->folderTree->palette().color(QPalette::Base), field);
+    QCOMPARE(form_->driveList->palette().color(QPalette::Base), field);
+    QCOMPARE(form_->countLine->palette().color(QPalette::WindowText), QColor(64, 0, 64));
+    QVERIFY(form_->button(CommandId::RenameButton)->styleSheet().contains(QColor(255, 128, 0).name()));
     // The window takes the program's colour when start-up asks for it.
     form_->useProgramColour();
     QCOMPARE(form_->palette().color(QPalette::Window), QColor(250, 210, 150));
@@ -137,9 +137,9 @@ void TestMainWindow::colours()
 void TestMainWindow::fixedPitchList()
 {
     // The rows' columns only line up in a fixed-pitch font.
-    const QFontInfo info(form_->List1->font());
+    const QFontInfo info(form_->fileList->font());
     QVERIFY2(info.fixedPitch(), qPrintable(info.family()));
-    const QFontMetrics m(form_->List1->font());
+    const QFontMetrics m(form_->fileList->font());
     QCOMPARE(m.horizontalAdvance(QStringLiteral("iiiii")), m.horizontalAdvance(QStringLiteral("WWWWW")));
 }
 
@@ -211,19 +211,19 @@ void TestMainWindow::rightClickMenus()
             out << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : " (off)"));
         return out;
     };
-    QCOMPARE(form_->menu_souris->title(), QStringLiteral("Souris"));
-    QCOMPARE(captions(form_->menu_souris),
+    QCOMPARE(form_->fileListMenu->title(), QStringLiteral("Souris"));
+    QCOMPARE(captions(form_->fileListMenu),
              (QStringList{"Print (off)", "-", "Cut (off)", "Copy (off)", "Paste (off)", "-", "Delete (off)",
                           "Copy to (off)", "Move to (off)", "-", "Rename (off)", "Rename series (off)", "-",
                           "Select all (off)", "Deselect all (off)", "-", "Wallpaper (off)", "-",
                           "Detailed properties (off)"}));
-    QCOMPARE(form_->menu_souris_dossier->title(), QStringLiteral("Souris_dossier"));
-    QCOMPARE(captions(form_->menu_souris_dossier),
+    QCOMPARE(form_->folderTreeMenu->title(), QStringLiteral("Souris_dossier"));
+    QCOMPARE(captions(form_->folderTreeMenu),
              (QStringList{"New folder", "-", "Rename folder (off)", "Delete folder (off)"}));
     // Neither appears in the menu bar.
     for (QAction* title : form_->menuBar()->actions()) {
-        QVERIFY(title->menu() != form_->menu_souris);
-        QVERIFY(title->menu() != form_->menu_souris_dossier);
+        QVERIFY(title->menu() != form_->fileListMenu);
+        QVERIFY(title->menu() != form_->folderTreeMenu);
     }
 }
 
@@ -233,17 +233,17 @@ void TestMainWindow::oneCommandPerAction()
     form_->setCommand(Action::Cut, [&](Origin o) { runs << o; });
     // Make the three cut commands clickable, as a selection does.
     form_->apply(events::SelectionChanged{1, 1, FileKind::Picture});
-    form_->action(Cmd::menu_couper)->trigger();
-    form_->action(Cmd::menu_souris_couper)->trigger();
-    QTest::mouseClick(form_->button(Cmd::Command2), Qt::LeftButton);
+    form_->action(CommandId::CutItem)->trigger();
+    form_->action(CommandId::FileListCutItem)->trigger();
+    QTest::mouseClick(form_->button(CommandId::CutButton), Qt::LeftButton);
     QCOMPARE(runs, (QList<Origin>{Origin::Menu, Origin::Menu, Origin::Button}));
 
     // The window shows each state change of the groups.
-    QVERIFY(form_->button(Cmd::Command9)->isEnabled());
-    QVERIFY(form_->action(Cmd::menu_edition)->isEnabled());
+    QVERIFY(form_->button(CommandId::RenameButton)->isEnabled());
+    QVERIFY(form_->action(CommandId::EditMenu)->isEnabled());
     form_->apply(events::ListBuilt{0, 0, false});
-    QVERIFY(!form_->button(Cmd::Command9)->isEnabled());
-    QVERIFY(!form_->action(Cmd::menu_edition)->isEnabled());
+    QVERIFY(!form_->button(CommandId::RenameButton)->isEnabled());
+    QVERIFY(!form_->action(CommandId::EditMenu)->isEnabled());
 }
 
 void TestMainWindow::titleClock()
@@ -258,8 +258,8 @@ void TestMainWindow::titleClock()
 
     // At midnight the next tick of the clock timer writes the new date.
     env_->clock.set(before.addMSecs(200));
-    QVERIFY(form_->Timer1->isActive());
-    QCOMPARE(form_->Timer1->interval(), 250);
+    QVERIFY(form_->titleClock->isActive());
+    QCOMPARE(form_->titleClock->interval(), 250);
     const QString midnight = QStringLiteral("Brannock's Picture Viewer  --  1 Jan 2027  --  00:00:00");
     QTRY_COMPARE_WITH_TIMEOUT(form_->windowTitle(), midnight, 5000);
 }
@@ -268,18 +268,18 @@ void TestMainWindow::keypadMovesVolume()
 {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->Slider1->value(), 5);
-    QTest::keyClick(form_->List1, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(form_->Slider1->value(), 6);
+    QCOMPARE(form_->volumeSlider->value(), 5);
+    QTest::keyClick(form_->fileList, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(form_->volumeSlider->value(), 6);
     for (int i = 0; i < 8; ++i)
-        QTest::keyClick(form_->Dir1, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(form_->Slider1->value(), 10); // never past the top
+        QTest::keyClick(form_->folderTree, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(form_->volumeSlider->value(), 10); // never past the top
     for (int i = 0; i < 12; ++i)
-        QTest::keyClick(form_->List1, Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(form_->Slider1->value(), 0);
+        QTest::keyClick(form_->fileList, Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(form_->volumeSlider->value(), 0);
     // The main keyboard's plus is not the volume key.
-    QTest::keyClick(form_->List1, Qt::Key_Plus);
-    QCOMPARE(form_->Slider1->value(), 0);
+    QTest::keyClick(form_->fileList, Qt::Key_Plus);
+    QCOMPARE(form_->volumeSlider->value(), 0);
 }
 
 void TestMainWindow::everyControlHasAnAccessibleName()
@@ -296,25 +296,25 @@ void TestMainWindow::everyControlHasAnAccessibleName()
             unnamed << w->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form_->List1)->text(QAccessible::Name), QStringLiteral("File list"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form_->button(Cmd::Command5))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->fileList)->text(QAccessible::Name), QStringLiteral("File list"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->button(CommandId::DeleteButton))->text(QAccessible::Name),
              QStringLiteral("Delete"));
 }
 
 void TestMainWindow::menuItemsAreNamed_data()
 {
-    QTest::addColumn<Cmd>("command");
+    QTest::addColumn<CommandId>("command");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Edit menu: Cut") << Cmd::menu_couper << "Cut";
-    QTest::newRow("file list's menu: Detailed properties") << Cmd::menu_souris_proprietes_detaillees
+    QTest::newRow("Edit menu: Cut") << CommandId::CutItem << "Cut";
+    QTest::newRow("file list's menu: Detailed properties") << CommandId::FileListDetailedPropertiesItem
                                                            << "Detailed properties";
-    QTest::newRow("folder tree's menu: New folder") << Cmd::menu_souris_nouveau_dossier << "New folder";
+    QTest::newRow("folder tree's menu: New folder") << CommandId::FolderTreeNewFolderItem << "New folder";
 }
 
 // A screen reader reads a menu item by its caption, without the mnemonic's "&".
 void TestMainWindow::menuItemsAreNamed()
 {
-    QFETCH(Cmd, command);
+    QFETCH(CommandId, command);
     QFETCH(QString, name);
     QAction* action = form_->action(command);
     QVERIFY(action);

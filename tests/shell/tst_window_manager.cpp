@@ -59,7 +59,7 @@ private:
     void start();
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::WidgetMessageBoxes> boxes_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_;
 };
 
@@ -95,8 +95,8 @@ void TestWindowManager::start()
     QTRY_VERIFY_WITH_TIMEOUT(g_display->stackingOrder().contains(idOf(form_.get())), kGenerous);
     form_->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(form_->isActiveWindow(), kGenerous);
-    form_->List1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    QCOMPARE(form_->File1->currentName(), QStringLiteral("a.bmp"));
+    form_->fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(form_->listing->currentName(), QStringLiteral("a.bmp"));
 }
 
 void TestWindowManager::printPreviewShownOverMainWindow()
@@ -125,7 +125,7 @@ void TestWindowManager::printPreviewShownOverMainWindow()
         stacking = now;
         question = idOf(box);
         questionOwner = g_display->transientFor(question);
-        if (QWidget* window = form_->form(QStringLiteral("Form18"))) {
+        if (QWidget* window = form_->findWindow(QStringLiteral("Form18"))) {
             preview = idOf(window);
             previewSeen = g_display->isViewable(preview);
         }
@@ -137,7 +137,7 @@ void TestWindowManager::printPreviewShownOverMainWindow()
     QVERIFY(question != 0);
     QVERIFY(preview != 0);
     QVERIFY(previewSeen);
-    QVERIFY(!form_->form(QStringLiteral("Form18"))); // No closes it
+    QVERIFY(!form_->findWindow(QStringLiteral("Form18"))); // No closes it
     QCOMPARE(g_display->transientFor(preview), idOf(form_.get()));
     QCOMPARE(questionOwner, preview);
     const qsizetype main = stacking.indexOf(idOf(form_.get()));
@@ -176,7 +176,7 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
     QWidget* owner = form_.get();
     if (fromFullScreen) {
         form_->runCommand(Action::FullScreen, Origin::Menu);
-        owner = form_->form(QStringLiteral("Form6"));
+        owner = form_->findWindow(QStringLiteral("Form6"));
         QVERIFY(owner);
         QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(owner)), kGenerous);
         QTRY_VERIFY_WITH_TIMEOUT(owner->isActiveWindow(), kGenerous);
@@ -186,7 +186,7 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
     } else {
         form_->runCommand(Action(action), Origin::Menu);
     }
-    QWidget* opened = form_->form(window);
+    QWidget* opened = form_->findWindow(window);
     QVERIFY(opened);
     QVERIFY(opened->windowHandle());
     QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(opened)), kGenerous);
@@ -202,7 +202,7 @@ void TestWindowManager::fullScreenNameFollowsTheFile()
 {
     start();
     form_->runCommand(Action::FullScreen, Origin::Menu);
-    auto* viewer = qobject_cast<viewer::Form6*>(form_->form(QStringLiteral("Form6")));
+    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(form_->findWindow(QStringLiteral("Form6")));
     QVERIFY(viewer);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->isActiveWindow(), kGenerous);
     QCOMPARE(g_display->transientFor(idOf(viewer)), idOf(form_.get()));
@@ -230,9 +230,9 @@ void TestWindowManager::slideShowNameFollowsTheFile()
 {
     start();
     // Slides are stepped here, not by the clock.
-    form_->slideShow.intervalle = 3600000;
+    form_->slideShow.intervalMs = 3600000;
     form_->runCommand(Action::SlideShow, Origin::Menu);
-    auto* show = qobject_cast<viewer::Form7*>(form_->form(QStringLiteral("Form7")));
+    auto* show = qobject_cast<viewer::SlideShowWindow*>(form_->findWindow(QStringLiteral("Form7")));
     QVERIFY(show);
     QTRY_VERIFY_WITH_TIMEOUT(show->isActiveWindow(), kGenerous);
     QCOMPARE(g_display->transientFor(idOf(show)), idOf(form_.get()));

@@ -32,9 +32,9 @@ private slots:
 
 private:
     void startWith(QSize pixels);
-    tools::Form18* preview() const { return qobject_cast<tools::Form18*>(form_->form(QStringLiteral("Form18"))); }
+    tools::PrintPreviewWindow* preview() const { return qobject_cast<tools::PrintPreviewWindow*>(form_->findWindow(QStringLiteral("Form18"))); }
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString pdf_;
 };
 
@@ -57,7 +57,7 @@ void TestPrint::startWith(QSize pixels)
     const QString folder = env_->home + "/Pictures";
     QVERIFY(testing::writePicture(folder + "/photo.bmp", pixels, Qt::red));
     form_ = env_->startIn(folder, "*.bmp");
-    QCOMPARE(form_->File1->currentName(), QStringLiteral("photo.bmp"));
+    QCOMPARE(form_->listing->currentName(), QStringLiteral("photo.bmp"));
     env_->boxes.forget();
 }
 
@@ -166,14 +166,14 @@ void TestPrint::previewWindow()
     env_->boxes.script({platform::BoxAnswer::Yes});
     env_->printers.accept = false;
     form_->runCommand(Action::Print, Origin::Menu);
-    tools::Form18* window = preview();
+    tools::PrintPreviewWindow* window = preview();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Print preview"));
     QCOMPARE(window->size(), QSize(984, 675));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
     // Fitted to the height: 8120 x 10150 twips at left 3364.
-    QCOMPARE(window->Image1->geometry(), QRect(224, 0, 541, 677));
-    QVERIFY(window->Image1->hasScaledContents());
+    QCOMPARE(window->pictureLabel->geometry(), QRect(224, 0, 541, 677));
+    QVERIFY(window->pictureLabel->hasScaledContents());
     // The same command again reuses the window.
     env_->boxes.script({platform::BoxAnswer::Yes});
     form_->runCommand(Action::Print, Origin::Menu);
@@ -213,8 +213,8 @@ void TestPrint::answers()
     env_->printers.printerPresent = printerPresent;
     env_->printers.accept = dialogAccepted;
     env_->boxes.script(answers);
-    form_->action(Cmd::menu_imprimer)->setEnabled(true);
-    form_->action(Cmd::menu_imprimer)->trigger();
+    form_->action(CommandId::PrintItem)->setEnabled(true);
+    form_->action(CommandId::PrintItem)->trigger();
 
     QVERIFY(!env_->boxes.asked().isEmpty());
     const platform::BoxRequest question = env_->boxes.asked().first();

@@ -117,9 +117,9 @@ bool listSpeed(bench::ViewerSession& s, const Options& o)
         return false;
     columns("x ls -l");
     line("ls -l --time-style=full-iso (spawned)", ls);
-    line("Recalcul (rows into List1)", rebuildListing, &ls, 1.5);
-    line("Recalcul until laid out and painted", rebuildListingShown, &ls);
-    line("folder click (tree, read, sort, Recalcul)", click, &ls);
+    line("list rebuild (rows into the file list)", rebuildListing, &ls, 1.5);
+    line("list rebuild until laid out and painted", rebuildListingShown, &ls);
+    line("folder click (tree, read, sort, list rebuild)", click, &ls);
     line("folder click until laid out and painted", clickShown, &ls);
     std::printf("\n");
     return true;
@@ -210,7 +210,7 @@ bool largeFolder(bench::ViewerSession& s, const Options& o)
     std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), form.fileList->count(), runs);
     columns("x ls -l");
     line("ls -l --time-style=full-iso (spawned)", ls);
-    line("folder click (tree, read, sort, Recalcul)", click, &ls);
+    line("folder click (tree, read, sort, list rebuild)", click, &ls);
     line("folder click until laid out and painted", shown, &ls);
     std::printf("   memory: %ld MB before, %ld MB with the list, peak %ld MB%s\n", before / 1024,
                 bench::statusKilobytes("VmRSS") / 1024, bench::statusKilobytes("VmHWM") / 1024,

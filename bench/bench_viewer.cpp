@@ -79,7 +79,7 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
     }
     form.listing->setCurrentIndex(0);
     viewer::launchFullScreen(form);
-    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(form.findWindow(QStringLiteral("Form6")));
+    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(form.findWindow(QStringLiteral("fullScreenViewer")));
     if (!viewer)
         return false;
     s.settle();
@@ -149,7 +149,7 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
     }
 
     form.runCommand(shell::Action::SlideShow, shell::Origin::Menu);
-    auto* show = qobject_cast<viewer::SlideShowWindow*>(form.findWindow(QStringLiteral("Form7")));
+    auto* show = qobject_cast<viewer::SlideShowWindow*>(form.findWindow(QStringLiteral("slideShowWindow")));
     if (!show)
         return false;
     QElapsedTimer clock;
@@ -162,7 +162,7 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
             show->close();
     });
     Stopwatch whole;
-    while (form.findWindow(QStringLiteral("Form7")))
+    while (form.findWindow(QStringLiteral("slideShowWindow")))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const Cost spent = whole.elapsed();
     if (shown.size() < 3)

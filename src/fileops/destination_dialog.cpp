@@ -50,8 +50,8 @@ struct Texts {
     const char* windowName;
     const char* title;
 };
-constexpr Texts kCopyTo{"Form8", "Copy to"};
-constexpr Texts kMoveTo{"Form9", "D\u00e9placer vers"};
+constexpr Texts kCopyTo{"copyToDialog", "Copy to"};
+constexpr Texts kMoveTo{"moveToDialog", "D\u00e9placer vers"};
 const Texts& textsOf(DestinationDialog::Kind kind)
 {
     return kind == DestinationDialog::Kind::CopyTo ? kCopyTo : kMoveTo;
@@ -102,27 +102,27 @@ DestinationDialog::DestinationDialog(shell::MainWindow& form, Kind kind)
     setAutoFillBackground(true);
 
     heading = new QLabel(QStringLiteral("Select destination folder"), this);
-    heading->setObjectName(QStringLiteral("Label1"));
+    heading->setObjectName(QStringLiteral("heading"));
     heading->setGeometry(kHeadingPlace.pixels());
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(shell::fontFor(shell::FontRole::Header));
 
     driveList = new browser::DriveList(form.services().places, this);
-    driveList->setObjectName(QStringLiteral("Drive1"));
+    driveList->setObjectName(QStringLiteral("driveList"));
     driveList->setAccessibleName(QStringLiteral("Destination place"));
     driveList->setGeometry(kDriveListPlace.pixels());
     paintField(driveList);
 
     folderTree = new browser::FolderTree(form.services().fs, this);
-    folderTree->setObjectName(QStringLiteral("Dir1"));
+    folderTree->setObjectName(QStringLiteral("folderTree"));
     folderTree->setAccessibleName(QStringLiteral("Destination folder"));
     folderTree->setGeometry(kFolderTreePlace.pixels());
     folderTree->followHiddenSwitchOf(form.listing);
     paintField(folderTree);
     folderTree->installEventFilter(this);
 
-    okButton = makeButton(this, "Command1", "OK", kOkPlace);
-    stopButton = makeButton(this, "Command2", "STOP", kStopPlace);
+    okButton = makeButton(this, "okButton", "OK", kOkPlace);
+    stopButton = makeButton(this, "stopButton", "STOP", kStopPlace);
 
     connect(driveList, &browser::DriveList::driveChanged, this, [this] { driveChange(); });
     connect(folderTree, &browser::FolderTree::folderClicked, this, [this](const QString& path) { openFolder(path); });

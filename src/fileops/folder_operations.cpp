@@ -27,11 +27,11 @@ struct FolderDialogSpec {
     FrameLine lines[5];
 };
 constexpr FolderDialogSpec kNewFolder{
-    "Form3", "New folder", {360, 120, 1215, 255}, "Select a name for the new sub-folder :",
+    "newFolderDialog", "New folder", {360, 120, 1215, 255}, "Select a name for the new sub-folder :",
     {{120, 840, 4560, 840}, {120, 240, 120, 840}, {4560, 240, 4560, 840}, {120, 240, 240, 240}, {1680, 240, 4560, 240}},
 };
 constexpr FolderDialogSpec kRenameFolder{
-    "Form19", "Rename a folder", {240, 120, 1335, 255}, "Select a new name for the folder :",
+    "renameFolderDialog", "Rename a folder", {240, 120, 1335, 255}, "Select a new name for the folder :",
     {{120, 840, 4560, 840}, {120, 240, 120, 840}, {4560, 240, 4560, 840}, {120, 240, 240, 240}, {1560, 240, 4560, 240}},
 };
 
@@ -91,14 +91,14 @@ FolderNameDialog::FolderNameDialog(shell::MainWindow& form, Kind kind)
       form_(form), kind_(kind)
 {
     const FolderDialogSpec& spec = specOf(kind);
-    heading = addLabel("Label1", QStringLiteral("Current folder"), spec.label1, true);
-    folderLabel = addLabel("Label2", form.folderTree->folder(), {240, 480, 4215, 255}, false);
-    prompt = addLabel("Label3", QString::fromUtf8(spec.prompt), {120, 960, 3735, 255}, false);
+    heading = addLabel("heading", QStringLiteral("Current folder"), spec.label1, true);
+    folderLabel = addLabel("folderLabel", form.folderTree->folder(), {240, 480, 4215, 255}, false);
+    prompt = addLabel("prompt", QString::fromUtf8(spec.prompt), {120, 960, 3735, 255}, false);
     prompt->setAlignment(Qt::AlignCenter);
-    nameBox = addNameBox("Text1", {120, 1290, 3735, 285});
+    nameBox = addNameBox("nameBox", {120, 1290, 3735, 285});
     nameBox->setAccessibleName(QString::fromUtf8(spec.prompt).chopped(2));
-    okButton = addButton("Command1", QStringLiteral("OK"), {3960, 1080, 615, 255});
-    stopButton = addButton("Command2", QStringLiteral("STOP"), {3960, 1320, 615, 255});
+    okButton = addButton("okButton", QStringLiteral("OK"), {3960, 1080, 615, 255});
+    stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 1320, 615, 255});
 
     connect(this, &FileDialog::activated, this, [this] { nameBox->setFocus(); });
     connect(static_cast<NameBox*>(nameBox), &NameBox::confirmed, this, &FolderNameDialog::confirm);

@@ -22,23 +22,23 @@ constexpr FrameLine kLines[] = {
 } // namespace
 
 RenameFileDialog::RenameFileDialog(shell::MainWindow& form, const QString& folder, const QString& name)
-    : FileDialog("Form4", QStringLiteral("Rename a file"), 4650, 1695, kLines),
+    : FileDialog("renameFileDialog", QStringLiteral("Rename a file"), 4650, 1695, kLines),
       form_(form), folder_(folder), name_(name)
 {
     const NameParts parts = splitName(name);
     extension_ = parts.extension;
-    heading = addLabel("Label1", QStringLiteral("Selected file"), {360, 120, 1095, 255}, true);
-    fileLabel = addLabel("Label2", core::joinPath(folder, name), {240, 480, 4215, 255}, false);
-    prompt = addLabel("Label3", QStringLiteral("Select a new name for the file :"), {120, 960, 3735, 255}, false);
+    heading = addLabel("heading", QStringLiteral("Selected file"), {360, 120, 1095, 255}, true);
+    fileLabel = addLabel("fileLabel", core::joinPath(folder, name), {240, 480, 4215, 255}, false);
+    prompt = addLabel("prompt", QStringLiteral("Select a new name for the file :"), {120, 960, 3735, 255}, false);
     prompt->setAlignment(Qt::AlignCenter);
-    nameBox = addNameBox("Text1", {120, 1290, 3735, 285});
+    nameBox = addNameBox("nameBox", {120, 1290, 3735, 285});
     nameBox->setAccessibleName(QStringLiteral("New name for the file"));
     // A long name is shown whole; the user still types at most 30 characters
     // of a new one.
     nameBox->setMaxLength(std::max<int>(kMaxTypedName, int(parts.base.size())));
     nameBox->setText(parts.base);
-    okButton = addButton("Command1", QStringLiteral("OK"), {3960, 1080, 615, 255});
-    stopButton = addButton("Command2", QStringLiteral("STOP"), {3960, 1320, 615, 255});
+    okButton = addButton("okButton", QStringLiteral("OK"), {3960, 1080, 615, 255});
+    stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 1320, 615, 255});
 
     connect(this, &FileDialog::activated, this, [this] {
         nameBox->setFocus();
@@ -79,7 +79,7 @@ void RenameFileDialog::confirm()
 void openRenameFile(shell::MainWindow& form)
 {
     releaseMainMedia(form);
-    if (auto* open = qobject_cast<RenameFileDialog*>(form.findWindow(QStringLiteral("Form4")))) {
+    if (auto* open = qobject_cast<RenameFileDialog*>(form.findWindow(QStringLiteral("renameFileDialog")))) {
         shell::showInFront(open);
         open->nameBox->setFocus();
         open->nameBox->selectAll();
@@ -89,7 +89,7 @@ void openRenameFile(shell::MainWindow& form)
     if (name.isEmpty())
         return;
     auto* dialog = new RenameFileDialog(form, form.listing->folder(), name);
-    form.adoptWindow(QStringLiteral("Form4"), dialog);
+    form.adoptWindow(QStringLiteral("renameFileDialog"), dialog);
     shell::showInFront(dialog);
 }
 

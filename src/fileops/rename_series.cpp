@@ -15,11 +15,11 @@
 namespace fileops {
 
 RenameSeriesDialog::RenameSeriesDialog(shell::MainWindow& form, const QString& folder, const QStringList& names)
-    : FileDialog("Form17", QStringLiteral("Rename series"), 4650, 3270), form_(form), folder_(folder), names_(names)
+    : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), 4650, 3270), form_(form), folder_(folder), names_(names)
 {
-    heading = addLabel("Label1", QStringLiteral("Selected files :"), {120, 90, 1335, 255}, true);
+    heading = addLabel("heading", QStringLiteral("Selected files :"), {120, 90, 1335, 255}, true);
     namesBox = new QPlainTextEdit(this);
-    namesBox->setObjectName(QStringLiteral("Text1"));
+    namesBox->setObjectName(QStringLiteral("namesBox"));
     namesBox->setAccessibleName(QStringLiteral("Selected files"));
     namesBox->setGeometry(inPixels({120, 360, 4455, 2085}));
     namesBox->setReadOnly(true);
@@ -29,12 +29,12 @@ RenameSeriesDialog::RenameSeriesDialog(shell::MainWindow& form, const QString& f
     pal.setColor(QPalette::Base, QColor(shell::kFieldColour.r, shell::kFieldColour.g, shell::kFieldColour.b));
     namesBox->setPalette(pal);
     showNames();
-    prompt = addLabel("Label2", QStringLiteral("Select common template to use :"), {120, 2565, 3735, 255}, false);
+    prompt = addLabel("prompt", QStringLiteral("Select common template to use :"), {120, 2565, 3735, 255}, false);
     prompt->setAlignment(Qt::AlignCenter);
-    templateBox = addNameBox("Text2", {120, 2850, 3735, 285});
+    templateBox = addNameBox("templateBox", {120, 2850, 3735, 285});
     templateBox->setAccessibleName(QStringLiteral("Common template"));
-    okButton = addButton("Command1", QStringLiteral("OK"), {3960, 2640, 615, 255});
-    stopButton = addButton("Command2", QStringLiteral("STOP"), {3960, 2880, 615, 255});
+    okButton = addButton("okButton", QStringLiteral("OK"), {3960, 2640, 615, 255});
+    stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 2880, 615, 255});
 
     connect(this, &FileDialog::activated, this, [this] { templateBox->setFocus(); });
     connect(static_cast<NameBox*>(templateBox), &NameBox::confirmed, this, &RenameSeriesDialog::confirm);
@@ -92,7 +92,7 @@ void RenameSeriesDialog::confirm()
 void openRenameSeries(shell::MainWindow& form)
 {
     releaseMainMedia(form);
-    if (auto* open = qobject_cast<RenameSeriesDialog*>(form.findWindow(QStringLiteral("Form17")))) {
+    if (auto* open = qobject_cast<RenameSeriesDialog*>(form.findWindow(QStringLiteral("renameSeriesDialog")))) {
         shell::showInFront(open);
         open->templateBox->setFocus();
         return;
@@ -105,7 +105,7 @@ void openRenameSeries(shell::MainWindow& form)
     if (names.isEmpty())
         return;
     auto* dialog = new RenameSeriesDialog(form, form.listing->folder(), names);
-    form.adoptWindow(QStringLiteral("Form17"), dialog);
+    form.adoptWindow(QStringLiteral("renameSeriesDialog"), dialog);
     shell::showInFront(dialog);
 }
 

@@ -25,8 +25,8 @@ struct Geometry {
     QRect button;
     bool centredOnOwner;
 };
-constexpr Geometry kPictureWindow{"Form11", {5895, 1695}, {120, 120, 5655, 1455}, {4920, 1200, 735, 255}, true};
-constexpr Geometry kClipWindow{"Form13", {5895, 2055}, {120, 120, 5655, 1815}, {4920, 1560, 735, 255}, false};
+constexpr Geometry kPictureWindow{"picturePropertiesWindow", {5895, 1695}, {120, 120, 5655, 1455}, {4920, 1200, 735, 255}, true};
+constexpr Geometry kClipWindow{"clipPropertiesWindow", {5895, 2055}, {120, 120, 5655, 1815}, {4920, 1560, 735, 255}, false};
 
 QRect inPixels(const QRect& twips)
 {
@@ -67,7 +67,7 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     setAutoFillBackground(true);
 
     auto* box = new QPlainTextEdit(this);
-    box->setObjectName(QStringLiteral("Text1"));
+    box->setObjectName(QStringLiteral("propertiesText"));
     // The box shows data: it is read as what it says, and the window
     // carries the same words, so they are heard when it opens (the box never
     // takes the focus).
@@ -86,7 +86,7 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     box->setPlainText(shown);
 
     auto* close = new QPushButton(QStringLiteral("CLOSE"), this);
-    close->setObjectName(QStringLiteral("Command1"));
+    close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(QStringLiteral("CLOSE"));
     close->setGeometry(inPixels(g.button));
     close->setFont(shell::fontFor(shell::FontRole::Button));

@@ -21,10 +21,10 @@ struct Switch {
     const char* caption;
 };
 constexpr std::array<Switch, std::tuple_size_v<core::AdvancedBoxes>> kSwitches{{
-    {"Check1", {120, 120, 3255, 375}, "Show system files."},
-    {"Check2", {120, 600, 3135, 375}, "Show hidden files."},
-    {"Check3", {120, 1080, 3375, 375}, "No confirmation before file or folder delete"},
-    {"Check4", {120, 1560, 3015, 375}, "Disable startup screen"},
+    {"showSystemFilesBox", {120, 120, 3255, 375}, "Show system files."},
+    {"showHiddenFilesBox", {120, 600, 3135, 375}, "Show hidden files."},
+    {"noConfirmationBox", {120, 1080, 3375, 375}, "No confirmation before file or folder delete"},
+    {"noStartupScreenBox", {120, 1560, 3015, 375}, "Disable startup screen"},
 }};
 
 QString advancedPath(shell::MainWindow& form)
@@ -35,7 +35,7 @@ QString advancedPath(shell::MainWindow& form)
 
 AdvancedDialog::AdvancedDialog(shell::MainWindow& form) : QWidget(nullptr), form_(form)
 {
-    setUpDialog(this, "Form14", QStringLiteral("Advanced"), kWidth, kHeight);
+    setUpDialog(this, "advancedDialog", QStringLiteral("Advanced"), kWidth, kHeight);
     const core::AdvancedBoxes saved = core::advancedBoxesFromValue(readChoice(form_, advancedPath(form_)));
     for (std::size_t i = 0; i < kSwitches.size(); ++i) {
         auto* check = new QCheckBox(QString::fromUtf8(kSwitches[i].caption), this);
@@ -89,14 +89,14 @@ void AdvancedDialog::closeEvent(QCloseEvent* event)
 
 void openAdvancedSettings(shell::MainWindow& form)
 {
-    QWidget* open = form.findWindow(QStringLiteral("Form14"));
+    QWidget* open = form.findWindow(QStringLiteral("advancedDialog"));
     // A dialog that has closed is on its way out: a new one reads the saved switches.
     if (open && !open->isHidden()) {
         shell::showInFront(open);
         return;
     }
     auto* dialog = new AdvancedDialog(form);
-    form.adoptWindow(QStringLiteral("Form14"), dialog);
+    form.adoptWindow(QStringLiteral("advancedDialog"), dialog);
     shell::showInFront(dialog);
 }
 

@@ -21,11 +21,17 @@ constexpr QSize kWindow{4935, 1950};
 struct Place {
     int x, y, width, height; // twips
 };
-// Check1 .. Check9, in the order of the choice's boxes.
-constexpr Place kBoxes[SlideShowChoice::kBoxCount] = {
-    {240, 360, 975, 375},  {1320, 360, 975, 375},  {240, 1320, 735, 375},  {1080, 1320, 615, 375},
-    {1800, 1320, 495, 375}, {2400, 1320, 495, 375}, {3000, 1320, 495, 375}, {3600, 1320, 495, 375},
-    {4200, 1320, 495, 375},
+struct Box {
+    const char* name;
+    Place place;
+};
+// In the order of the choice's boxes: the two directions, then the intervals.
+constexpr Box kBoxes[SlideShowChoice::kBoxCount] = {
+    {"forwardBox", {240, 360, 975, 375}},        {"reverseBox", {1320, 360, 975, 375}},
+    {"tenthSecondBox", {240, 1320, 735, 375}},   {"halfSecondBox", {1080, 1320, 615, 375}},
+    {"oneSecondBox", {1800, 1320, 495, 375}},    {"twoSecondsBox", {2400, 1320, 495, 375}},
+    {"threeSecondsBox", {3000, 1320, 495, 375}}, {"fourSecondsBox", {3600, 1320, 495, 375}},
+    {"fiveSecondsBox", {4200, 1320, 495, 375}},
 };
 struct Group {
     const char* labelName;
@@ -34,8 +40,8 @@ struct Group {
     QRect frame; // twips, from the top left to the bottom right corner
 };
 constexpr Group kGroups[] = {
-    {"Label1", "Slide show direction", {240, 120, 1815, 255}, QRect(QPoint(120, 240), QPoint(2400, 840))},
-    {"Label2", "Time interval ( seconds )", {240, 1080, 2175, 255}, QRect(QPoint(120, 1200), QPoint(4800, 1800))},
+    {"directionHeading", "Slide show direction", {240, 120, 1815, 255}, QRect(QPoint(120, 240), QPoint(2400, 840))},
+    {"intervalHeading", "Time interval ( seconds )", {240, 1080, 2175, 255}, QRect(QPoint(120, 1200), QPoint(4800, 1800))},
 };
 
 QRect inPixels(const Place& p)
@@ -55,7 +61,7 @@ SlideShowConfigurationDialog::SlideShowConfigurationDialog(shell::MainWindow& fo
       form_(form),
       path_(form.services().folder.entry(core::ProgramFile::SlideShow))
 {
-    setObjectName(QStringLiteral("Form15"));
+    setObjectName(QStringLiteral("slideShowConfigurationDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Slide show configuration"));
     setWindowIcon(form.windowIcon());
@@ -84,8 +90,8 @@ SlideShowConfigurationDialog::SlideShowConfigurationDialog(shell::MainWindow& fo
     boxFont.setBold(false);
     for (int box = 0; box < SlideShowChoice::kBoxCount; ++box) {
         auto* check = new QCheckBox(SlideShowChoice::caption(box), this);
-        check->setObjectName(QStringLiteral("Check%1").arg(box + 1));
-        check->setGeometry(inPixels(kBoxes[box]));
+        check->setObjectName(QString::fromUtf8(kBoxes[box].name));
+        check->setGeometry(inPixels(kBoxes[box].place));
         check->setFont(boxFont);
         check->setPalette(boxPal);
         check->setAutoFillBackground(true);
@@ -152,12 +158,12 @@ void SlideShowConfigurationDialog::closeEvent(QCloseEvent* event)
 void openSlideShowConfiguration(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
-    if (QWidget* open = form.findWindow(QStringLiteral("Form15"))) {
+    if (QWidget* open = form.findWindow(QStringLiteral("slideShowConfigurationDialog"))) {
         shell::showInFront(open);
         return;
     }
     auto* dialog = new SlideShowConfigurationDialog(form);
-    form.adoptWindow(QStringLiteral("Form15"), dialog);
+    form.adoptWindow(QStringLiteral("slideShowConfigurationDialog"), dialog);
     shell::showInFront(dialog);
 }
 

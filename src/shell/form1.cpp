@@ -40,16 +40,16 @@ MainWindow::MainWindow(Services services, QWidget* parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     listing = new browser::Listing(services_.fs, this);
-    listing->setObjectName(QStringLiteral("File1"));
+    listing->setObjectName(QStringLiteral("listing"));
     titleClock = new QTimer(this);
-    titleClock->setObjectName(QStringLiteral("Timer1"));
+    titleClock->setObjectName(QStringLiteral("titleClock"));
     titleClock->setInterval(250);
     connect(titleClock, &QTimer::timeout, this, &MainWindow::updateTitle);
     titleClock->start();
     timeLineTimer = new QTimer(this);
-    timeLineTimer->setObjectName(QStringLiteral("Timer2"));
+    timeLineTimer->setObjectName(QStringLiteral("timeLineTimer"));
     timeLineTimer->setInterval(250);
     buildMainWindow(*this);
     showCommandStates(/*everyCommand=*/true);
@@ -113,7 +113,7 @@ void MainWindow::runCommand(Action action, Origin origin)
 
 void MainWindow::closeDetailedProperties()
 {
-    closeWindows({"Form11", "Form13"});
+    closeWindows({"picturePropertiesWindow", "clipPropertiesWindow"});
 }
 
 void MainWindow::adoptWindow(const QString& windowName, QWidget* window)
@@ -136,7 +136,7 @@ QWidget* MainWindow::frontWindow()
 {
     if (!isHidden())
         return this;
-    for (const char* name : {"Form6", "Form7"}) {
+    for (const char* name : {"fullScreenViewer", "slideShowWindow"}) {
         QWidget* viewer = findWindow(QString::fromUtf8(name));
         if (viewer && viewer->isVisible())
             return viewer;

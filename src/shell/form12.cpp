@@ -14,16 +14,15 @@ namespace shell {
 
 TrayIcon::TrayIcon(MainWindow& form) : QWidget(nullptr), form_(form)
 {
-    setObjectName(QStringLiteral("Form12"));
+    setObjectName(QStringLiteral("trayIcon"));
     setWindowTitle(QStringLiteral("Form12"));
     menu = new QMenu(QStringLiteral("Systray Menu Popup Menu"), this);
-    menu->setObjectName(QStringLiteral("mnuPopup"));
+    menu->setObjectName(QStringLiteral("menu"));
     aboutItem = menu->addAction(QStringLiteral("&About"));
-    aboutItem->setObjectName(QStringLiteral("mnuAbout"));
+    aboutItem->setObjectName(QStringLiteral("aboutItem"));
     separator = menu->addSeparator();
-    separator->setObjectName(QStringLiteral("sep1"));
     quitItem = menu->addAction(QStringLiteral("&Quit"));
-    quitItem->setObjectName(QStringLiteral("mnuClose"));
+    quitItem->setObjectName(QStringLiteral("quitItem"));
     // Quit is the default item, shown in bold.
     menu->setDefaultAction(quitItem);
 
@@ -58,10 +57,10 @@ void TrayIcon::closeEvent(QCloseEvent* event)
 
 bool addTrayIcon(MainWindow& form)
 {
-    auto* window = qobject_cast<TrayIcon*>(form.findWindow(QStringLiteral("Form12")));
+    auto* window = qobject_cast<TrayIcon*>(form.findWindow(QStringLiteral("trayIcon")));
     if (!window) {
         window = new TrayIcon(form);
-        form.adoptWindow(QStringLiteral("Form12"), window);
+        form.adoptWindow(QStringLiteral("trayIcon"), window);
     }
     return window->iconShown();
 }

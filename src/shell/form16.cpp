@@ -12,7 +12,7 @@ StartupScreen::StartupScreen(QWidget* mainWindow)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       mainWindow_(mainWindow)
 {
-    setObjectName(QStringLiteral("Form16"));
+    setObjectName(QStringLiteral("startupScreen"));
     // Never shown on its borderless frame; it names the window for assistive tools.
     setWindowTitle(QStringLiteral("Brannock's Picture Viewer is starting"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -170,10 +170,10 @@ void buildControls(MainWindow& form, QWidget* area)
         }
     }
     auto box = [&](const char* name) { return static_cast<platform::PictureBox*>(made.at(QString::fromUtf8(name))); };
-    form.previewBox = box("Picture1");
-    form.thumbnailGrid = box("Picture2");
-    form.previewCaption = static_cast<QLabel*>(made.at(QStringLiteral("Label1")));
-    form.countLine = static_cast<QLabel*>(made.at(QStringLiteral("Label7")));
+    form.previewBox = box("previewBox");
+    form.thumbnailGrid = box("thumbnailGrid");
+    form.previewCaption = static_cast<QLabel*>(made.at(QStringLiteral("previewCaption")));
+    form.countLine = static_cast<QLabel*>(made.at(QStringLiteral("countLine")));
     // The two information lines sit over other controls; keep them on top.
     form.countLine->raise();
     form.previewCaption->raise();
@@ -182,9 +182,7 @@ void buildControls(MainWindow& form, QWidget* area)
 QAction* makeAction(MainWindow& form, QMenu* menu, const MenuRow& row)
 {
     if (row.isSeparator()) {
-        QAction* sep = menu->addSeparator();
-        sep->setObjectName(QString::fromUtf8(row.name));
-        return sep;
+        return menu->addSeparator();
     }
     QAction* a = menu->addAction(QString::fromUtf8(row.caption));
     a->setObjectName(QString::fromUtf8(row.name));

@@ -66,9 +66,11 @@ std::vector<StepReport> runMainWindowClosing(MainWindow& form)
         {"store the last folder", [&] { return storeLastFolder(form); }},
         {"unload the other windows",
          [&] {
-             form.closeWindows({"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
-                               "Form11", "Form12", "Form13", "Form14", "Form15", "Form16", "Form17", "Form18",
-                               "Form19"});
+             form.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog", "keyboardShortcutsWindow",
+                                "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog", "aboutWindow",
+                                "picturePropertiesWindow", "trayIcon", "clipPropertiesWindow", "advancedDialog",
+                                "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",
+                                "printPreviewWindow", "renameFolderDialog"});
              return StepOutcome::Done;
          }},
     };

@@ -104,7 +104,7 @@ std::vector<StepReport> runStartup(MainWindow& form, const QString& firstPath)
                  return StepOutcome::Done;
              }
              auto* screen = new StartupScreen(&form);
-             form.adoptWindow(QStringLiteral("Form16"), screen);
+             form.adoptWindow(QStringLiteral("startupScreen"), screen);
              screen->show();
              screen->raise();
              // Paint it now: the list build that follows may take a while.

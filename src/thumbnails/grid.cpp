@@ -30,7 +30,7 @@ int listings = 0;
 QColor frameColour()
 {
     for (const shell::ControlSpec& spec : shell::mainWindowControls()) {
-        if (QByteArrayView(spec.name) == "Picture2")
+        if (QByteArrayView(spec.name) == "thumbnailGrid")
             return QColor(spec.text.r, spec.text.g, spec.text.b);
     }
     return Qt::red;

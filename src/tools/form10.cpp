@@ -34,16 +34,16 @@ struct LabelSpec {
 };
 
 constexpr LabelSpec kLabels[] = {
-    {"Label1", 1800, 240, 1335, 255, "Version : 1.00", LabelKind::Text},
-    {"Label2", 1800, 480, 2895, 255, "Title : Brannock's picture viewer", LabelKind::Text},
-    {"Label5", 1800, 720, 1935, 255, "Language : English", LabelKind::Text},
-    {"Label6", 1800, 960, 2535, 255, "Author : ", LabelKind::Author},
-    {"Label7", 1800, 1200, 735, 255, "E-Mail :", LabelKind::Heading},
-    {"Label8", 1800, 1440, 2415, 255, "", LabelKind::MailLink},
-    {"Label3", 240, 1680, 1215, 255, "Description :", LabelKind::Heading},
-    {"Label4", 240, 1920, 4335, 255, "Picture viewer with audio and video support", LabelKind::Text},
-    {"Label9", 240, 2160, 975, 255, "Web Site :", LabelKind::Heading},
-    {"Label10", 240, 2400, 2775, 255, "", LabelKind::WebLink},
+    {"versionLabel", 1800, 240, 1335, 255, "Version : 1.00", LabelKind::Text},
+    {"titleLabel", 1800, 480, 2895, 255, "Title : Brannock's picture viewer", LabelKind::Text},
+    {"languageLabel", 1800, 720, 1935, 255, "Language : English", LabelKind::Text},
+    {"authorLabel", 1800, 960, 2535, 255, "Author : ", LabelKind::Author},
+    {"mailHeading", 1800, 1200, 735, 255, "E-Mail :", LabelKind::Heading},
+    {"mailLink", 1800, 1440, 2415, 255, "", LabelKind::MailLink},
+    {"descriptionHeading", 240, 1680, 1215, 255, "Description :", LabelKind::Heading},
+    {"descriptionLabel", 240, 1920, 4335, 255, "Picture viewer with audio and video support", LabelKind::Text},
+    {"webHeading", 240, 2160, 975, 255, "Web Site :", LabelKind::Heading},
+    {"webLink", 240, 2400, 2775, 255, "", LabelKind::WebLink},
 };
 
 // The frame around the contents, open at the emblem's corner.
@@ -103,7 +103,7 @@ AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& make
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form10"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("About ..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toPixels(4890), toPixels(2745));
@@ -113,7 +113,7 @@ AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& make
     setAutoFillBackground(true);
 
     emblem = new QLabel(this);
-    emblem->setObjectName(QStringLiteral("Picture1"));
+    emblem->setObjectName(QStringLiteral("emblem"));
     emblem->setAccessibleName(QStringLiteral("Emblem of Brannock's Picture Viewer"));
     emblem->setGeometry(toPixels(120), toPixels(120), toPixels(1530), toPixels(1530));
     emblem->setAlignment(Qt::AlignCenter);

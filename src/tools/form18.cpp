@@ -25,7 +25,7 @@ PrintPreviewWindow::PrintPreviewWindow()
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form18"));
+    setObjectName(QStringLiteral("printPreviewWindow"));
     setWindowTitle(QStringLiteral("Print preview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toPixels(14760), toPixels(10125));
@@ -35,7 +35,7 @@ PrintPreviewWindow::PrintPreviewWindow()
     setAutoFillBackground(true);
 
     pictureLabel = new QLabel(this);
-    pictureLabel->setObjectName(QStringLiteral("Image1"));
+    pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
     pictureLabel->setAccessibleName(QStringLiteral("Picture to print"));
     pictureLabel->setGeometry(toPixels(840), toPixels(720), toPixels(4455), toPixels(4095));
     shell::centreOnScreen(this);

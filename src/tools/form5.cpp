@@ -23,7 +23,7 @@ KeyboardShortcutsWindow::KeyboardShortcutsWindow()
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("keyboardShortcutsWindow"));
     setWindowTitle(QStringLiteral("Keyboard shortcuts"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toPixels(10905), toPixels(6000));
@@ -33,7 +33,7 @@ KeyboardShortcutsWindow::KeyboardShortcutsWindow()
     setAutoFillBackground(true);
 
     shortcutsBox = new QPlainTextEdit(this);
-    shortcutsBox->setObjectName(QStringLiteral("Text1"));
+    shortcutsBox->setObjectName(QStringLiteral("shortcutsBox"));
     shortcutsBox->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
     shortcutsBox->setGeometry(toPixels(240), toPixels(240), toPixels(10455), toPixels(5535));
     QPalette field = shortcutsBox->palette();

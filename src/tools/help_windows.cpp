@@ -9,12 +9,12 @@ namespace tools {
 
 void showKeyboardShortcuts(shell::MainWindow& form)
 {
-    openForm<KeyboardShortcutsWindow>(form, QStringLiteral("Form5"), [] { return new KeyboardShortcutsWindow(); });
+    openForm<KeyboardShortcutsWindow>(form, QStringLiteral("keyboardShortcutsWindow"), [] { return new KeyboardShortcutsWindow(); });
 }
 
 void showAbout(shell::MainWindow& form)
 {
-    openForm<AboutWindow>(form, QStringLiteral("Form10"),
+    openForm<AboutWindow>(form, QStringLiteral("aboutWindow"),
                      [&form] { return new AboutWindow(form.services().desktop.links, configuredMaker()); });
 }
 

@@ -22,7 +22,7 @@ namespace tools {
 
 namespace {
 constexpr auto kLaunchPrinting = "             Launch printing ?";
-const QString kPrintPreviewName = QStringLiteral("Form18");
+const QString kPrintPreviewName = QStringLiteral("printPreviewWindow");
 // Pictures larger than this on paper are drawn from a smaller rendering:
 // finer detail than 300 dots per inch would not show.
 constexpr double kPrintDotsPerInch = 300;
@@ -59,7 +59,7 @@ void printCurrentPicture(shell::MainWindow& form)
     if (!picture) {
         // Nothing to preview or print: an earlier preview would show
         // another picture, so it closes too.
-        form.closeWindows({"Form18"});
+        form.closeWindows({"printPreviewWindow"});
         warn(s.boxes, kPictureUnreadable);
         return;
     }
@@ -72,7 +72,7 @@ void printCurrentPicture(shell::MainWindow& form)
     const platform::BoxAnswer answer = s.boxes.ask({QString::fromUtf8(kBoxTitle), QString::fromUtf8(kLaunchPrinting),
                                                     platform::BoxIcon::None, platform::BoxButtons::YesNo});
     if (answer != platform::BoxAnswer::Yes) {
-        form.closeWindows({"Form18"});
+        form.closeWindows({"printPreviewWindow"});
         return;
     }
     const TwipsRect place = printedPlace(layout.place);

@@ -17,10 +17,10 @@
 namespace viewer {
 
 FullScreenViewer::FullScreenViewer(shell::MainWindow& form)
-    : ViewerWindow(form, "Form6", QStringLiteral("Full screen mode"), QSize(15165, 11070))
+    : ViewerWindow(form, "fullScreenViewer", QStringLiteral("Full screen mode"), QSize(15165, 11070))
 {
     animation = new QLabel(pictureBox);
-    animation->setObjectName(QStringLiteral("Gif89a1"));
+    animation->setObjectName(QStringLiteral("animation"));
     animation->setAttribute(Qt::WA_TransparentForMouseEvents);
     animation->hide();
     movie_ = new QMovie(this);
@@ -29,9 +29,9 @@ FullScreenViewer::FullScreenViewer(shell::MainWindow& form)
     messageLine->raise();
 
     pictureMenu = new QMenu(QStringLiteral("Souris"), this);
-    pictureMenu->setObjectName(QStringLiteral("menu_souris_plein_ecran"));
+    pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
     QAction* properties = pictureMenu->addAction(QStringLiteral("Propriétés détaillées"));
-    properties->setObjectName(QStringLiteral("menu_souris_proprietes"));
+    properties->setObjectName(QStringLiteral("detailedPropertiesItem"));
     connect(properties, &QAction::triggered, this, [this] { preview::openPictureProperties(form_); });
 
     releaseMedia();

@@ -14,12 +14,12 @@
 namespace viewer {
 
 SlideShowWindow::SlideShowWindow(shell::MainWindow& form)
-    : ViewerWindow(form, "Form7", QStringLiteral("Slide show"), QSize(15135, 11040))
+    : ViewerWindow(form, "slideShowWindow", QStringLiteral("Slide show"), QSize(15135, 11040))
 {
     releaseMedia();
 
     slideTimer = new QTimer(this);
-    slideTimer->setObjectName(QStringLiteral("Timer1"));
+    slideTimer->setObjectName(QStringLiteral("slideTimer"));
     // A coarse timer may fire up to 5 % late each time: at a tenth of a
     // second the show would visibly drag.
     slideTimer->setTimerType(Qt::PreciseTimer);

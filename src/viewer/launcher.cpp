@@ -41,7 +41,7 @@ void launchFullScreen(shell::MainWindow& form)
         form.services().media.setDisplaySize(platform::MediaPlayer::FullScreen);
         return;
     }
-    if (raiseIfOpen(form, "Form6"))
+    if (raiseIfOpen(form, "fullScreenViewer"))
         return;
     // Rows change one by one without stopping media or redrawing the preview.
     form.previewFollowsSelection = false;
@@ -51,15 +51,15 @@ void launchFullScreen(shell::MainWindow& form)
     form.previewBox->clear();
     form.previewCaption->clear();
     form.previewFollowsSelection = true;
-    replaceMainWindow<FullScreenViewer>(form, "Form6");
+    replaceMainWindow<FullScreenViewer>(form, "fullScreenViewer");
 }
 
 void launchSlideShow(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
-    if (raiseIfOpen(form, "Form7"))
+    if (raiseIfOpen(form, "slideShowWindow"))
         return;
-    replaceMainWindow<SlideShowWindow>(form, "Form7");
+    replaceMainWindow<SlideShowWindow>(form, "slideShowWindow");
 }
 
 void wireLaunchers(shell::MainWindow& form)

@@ -50,14 +50,14 @@ ViewerWindow::ViewerWindow(shell::MainWindow& form, const char* windowName, cons
     setFocusPolicy(Qt::StrongFocus);
 
     pictureBox = new platform::PictureBox(this);
-    pictureBox->setObjectName(QStringLiteral("Picture1"));
+    pictureBox->setObjectName(QStringLiteral("pictureBox"));
     pictureBox->setAccessibleName(QStringLiteral("Picture"));
     pictureBox->setGeometry(inPixels(kPictureBox));
     pictureBox->setFocusPolicy(Qt::NoFocus);
     pictureBox->installEventFilter(this);
 
     messageLine = new QLabel(pictureBox);
-    messageLine->setObjectName(QStringLiteral("Label1"));
+    messageLine->setObjectName(QStringLiteral("messageLine"));
     messageLine->setGeometry(inPixels(kLine));
     messageLine->setAlignment(Qt::AlignCenter);
     messageLine->setFont(shell::fontFor(shell::FontRole::ViewerLine));

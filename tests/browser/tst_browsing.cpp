@@ -74,15 +74,15 @@ void TestBrowsing::listBuild_data()
     QTest::newRow("empty folder") << QStringList{} << "" << 0 << QStringList{};
     QTest::newRow("none matching") << QStringList{"notes.txt", "x.png"} << "" << 0 << QStringList{};
     QTest::newRow("one picture") << QStringList{"a.bmp"} << " 1 object in folder " << 1
-                                 << QStringList{"menu_selectionner_tout", "menu_plein_ecran", "Command10",
-                                                "Command11", "menu_diapositives"};
+                                 << QStringList{"selectAllItem", "fullScreenItem", "fullScreenButton",
+                                                "viewButton", "thumbnailsItem"};
     QTest::newRow("only sounds") << QStringList{"a.wav", "b.mp3"} << " 2 objects in folder " << 0
-                                 << QStringList{"menu_selectionner_tout"};
+                                 << QStringList{"selectAllItem"};
     QTest::newRow("two pictures and a clip") << QStringList{"a.bmp", "b.jpg", "c.avi"} << " 3 objects in folder "
                                              << 2
-                                             << QStringList{"menu_selectionner_tout", "menu_plein_ecran",
-                                                            "Command10", "Command11", "menu_diapositives",
-                                                            "menu_utilitaires", "menu_diaporama"};
+                                             << QStringList{"selectAllItem", "fullScreenItem",
+                                                            "fullScreenButton", "viewButton", "thumbnailsItem",
+                                                            "toolsMenu", "slideShowItem"};
 }
 
 void TestBrowsing::listBuild()

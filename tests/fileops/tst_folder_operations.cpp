@@ -134,7 +134,7 @@ void TestFolderOperations::newFolder()
     start(photos_);
     const auto before = testing::census(env_->home);
     form_->action(CommandId::NewFolderItem)->trigger();
-    fileops::FolderNameDialog* d = dialog("Form3");
+    fileops::FolderNameDialog* d = dialog("newFolderDialog");
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("New folder"));
     QCOMPARE(d->folderLabel->text(), photos_);
@@ -146,7 +146,7 @@ void TestFolderOperations::newFolder()
     if (!message.isEmpty())
         QCOMPARE(env_->boxes.asked()[0],
                  (BoxRequest{"Message Brannock", message, platform::BoxIcon::Warning, platform::BoxButtons::Ok}));
-    QCOMPARE(dialog("Form3") != nullptr, stillOpen);
+    QCOMPARE(dialog("newFolderDialog") != nullptr, stillOpen);
     // The tree shows the sub-folders under the current folder, which stays.
     QCOMPARE(form_->folderTree->folder(), photos_);
     QCOMPARE(form_->listing->folder(), photos_);
@@ -180,7 +180,7 @@ void TestFolderOperations::renameFolder()
     QVERIFY(folderCommandsOn());
     const auto before = testing::contents(testing::census(env_->home));
     form_->action(CommandId::FolderTreeRenameFolderItem)->trigger();
-    fileops::FolderNameDialog* d = dialog("Form19");
+    fileops::FolderNameDialog* d = dialog("renameFolderDialog");
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Rename a folder"));
     confirm(d, typed);
@@ -194,7 +194,7 @@ void TestFolderOperations::renameFolder()
     if (!message.isEmpty())
         QCOMPARE(env_->boxes.asked()[0].text, message);
     // Done: closed. Refused: open for another name.
-    QCOMPARE(dialog("Form19") == nullptr, current != "old" || typed == "old");
+    QCOMPARE(dialog("renameFolderDialog") == nullptr, current != "old" || typed == "old");
     QVERIFY(folderCommandsOn());
 }
 
@@ -297,7 +297,7 @@ void TestFolderOperations::dialogsFollowTheCurrentFolder()
 {
     start(photos_ + "/old");
     form_->action(CommandId::RenameFolderItem)->trigger();
-    fileops::FolderNameDialog* d = dialog("Form19");
+    fileops::FolderNameDialog* d = dialog("renameFolderDialog");
     QCOMPARE(d->folderLabel->text(), photos_ + "/old");
     // The user opens another folder: the dialog shows, and renames, that one.
     browser::folderClick(*form_, photos_ + "/other");
@@ -308,7 +308,7 @@ void TestFolderOperations::dialogsFollowTheCurrentFolder()
     // On the place root the folder commands are off, and a dialog left open
     // renames nothing there.
     form_->action(CommandId::RenameFolderItem)->trigger();
-    d = dialog("Form19");
+    d = dialog("renameFolderDialog");
     browser::folderClick(*form_, env_->home);
     QVERIFY(!folderCommandsOn());
     confirm(d, "gone");
@@ -327,10 +327,10 @@ void TestFolderOperations::folderVanishedBeforeTheCommand()
     // Another program moves the folder away while it is shown.
     QVERIFY(QDir().rename(photos_ + "/old", env_->home + "/moved"));
     form_->action(CommandId::RenameFolderItem)->trigger();
-    confirm(dialog("Form19"), "new");
-    QVERIFY(dialog("Form19")); // refused silently, the dialog stays
+    confirm(dialog("renameFolderDialog"), "new");
+    QVERIFY(dialog("renameFolderDialog")); // refused silently, the dialog stays
     QVERIFY(!QFileInfo::exists(photos_ + "/new"));
-    form_->closeWindows({"Form19"});
+    form_->closeWindows({"renameFolderDialog"});
     form_->action(CommandId::DeleteFolderItem)->trigger();
     // Nothing was left to delete: no report; the tree goes to the root.
     QVERIFY(env_->boxes.asked().isEmpty());
@@ -373,16 +373,16 @@ void TestFolderOperations::fullFileSystemMountedInside()
 
     // New folder: refused by the file system, silently; the dialog stays.
     form_->action(CommandId::NewFolderItem)->trigger();
-    confirm(dialog("Form3"), "x");
-    QVERIFY(dialog("Form3"));
+    confirm(dialog("newFolderDialog"), "x");
+    QVERIFY(dialog("newFolderDialog"));
     QVERIFY(env_->boxes.asked().isEmpty());
-    form_->closeWindows({"Form3"});
+    form_->closeWindows({"newFolderDialog"});
     // Rename folder on the mount's root: the system refuses to move it.
     form_->action(CommandId::RenameFolderItem)->trigger();
-    confirm(dialog("Form19"), "moved");
-    QVERIFY(dialog("Form19"));
+    confirm(dialog("renameFolderDialog"), "moved");
+    QVERIFY(dialog("renameFolderDialog"));
     QVERIFY(!QFileInfo::exists(env_->home + "/moved"));
-    form_->closeWindows({"Form19"});
+    form_->closeWindows({"renameFolderDialog"});
     // Delete folder on the mount's root: nothing of it is touched, and the
     // user is told.
     form_->action(CommandId::DeleteFolderItem)->trigger();

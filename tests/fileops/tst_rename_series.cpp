@@ -31,7 +31,7 @@ private:
     void selectAll();
     fileops::RenameSeriesDialog* renameSeriesDialog() const
     {
-        return qobject_cast<fileops::RenameSeriesDialog*>(form_->findWindow(QStringLiteral("Form17")));
+        return qobject_cast<fileops::RenameSeriesDialog*>(form_->findWindow(QStringLiteral("renameSeriesDialog")));
     }
     void confirm(const QString& pattern);
 

@@ -44,7 +44,7 @@ private slots:
 private:
     void start(const QStringList& files);
     void select(const QList<int>& rows);
-    fileops::RenameFileDialog* renameFileDialog() const { return qobject_cast<fileops::RenameFileDialog*>(form_->findWindow(QStringLiteral("Form4"))); }
+    fileops::RenameFileDialog* renameFileDialog() const { return qobject_cast<fileops::RenameFileDialog*>(form_->findWindow(QStringLiteral("renameFileDialog"))); }
 
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<MainWindow> form_;
@@ -274,18 +274,18 @@ void TestRenaming::triggersReleaseMediaAndPickTheDialog()
     // single-file dialog on the current file.
     form_->button(CommandId::RenameButton)->click();
     QCOMPARE(env_->media.held(), placeholder);
-    QVERIFY(form_->findWindow(QStringLiteral("Form17")));
+    QVERIFY(form_->findWindow(QStringLiteral("renameSeriesDialog")));
     QVERIFY(!renameFileDialog());
     env_->media.open(dir_ + "/a.wav");
     form_->action(CommandId::RenameItem)->trigger();
     QCOMPARE(env_->media.held(), placeholder);
     QVERIFY(renameFileDialog());
     QCOMPARE(renameFileDialog()->name(), QStringLiteral("a.wav"));
-    form_->closeWindows({"Form4", "Form17"});
+    form_->closeWindows({"renameFileDialog", "renameSeriesDialog"});
     select({2});
     form_->button(CommandId::RenameButton)->click();
     QVERIFY(renameFileDialog());
-    QVERIFY(!form_->findWindow(QStringLiteral("Form17")));
+    QVERIFY(!form_->findWindow(QStringLiteral("renameSeriesDialog")));
 }
 
 QTEST_MAIN(TestRenaming)

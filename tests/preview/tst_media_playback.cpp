@@ -221,7 +221,7 @@ void TestMediaPlayback::launchersSendVideoFullScreen()
     click(0);
     launch(0);
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::Normal));
-    QWidget* viewer = form_->findWindow(QStringLiteral("Form6"));
+    QWidget* viewer = form_->findWindow(QStringLiteral("fullScreenViewer"));
     QVERIFY(viewer);
     viewer->close();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));

@@ -162,34 +162,34 @@ void TestProperties::windows()
 
     select(0);
     form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QVERIFY(form->findWindow("Form11"));
-    QCOMPARE(form->findWindow("Form11")->windowTitle(), QStringLiteral("Detailed Properties"));
-    QCOMPARE(form->findWindow("Form11")->size(), QSize(393, 113));
-    QVERIFY(text("Form11").contains(QStringLiteral("\r\nDimensions : 64x48\r\n")));
-    QVERIFY(text("Form11").endsWith(QStringLiteral("Folder : ") + dir));
+    QVERIFY(form->findWindow("picturePropertiesWindow"));
+    QCOMPARE(form->findWindow("picturePropertiesWindow")->windowTitle(), QStringLiteral("Detailed Properties"));
+    QCOMPARE(form->findWindow("picturePropertiesWindow")->size(), QSize(393, 113));
+    QVERIFY(text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : 64x48\r\n")));
+    QVERIFY(text("picturePropertiesWindow").endsWith(QStringLiteral("Folder : ") + dir));
 
     // A clip: the player's title and duration; the picture window closes.
     player.setClip(59.6, QStringLiteral("Hymn"));
     select(1);
     form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QTRY_VERIFY(!form->findWindow("Form11"));
-    QVERIFY(text("Form13").contains(QStringLiteral("\r\nTitle : Hymn\r\nAuthor : Unable to find information\r\n")));
-    QVERIFY(text("Form13").contains(QStringLiteral("\r\nDuration :  1' 0'\r\n")));
-    QCOMPARE(form->findWindow("Form13")->size(), QSize(393, 137));
+    QTRY_VERIFY(!form->findWindow("picturePropertiesWindow"));
+    QVERIFY(text("clipPropertiesWindow").contains(QStringLiteral("\r\nTitle : Hymn\r\nAuthor : Unable to find information\r\n")));
+    QVERIFY(text("clipPropertiesWindow").contains(QStringLiteral("\r\nDuration :  1' 0'\r\n")));
+    QCOMPARE(form->findWindow("clipPropertiesWindow")->size(), QSize(393, 137));
 
     // Any command of the main window closes it: here Refresh.
-    QPointer<QWidget> clipWindow = form->findWindow("Form13");
+    QPointer<QWidget> clipWindow = form->findWindow("clipPropertiesWindow");
     form->action(CommandId::RefreshItem)->trigger();
-    QVERIFY(!form->findWindow("Form13"));
+    QVERIFY(!form->findWindow("clipPropertiesWindow"));
     QTRY_VERIFY(!clipWindow);
 
     // A picture that cannot be decoded still gets its window.
     select(2);
     form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QVERIFY(text("Form11").contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
+    QVERIFY(text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
     // Its CLOSE button closes it.
-    QPointer<QWidget> pictureWindow = form->findWindow("Form11");
-    QTest::mouseClick(pictureWindow->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QPointer<QWidget> pictureWindow = form->findWindow("picturePropertiesWindow");
+    QTest::mouseClick(pictureWindow->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
     QTRY_VERIFY(!pictureWindow);
 }
 

@@ -52,13 +52,13 @@ std::unique_ptr<shell::MainWindow> startWithFiles(TestEnv& env)
 FileTypesDialog* openFileTypes(shell::MainWindow& form)
 {
     form.runCommand(shell::Action::FileTypes, shell::Origin::Menu);
-    return qobject_cast<FileTypesDialog*>(form.findWindow(QStringLiteral("Form2")));
+    return qobject_cast<FileTypesDialog*>(form.findWindow(QStringLiteral("fileTypesDialog")));
 }
 
 AdvancedDialog* openAdvanced(shell::MainWindow& form)
 {
     form.runCommand(shell::Action::AdvancedSettings, shell::Origin::Menu);
-    return qobject_cast<AdvancedDialog*>(form.findWindow(QStringLiteral("Form14")));
+    return qobject_cast<AdvancedDialog*>(form.findWindow(QStringLiteral("advancedDialog")));
 }
 
 QCheckBox* boxNamed(QWidget* dialog, const QString& name)
@@ -88,14 +88,14 @@ void TestSettingsDialogs::fileTypesClosing_data()
     QTest::addColumn<QStringList>("listed");
 
     QTest::newRow("only BMP") << QStringList{} << kBmpOnly << QByteArray("000000") << QStringList{"a.bmp"};
-    QTest::newRow("GIF and JPG") << QStringList{"Check2", "Check3"} << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe"
+    QTest::newRow("GIF and JPG") << QStringList{"gifBox", "jpgBox"} << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe"
                                  << QByteArray("110000") << QStringList{"a.bmp", "b.GIF", "c.jpeg"};
     QTest::newRow("checked in reverse order")
-        << QStringList{"Check7", "Check6", "Check5", "Check4"}
+        << QStringList{"audioBox", "videoBox", "wmfBox", "icoBox"}
         << kBmpOnly + ";*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
         << QByteArray("001111") << QStringList{"a.bmp", "d.cur", "e.wmf", "f.avi", "g.mp3"};
     QTest::newRow("all seven")
-        << QStringList{"Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}
+        << QStringList{"gifBox", "jpgBox", "icoBox", "wmfBox", "videoBox", "audioBox"}
         << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe;*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;"
                       "*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
         << QByteArray("111111") << QStringList{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3"};
@@ -116,8 +116,8 @@ void TestSettingsDialogs::fileTypesClosing()
     QCOMPARE(dialog->size(), QSize(4815 / 15, 5340 / 15));
     // The bitmap box is checked and cannot be changed; the others start from
     // the (missing) "cases.brk": unchecked.
-    QCOMPARE(checkedBoxes(dialog), QStringList{"Check1"});
-    QVERIFY(!boxNamed(dialog, "Check1")->isEnabled());
+    QCOMPARE(checkedBoxes(dialog), QStringList{"bmpBox"});
+    QVERIFY(!boxNamed(dialog, "bmpBox")->isEnabled());
     // Nothing changes until the dialog closes.
     for (const QString& name : clicks)
         boxNamed(dialog, name)->click();
@@ -133,7 +133,7 @@ void TestSettingsDialogs::fileTypesClosing()
 
     // Opened again, the dialog shows the saved choice.
     QStringList expected = clicks;
-    expected.append("Check1");
+    expected.append("bmpBox");
     expected.sort();
     FileTypesDialog* again = openFileTypes(*form);
     QVERIFY(again && again != dialog);
@@ -146,13 +146,13 @@ void TestSettingsDialogs::selectAllOrNothingTwice()
     TestEnv::put(env.entry(ProgramFile::FileTypeBoxes), stored("110001"));
     auto form = startWithFiles(env);
     FileTypesDialog* dialog = openFileTypes(*form);
-    QCOMPARE(checkedBoxes(dialog), (QStringList{"Check1", "Check2", "Check3", "Check7"}));
-    auto* button = dialog->findChild<QPushButton*>("Command1");
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox", "gifBox", "jpgBox"}));
+    auto* button = dialog->findChild<QPushButton*>("selectAllButton");
     QCOMPARE(button->text(), QStringLiteral("SELECT ALL/NOTHING"));
     button->click();
-    QCOMPARE(checkedBoxes(dialog), (QStringList{"Check1", "Check2", "Check3", "Check4", "Check5", "Check7"}));
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox", "gifBox", "icoBox", "jpgBox", "wmfBox"}));
     button->click();
-    QCOMPARE(checkedBoxes(dialog), (QStringList{"Check1", "Check7"}));
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox"}));
 }
 
 void TestSettingsDialogs::advancedClosing_data()
@@ -165,15 +165,15 @@ void TestSettingsDialogs::advancedClosing_data()
     QTest::addColumn<QStringList>("listed");
 
     const QStringList bmp{"a.bmp"};
-    QTest::newRow("show hidden files") << QByteArray("0011") << QStringList{"Check2"} << QByteArray("0111")
+    QTest::newRow("show hidden files") << QByteArray("0011") << QStringList{"showHiddenFilesBox"} << QByteArray("0111")
                                        << false << false << QStringList{".h.bmp", "a.bmp"};
-    QTest::newRow("hide them again") << QByteArray("0111") << QStringList{"Check2"} << QByteArray("0011") << false
+    QTest::newRow("hide them again") << QByteArray("0111") << QStringList{"showHiddenFilesBox"} << QByteArray("0011") << false
                                      << false << bmp;
-    QTest::newRow("system files change nothing") << QByteArray("0011") << QStringList{"Check1"}
+    QTest::newRow("system files change nothing") << QByteArray("0011") << QStringList{"showSystemFilesBox"}
                                                  << QByteArray("1011") << false << false << bmp;
     QTest::newRow("confirmation and start-up screen back")
-        << QByteArray("0011") << QStringList{"Check3", "Check4"} << QByteArray("0000") << true << true << bmp;
-    QTest::newRow("empty file: boxes start unchecked") << QByteArray() << QStringList{"Check4"} << QByteArray("0001")
+        << QByteArray("0011") << QStringList{"noConfirmationBox", "noStartupScreenBox"} << QByteArray("0000") << true << true << bmp;
+    QTest::newRow("empty file: boxes start unchecked") << QByteArray() << QStringList{"noStartupScreenBox"} << QByteArray("0001")
                                                       << true << false << bmp;
 }
 
@@ -211,7 +211,7 @@ void TestSettingsDialogs::advancedClosing()
     // The start-up screen follows the fourth box at the next start.
     auto next = env.makeForm();
     shell::runStartup(*next);
-    QCOMPARE(next->findWindow(QStringLiteral("Form16")) != nullptr, showStartupScreen);
+    QCOMPARE(next->findWindow(QStringLiteral("startupScreen")) != nullptr, showStartupScreen);
 }
 
 void TestSettingsDialogs::openingReleasesOnlyForFileTypes_data()
@@ -220,8 +220,8 @@ void TestSettingsDialogs::openingReleasesOnlyForFileTypes_data()
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<bool>("released");
 
-    QTest::newRow("File types") << shell::Action::FileTypes << "Form2" << true;
-    QTest::newRow("Advanced") << shell::Action::AdvancedSettings << "Form14" << false;
+    QTest::newRow("File types") << shell::Action::FileTypes << "fileTypesDialog" << true;
+    QTest::newRow("Advanced") << shell::Action::AdvancedSettings << "advancedDialog" << false;
 }
 
 void TestSettingsDialogs::openingReleasesOnlyForFileTypes()
@@ -248,10 +248,10 @@ void TestSettingsDialogs::closingInGridReturnsToList_data()
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<bool>("byEscape");
 
-    QTest::newRow("File types, close box") << shell::Action::FileTypes << "Form2" << false;
-    QTest::newRow("File types, Escape") << shell::Action::FileTypes << "Form2" << true;
-    QTest::newRow("Advanced, close box") << shell::Action::AdvancedSettings << "Form14" << false;
-    QTest::newRow("Advanced, Escape") << shell::Action::AdvancedSettings << "Form14" << true;
+    QTest::newRow("File types, close box") << shell::Action::FileTypes << "fileTypesDialog" << false;
+    QTest::newRow("File types, Escape") << shell::Action::FileTypes << "fileTypesDialog" << true;
+    QTest::newRow("Advanced, close box") << shell::Action::AdvancedSettings << "advancedDialog" << false;
+    QTest::newRow("Advanced, Escape") << shell::Action::AdvancedSettings << "advancedDialog" << true;
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList()
@@ -291,8 +291,8 @@ void TestSettingsDialogs::quitWhileOpenSaves()
 {
     TestEnv env;
     auto form = startWithFiles(env);
-    boxNamed(openFileTypes(*form), "Check3")->click();
-    boxNamed(openAdvanced(*form), "Check2")->click();
+    boxNamed(openFileTypes(*form), "jpgBox")->click();
+    boxNamed(openAdvanced(*form), "showHiddenFilesBox")->click();
     shell::runQuit(*form);
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(kBmpOnly + ";*.jpg;*.jpeg;*.jpe"));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored("010000"));
@@ -310,13 +310,13 @@ void TestSettingsDialogs::unwritableFile_data()
     QTest::addColumn<QString>("message");
 
     const QString types = "File types could not be saved ! They apply until you quit.";
-    QTest::newRow("cases.brk") << shell::Action::FileTypes << "Form2" << QList{ProgramFile::FileTypeBoxes}
-                               << "Check2" << QStringList{"a.bmp", "b.GIF"} << types;
+    QTest::newRow("cases.brk") << shell::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::FileTypeBoxes}
+                               << "gifBox" << QStringList{"a.bmp", "b.GIF"} << types;
     QTest::newRow("types.brk and cases.brk: one message")
-        << shell::Action::FileTypes << "Form2" << QList{ProgramFile::FileTypes, ProgramFile::FileTypeBoxes}
-        << "Check2" << QStringList{"a.bmp", "b.GIF"} << types;
-    QTest::newRow("reglage.brk") << shell::Action::AdvancedSettings << "Form14"
-                                 << QList{ProgramFile::AdvancedSettings} << "Check2"
+        << shell::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::FileTypes, ProgramFile::FileTypeBoxes}
+        << "gifBox" << QStringList{"a.bmp", "b.GIF"} << types;
+    QTest::newRow("reglage.brk") << shell::Action::AdvancedSettings << "advancedDialog"
+                                 << QList{ProgramFile::AdvancedSettings} << "showHiddenFilesBox"
                                  << QStringList{".h.bmp", "a.bmp"}
                                  << "Advanced settings could not be saved ! They apply until you quit.";
 }

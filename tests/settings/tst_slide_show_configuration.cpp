@@ -55,7 +55,7 @@ settings::SlideShowConfigurationDialog* TestSlideShowConfiguration::open()
 {
     form_ = env_->startIn(env_->home, "*.bmp");
     form_->action(CommandId::SlideShowConfigurationItem)->trigger();
-    return qobject_cast<settings::SlideShowConfigurationDialog*>(form_->findWindow(QStringLiteral("Form15")));
+    return qobject_cast<settings::SlideShowConfigurationDialog*>(form_->findWindow(QStringLiteral("slideShowConfigurationDialog")));
 }
 
 // The captions of the checked boxes, in the dialog's order.
@@ -150,7 +150,7 @@ void TestSlideShowConfiguration::oneDialogAtATime()
     settings::SlideShowConfigurationDialog* dialog = open();
     QVERIFY(dialog);
     form_->action(CommandId::SlideShowConfigurationItem)->trigger();
-    QCOMPARE(form_->findWindow(QStringLiteral("Form15")), dialog);
+    QCOMPARE(form_->findWindow(QStringLiteral("slideShowConfigurationDialog")), dialog);
     int dialogs = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         dialogs += qobject_cast<settings::SlideShowConfigurationDialog*>(w) != nullptr;

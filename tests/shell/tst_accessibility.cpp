@@ -141,8 +141,8 @@ void TestAccessibility::informationLinesReadAsShown()
 void TestAccessibility::changesAnnouncedOncePerChange()
 {
     click(2);
-    QCOMPARE(g_nameChanges.count(QStringLiteral("Label7")), 1);
-    QCOMPARE(g_nameChanges.count(QStringLiteral("Label1")), 1);
+    QCOMPARE(g_nameChanges.count(QStringLiteral("countLine")), 1);
+    QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 1);
 
     // While a clip plays the time line is rewritten four times a second; a
     // listener is told only when the words change.
@@ -153,11 +153,11 @@ void TestAccessibility::changesAnnouncedOncePerChange()
     QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 10' Duration : 3' 41'"), 1000);
     g_nameChanges.clear();
     QTest::qWait(1100); // four ticks or more, the same second
-    QCOMPARE(g_nameChanges.count(QStringLiteral("Label1")), 0);
+    QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 0);
     player_->setElapsed(11.2);
     QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 11' Duration : 3' 41'"), 1000);
     QTest::qWait(600);
-    QCOMPARE(g_nameChanges.count(QStringLiteral("Label1")), 1);
+    QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 1);
 }
 
 void TestAccessibility::tabReachesButtonsLeftToRight()
@@ -165,7 +165,7 @@ void TestAccessibility::tabReachesButtonsLeftToRight()
     click(0); // a picture selected: most buttons are enabled
     QList<QPushButton*> expected;
     for (QPushButton* b : form_->findChildren<QPushButton*>()) {
-        if (b->objectName().startsWith(u"Command") && b->isVisible() && b->isEnabled())
+        if (b->objectName().endsWith(u"Button") && b->isVisible() && b->isEnabled())
             expected << b;
     }
     std::sort(expected.begin(), expected.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
@@ -218,9 +218,9 @@ void TestAccessibility::propertiesTextReadAsShown()
 {
     click(0);
     form_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QWidget* window = form_->findWindow(QStringLiteral("Form11"));
+    QWidget* window = form_->findWindow(QStringLiteral("picturePropertiesWindow"));
     QVERIFY(window);
-    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("propertiesText"));
     QVERIFY(box);
     QVERIFY(box->toPlainText().contains(QStringLiteral("Dimensions : 64x48")));
     QCOMPARE(nameOf(box), box->toPlainText());
@@ -237,11 +237,11 @@ void TestAccessibility::windowsNamedByTheirCaptions()
 
     click(0);
     form_->runCommand(Action::FileTypes, Origin::Menu);
-    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("Form2"))), QStringLiteral("File types"));
+    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("fileTypesDialog"))), QStringLiteral("File types"));
     form_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
-    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("Form5"))), QStringLiteral("Keyboard shortcuts"));
+    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("keyboardShortcutsWindow"))), QStringLiteral("Keyboard shortcuts"));
     form_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("Form11"))), QStringLiteral("Detailed Properties"));
+    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("picturePropertiesWindow"))), QStringLiteral("Detailed Properties"));
 }
 
 // Runs on a real X server with Qt's AT-SPI bridge connected, as a desktop

@@ -46,17 +46,17 @@ void TestCommandGroups::listBuild_data()
     QTest::addColumn<QStringList>("enabled");
 
     QTest::newRow("empty folder") << 0 << 0 << false << QStringList{};
-    QTest::newRow("only sounds") << 3 << 0 << false << QStringList{"menu_selectionner_tout"};
+    QTest::newRow("only sounds") << 3 << 0 << false << QStringList{"selectAllItem"};
     QTest::newRow("one picture") << 1 << 1 << false
-                                 << QStringList{"menu_selectionner_tout", "menu_plein_ecran", "Command10", "Command11",
-                                                "menu_diapositives"};
+                                 << QStringList{"selectAllItem", "fullScreenItem", "fullScreenButton", "viewButton",
+                                                "thumbnailsItem"};
     QTest::newRow("two pictures") << 5 << 2 << false
-                                  << QStringList{"menu_selectionner_tout", "menu_plein_ecran", "Command10", "Command11",
-                                                 "menu_diapositives", "menu_utilitaires", "menu_diaporama"};
+                                  << QStringList{"selectAllItem", "fullScreenItem", "fullScreenButton", "viewButton",
+                                                 "thumbnailsItem", "toolsMenu", "slideShowItem"};
     QTest::newRow("two pictures in the thumbnails") << 2 << 2 << true
-                                                    << QStringList{"menu_selectionner_tout", "menu_plein_ecran",
-                                                                   "Command10", "Command11", "menu_liste",
-                                                                   "menu_utilitaires", "menu_diaporama"};
+                                                    << QStringList{"selectAllItem", "fullScreenItem",
+                                                                   "fullScreenButton", "viewButton", "sortedListItem",
+                                                                   "toolsMenu", "slideShowItem"};
 }
 
 void TestCommandGroups::listBuild()
@@ -83,24 +83,24 @@ void TestCommandGroups::selection_data()
     QTest::addColumn<QStringList>("enabled");
 
     QTest::newRow("one picture of three") << 1 << 3 << int(FileKind::Picture)
-                                          << QStringList{"menu_edition", "menu_souris_proprietes_detaillees",
-                                                         "Command9", "menu_selectionner_tout", "menu_imprimer",
-                                                         "menu_papier_peint"};
+                                          << QStringList{"editMenu", "fileListDetailedPropertiesItem",
+                                                         "renameButton", "selectAllItem", "printItem",
+                                                         "wallpaperItem"};
     QTest::newRow("two pictures of three") << 2 << 3 << int(FileKind::Picture)
-                                           << QStringList{"menu_edition", "menu_souris_proprietes_detaillees",
-                                                          "Command9", "menu_renommer_serie",
-                                                          "menu_selectionner_tout", "menu_imprimer"};
+                                           << QStringList{"editMenu", "fileListDetailedPropertiesItem",
+                                                          "renameButton", "renameSeriesItem",
+                                                          "selectAllItem", "printItem"};
     QTest::newRow("every row selected") << 3 << 3 << int(FileKind::Picture)
-                                        << QStringList{"menu_edition", "menu_souris_proprietes_detaillees",
-                                                       "Command9", "menu_renommer_serie", "menu_imprimer"};
+                                        << QStringList{"editMenu", "fileListDetailedPropertiesItem",
+                                                       "renameButton", "renameSeriesItem", "printItem"};
     QTest::newRow("video") << 1 << 2 << int(FileKind::Video)
-                           << QStringList{"menu_edition", "menu_souris_proprietes_detaillees", "Command9",
-                                          "menu_selectionner_tout", "menu_plein_ecran"};
+                           << QStringList{"editMenu", "fileListDetailedPropertiesItem", "renameButton",
+                                          "selectAllItem", "fullScreenItem"};
     QTest::newRow("sound") << 1 << 2 << int(FileKind::Sound)
-                           << QStringList{"menu_edition", "menu_souris_proprietes_detaillees", "Command9",
-                                          "menu_selectionner_tout"};
+                           << QStringList{"editMenu", "fileListDetailedPropertiesItem", "renameButton",
+                                          "selectAllItem"};
     QTest::newRow("current row deselected") << 0 << 2 << int(FileKind::Picture)
-                                            << QStringList{"menu_selectionner_tout", "menu_imprimer"};
+                                            << QStringList{"selectAllItem", "printItem"};
     QTest::newRow("empty list") << 0 << 0 << -1 << QStringList{};
 }
 
@@ -119,7 +119,7 @@ void TestCommandGroups::selection()
     s.apply(events::SelectionChanged{selected, rows, shown});
     QStringList expected = enabled;
     if (kind < 0) // nothing shown: print and wallpaper keep their states
-        expected << "menu_imprimer" << "menu_papier_peint";
+        expected << "printItem" << "wallpaperItem";
     QCOMPARE(enabledAmong(s, {C::EditMenu, C::FileListDetailedPropertiesItem, C::RenameButton,
                               C::RenameSeriesItem, C::SelectAllItem, C::PrintItem,
                               C::WallpaperItem, C::FullScreenItem}),

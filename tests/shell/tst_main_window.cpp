@@ -66,37 +66,37 @@ void TestMainWindow::controls_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tooltip");
 
-    QTest::newRow("drive list") << "Drive1" << QRect(8, 8, 153, 20) << true << true << "" << "";
-    QTest::newRow("folder tree") << "Dir1" << QRect(8, 32, 353, 351) << true << true << "" << "";
-    QTest::newRow("preview box") << "Picture1" << QRect(8, 392, 353, 313) << true << true << "" << "";
-    QTest::newRow("information line") << "Label1" << QRect(8, 706, 353, 17) << true << true << "" << "";
-    QTest::newRow("volume") << "Slider1" << QRect(168, 8, 153, 18) << false << true << "" << "";
-    QTest::newRow("STOP") << "Command1" << QRect(328, 8, 33, 19) << false << false << "STOP" << "";
-    QTest::newRow("CUT") << "Command2" << QRect(376, 8, 49, 19) << true << false << "CUT" << "Couper";
-    QTest::newRow("MOVE") << "Command7" << QRect(424, 8, 65, 19) << true << false << "MOVE" << "Dossier suivant";
-    QTest::newRow("COPY") << "Command3" << QRect(496, 8, 49, 19) << true << false << "COPY" << "";
-    QTest::newRow("COPY TO") << "Command6" << QRect(544, 8, 81, 19) << true << false << "COPY TO"
+    QTest::newRow("drive list") << "driveList" << QRect(8, 8, 153, 20) << true << true << "" << "";
+    QTest::newRow("folder tree") << "folderTree" << QRect(8, 32, 353, 351) << true << true << "" << "";
+    QTest::newRow("preview box") << "previewBox" << QRect(8, 392, 353, 313) << true << true << "" << "";
+    QTest::newRow("information line") << "previewCaption" << QRect(8, 706, 353, 17) << true << true << "" << "";
+    QTest::newRow("volume") << "volumeSlider" << QRect(168, 8, 153, 18) << false << true << "" << "";
+    QTest::newRow("STOP") << "stopButton" << QRect(328, 8, 33, 19) << false << false << "STOP" << "";
+    QTest::newRow("CUT") << "cutButton" << QRect(376, 8, 49, 19) << true << false << "CUT" << "Couper";
+    QTest::newRow("MOVE") << "moveToButton" << QRect(424, 8, 65, 19) << true << false << "MOVE" << "Dossier suivant";
+    QTest::newRow("COPY") << "copyButton" << QRect(496, 8, 49, 19) << true << false << "COPY" << "";
+    QTest::newRow("COPY TO") << "copyToButton" << QRect(544, 8, 81, 19) << true << false << "COPY TO"
                              << u"Dossier précédent"_qs;
-    QTest::newRow("PASTE") << "Command4" << QRect(632, 8, 49, 19) << true << false << "PASTE" << "";
-    QTest::newRow("delete") << "Command5" << QRect(688, 8, 25, 19) << true << false << u"×"_qs << "Supprimer";
-    QTest::newRow("RENAME") << "Command9" << QRect(720, 8, 65, 19) << true << false << "RENAME" << "";
-    QTest::newRow("REFRESH") << "Command8" << QRect(792, 8, 73, 19) << true << true << "REFRESH" << "";
-    QTest::newRow("FULL SCREEN") << "Command10" << QRect(872, 8, 81, 19) << true << false << "FULL SCREEN" << "";
-    QTest::newRow("VIEW") << "Command11" << QRect(960, 8, 41, 19) << true << false << "VIEW"
+    QTest::newRow("PASTE") << "pasteButton" << QRect(632, 8, 49, 19) << true << false << "PASTE" << "";
+    QTest::newRow("delete") << "deleteButton" << QRect(688, 8, 25, 19) << true << false << u"×"_qs << "Supprimer";
+    QTest::newRow("RENAME") << "renameButton" << QRect(720, 8, 65, 19) << true << false << "RENAME" << "";
+    QTest::newRow("REFRESH") << "refreshButton" << QRect(792, 8, 73, 19) << true << true << "REFRESH" << "";
+    QTest::newRow("FULL SCREEN") << "fullScreenButton" << QRect(872, 8, 81, 19) << true << false << "FULL SCREEN" << "";
+    QTest::newRow("VIEW") << "viewButton" << QRect(960, 8, 41, 19) << true << false << "VIEW"
                           << "Alterner entre une liste et des diapositives";
-    QTest::newRow("File header") << "Label2" << QRect(488, 40, 49, 17) << true << true << "File" << "";
-    QTest::newRow("Size header") << "Label3" << QRect(648, 40, 49, 17) << true << true << "Size" << "";
-    QTest::newRow("Date header") << "Label4" << QRect(736, 40, 89, 17) << true << true << "Date and time" << "";
-    QTest::newRow("Attribute header") << "Label5" << QRect(864, 40, 49, 17) << true << true << "Attribute" << "";
-    QTest::newRow("Extension header") << "Label6" << QRect(928, 40, 65, 17) << true << true << "Extension" << "";
-    QTest::newRow("file list") << "List1" << QRect(368, 56, 633, 646) << true << true << "" << "";
-    QTest::newRow("thumbnails") << "Picture2" << QRect(368, 32, 633, 673) << false << true << "" << "";
+    QTest::newRow("File header") << "fileHeader" << QRect(488, 40, 49, 17) << true << true << "File" << "";
+    QTest::newRow("Size header") << "sizeHeader" << QRect(648, 40, 49, 17) << true << true << "Size" << "";
+    QTest::newRow("Date header") << "dateHeader" << QRect(736, 40, 89, 17) << true << true << "Date and time" << "";
+    QTest::newRow("Attribute header") << "attributeHeader" << QRect(864, 40, 49, 17) << true << true << "Attribute" << "";
+    QTest::newRow("Extension header") << "extensionHeader" << QRect(928, 40, 65, 17) << true << true << "Extension" << "";
+    QTest::newRow("file list") << "fileList" << QRect(368, 56, 633, 646) << true << true << "" << "";
+    QTest::newRow("thumbnails") << "thumbnailGrid" << QRect(368, 32, 633, 673) << false << true << "" << "";
     // Inside a picture box places count from its drawing area, one pixel in.
-    QTest::newRow("thumbnail scroll bar") << "VScroll1" << QRect(617, 1, 17, 673) << false << true << "" << "";
-    QTest::newRow("progress bar") << "ProgressBar1" << QRect(368, 708, 633, 11) << false << true << "" << "";
-    QTest::newRow("count line") << "Label7" << QRect(368, 706, 633, 17) << true << true << "" << "";
-    QTest::newRow("sound animation") << "Gif89a1" << QRect(25, 9, 300, 300) << false << true << "" << "";
-    QTest::newRow("player at rest") << "MediaPlayer1" << QRect(1, 1, 2, 2) << false << false << "" << "";
+    QTest::newRow("thumbnail scroll bar") << "pageScrollBar" << QRect(617, 1, 17, 673) << false << true << "" << "";
+    QTest::newRow("progress bar") << "thumbnailProgress" << QRect(368, 708, 633, 11) << false << true << "" << "";
+    QTest::newRow("count line") << "countLine" << QRect(368, 706, 633, 17) << true << true << "" << "";
+    QTest::newRow("sound animation") << "soundAnimation" << QRect(25, 9, 300, 300) << false << true << "" << "";
+    QTest::newRow("player at rest") << "videoSurface" << QRect(1, 1, 2, 2) << false << false << "" << "";
 }
 
 void TestMainWindow::controls()
@@ -153,33 +153,33 @@ void TestMainWindow::menuBar()
     };
     // clang-format off
     const Row expected[] = {
-        {"menu_fichier", "&File", "", true},
-        {"menu_imprimer", "&Print", "Ctrl+P", false}, {"sep0", "", "", true},
-        {"menu_nouveau_dossier", "&New folder", "Ctrl+N", true}, {"menu_renommer_dossier", "&Rename folder", "", false},
-        {"menu_supprimer_dossier", "&Delete folder", "", false}, {"sep1", "", "", true},
-        {"menu_selectionner_tout", "&Select all", "Ctrl+A", false}, {"sep2", "", "", true},
-        {"menu_deselectionner_tout", "D&eselect all", "Ctrl+D", false}, {"sep3", "", "", true},
-        {"menu_quitter", "&Quit", "Ctrl+Q", true},
-        {"menu_edition", "&Edit", "", false},
-        {"menu_couper", "&Cut", "Ctrl+X", false}, {"menu_copier", "C&opy", "Ctrl+C", false},
-        {"menu_coller", "&Paste", "Ctrl+V", false}, {"sep4", "", "", true},
-        {"menu_effacer", "&Delete", "Del", false}, {"menu_copier_vers", "Co&py to", "", false},
-        {"menu_deplacer_vers", "&Move to", "", false}, {"sep5", "", "", true},
-        {"menu_renommer", "&Rename", "F2", false}, {"menu_renommer_serie", "R&ename series", "", false},
-        {"menu_affichage", "&View", "", true},
-        {"menu_rafraichir", "&Refresh", "F5", true}, {"sep7", "", "", true},
-        {"menu_plein_ecran", "&Full screen", "F6", false}, {"sep6", "", "", true},
-        {"menu_diapositives", "&Thumbnails", "F11", false}, {"menu_liste", "&Sorted list", "F12", false},
-        {"menu_utilitaires", "&Tools", "", false},
-        {"menu_diaporama", "&Slide show", "Ctrl+Z", false}, {"sep8", "", "", true},
-        {"menu_papier_peint", "&Wallpaper", "Ctrl+W", false},
-        {"menu_options", "&Options", "", true},
-        {"menu_types", "&File types", "", true}, {"sep10", "", "", true},
-        {"menu_configuration_diaporama", "&Slide show configuration", "", true}, {"sep11", "", "", true},
-        {"menu_reglages_avances", "&Advanced", "", true},
-        {"menu_aide", "&Help", "", true},
-        {"menu_clavier", "&Keyboard shortcuts and informations", "F1", true}, {"sep9", "", "", true},
-        {"menu_a_propos", "&About", "", true},
+        {"fileMenu", "&File", "", true},
+        {"printItem", "&Print", "Ctrl+P", false}, {"", "", "", true},
+        {"newFolderItem", "&New folder", "Ctrl+N", true}, {"renameFolderItem", "&Rename folder", "", false},
+        {"deleteFolderItem", "&Delete folder", "", false}, {"", "", "", true},
+        {"selectAllItem", "&Select all", "Ctrl+A", false}, {"", "", "", true},
+        {"deselectAllItem", "D&eselect all", "Ctrl+D", false}, {"", "", "", true},
+        {"quitItem", "&Quit", "Ctrl+Q", true},
+        {"editMenu", "&Edit", "", false},
+        {"cutItem", "&Cut", "Ctrl+X", false}, {"copyItem", "C&opy", "Ctrl+C", false},
+        {"pasteItem", "&Paste", "Ctrl+V", false}, {"", "", "", true},
+        {"deleteItem", "&Delete", "Del", false}, {"copyToItem", "Co&py to", "", false},
+        {"moveToItem", "&Move to", "", false}, {"", "", "", true},
+        {"renameItem", "&Rename", "F2", false}, {"renameSeriesItem", "R&ename series", "", false},
+        {"viewMenu", "&View", "", true},
+        {"refreshItem", "&Refresh", "F5", true}, {"", "", "", true},
+        {"fullScreenItem", "&Full screen", "F6", false}, {"", "", "", true},
+        {"thumbnailsItem", "&Thumbnails", "F11", false}, {"sortedListItem", "&Sorted list", "F12", false},
+        {"toolsMenu", "&Tools", "", false},
+        {"slideShowItem", "&Slide show", "Ctrl+Z", false}, {"", "", "", true},
+        {"wallpaperItem", "&Wallpaper", "Ctrl+W", false},
+        {"optionsMenu", "&Options", "", true},
+        {"fileTypesItem", "&File types", "", true}, {"", "", "", true},
+        {"slideShowConfigurationItem", "&Slide show configuration", "", true}, {"", "", "", true},
+        {"advancedItem", "&Advanced", "", true},
+        {"helpMenu", "&Help", "", true},
+        {"keyboardShortcutsItem", "&Keyboard shortcuts and informations", "F1", true}, {"", "", "", true},
+        {"aboutItem", "&About", "", true},
     };
     // clang-format on
     QStringList seen;

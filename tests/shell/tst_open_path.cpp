@@ -174,7 +174,7 @@ void TestOpenPath::handedOverWhileFileTypesOpen()
     // keeps both.
     auto form = env_->startIn(photos_, "*.bmp");
     form->runCommand(Action::FileTypes, Origin::Menu);
-    auto* dialog = qobject_cast<settings::FileTypesDialog*>(form->findWindow(QStringLiteral("Form2")));
+    auto* dialog = qobject_cast<settings::FileTypesDialog*>(form->findWindow(QStringLiteral("fileTypesDialog")));
     QVERIFY(dialog);
     dialog->box(1)->setChecked(true); // GIF
 

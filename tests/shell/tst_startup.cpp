@@ -61,7 +61,7 @@ void TestStartup::firstStart()
     // "*.bmp" files of the home place's folder.
     QVERIFY(form->askBeforeDelete);
     QVERIFY(form->showStartupScreen);
-    QVERIFY(form->findWindow(QStringLiteral("Form16")));
+    QVERIFY(form->findWindow(QStringLiteral("startupScreen")));
     QVERIFY(form->slideShow.forward);
     QCOMPARE(form->slideShow.intervalMs, 1000.0f);
     QVERIFY(form->previewFollowsSelection);
@@ -92,7 +92,7 @@ void TestStartup::allAdvancedBoxesChecked()
     QVERIFY(form->listing->showHiddenFiles());
     QVERIFY(!form->askBeforeDelete);
     QVERIFY(!form->showStartupScreen);
-    QVERIFY(!form->findWindow(QStringLiteral("Form16")));
+    QVERIFY(!form->findWindow(QStringLiteral("startupScreen")));
     QVERIFY(form->isVisible());
     QCOMPARE(form->listing->entries(), (QStringList{".hidden.bmp", "shown.bmp"}));
     QCOMPARE(form->folderTree->topLevelItem(0)->childCount(), 1); // the hidden folder shows too
@@ -179,7 +179,7 @@ void TestStartup::startupScreenClosesAndShowsMainWindow()
     testing::TestEnv env;
     auto form = env.makeForm();
     runStartup(*form);
-    QPointer<QWidget> screen = form->findWindow(QStringLiteral("Form16"));
+    QPointer<QWidget> screen = form->findWindow(QStringLiteral("startupScreen"));
     QVERIFY(screen);
     QVERIFY(screen->isVisible());
     QCOMPARE(screen->size(), QSize(800, 600));

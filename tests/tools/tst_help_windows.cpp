@@ -88,7 +88,7 @@ void TestHelpWindows::shortcutsTextLayout()
 void TestHelpWindows::shortcutsWindowShowsTextOnceOpen()
 {
     form_->action(CommandId::KeyboardShortcutsItem)->trigger();
-    auto* window = qobject_cast<tools::KeyboardShortcutsWindow*>(form_->findWindow(QStringLiteral("Form5")));
+    auto* window = qobject_cast<tools::KeyboardShortcutsWindow*>(form_->findWindow(QStringLiteral("keyboardShortcutsWindow")));
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Keyboard shortcuts"));
@@ -99,7 +99,7 @@ void TestHelpWindows::shortcutsWindowShowsTextOnceOpen()
     QVERIFY(window->shortcutsBox->isReadOnly());
     // F1 again brings the same window forward.
     form_->action(CommandId::KeyboardShortcutsItem)->trigger();
-    QCOMPARE(form_->findWindow(QStringLiteral("Form5")), window);
+    QCOMPARE(form_->findWindow(QStringLiteral("keyboardShortcutsWindow")), window);
 }
 
 void TestHelpWindows::aboutLinksOpenTheirAddress_data()
@@ -149,7 +149,7 @@ void TestHelpWindows::configuredAddressesAreUsable()
         QVERIFY(tools::mailTo(maker.mailAddress).isValid());
     // Help > About opens the window with them.
     form_->action(CommandId::AboutItem)->trigger();
-    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("Form10")));
+    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about);
     QCOMPARE(about->webLink->address(), maker.webPage);
 }
@@ -157,20 +157,20 @@ void TestHelpWindows::configuredAddressesAreUsable()
 void TestHelpWindows::aboutLabels()
 {
     form_->action(CommandId::AboutItem)->trigger();
-    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("Form10")));
+    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About ..."));
     // The whole texts (a label too narrow for its font shows an ellipsis).
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label1"))->accessibleName(), QStringLiteral("Version : 1.00"));
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label2"))->accessibleName(),
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("versionLabel"))->accessibleName(), QStringLiteral("Version : 1.00"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("titleLabel"))->accessibleName(),
              QStringLiteral("Title : Brannock's picture viewer"));
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label6"))->accessibleName(),
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("authorLabel"))->accessibleName(),
              QStringLiteral("Author : ") + tools::configuredMaker().author);
     // No label reaches past the frame's right side (320 pixels).
     for (const QLabel* label : about->findChildren<QLabel*>())
         QVERIFY2(label->geometry().right() < 320, qPrintable(label->objectName()));
-    QVERIFY(about->findChild<QLabel*>(QStringLiteral("Label9"))->font().underline());
-    QVERIFY(!about->findChild<QLabel*>(QStringLiteral("Label4"))->font().underline());
+    QVERIFY(about->findChild<QLabel*>(QStringLiteral("webHeading"))->font().underline());
+    QVERIFY(!about->findChild<QLabel*>(QStringLiteral("descriptionLabel"))->font().underline());
     QCOMPARE(about->emblem->pixmap().size(), QSize(100, 100));
 }
 

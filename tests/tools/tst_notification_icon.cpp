@@ -28,7 +28,7 @@ private slots:
 
 private:
     void start();
-    TrayIcon* trayIcon() const { return qobject_cast<TrayIcon*>(form_->findWindow(QStringLiteral("Form12"))); }
+    TrayIcon* trayIcon() const { return qobject_cast<TrayIcon*>(form_->findWindow(QStringLiteral("trayIcon"))); }
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<MainWindow> form_;
 };
@@ -75,7 +75,7 @@ void TestNotificationIcon::aboutOpensAboutWindow()
     start();
     const QString folderBefore = form_->folderTree->folder();
     trayIcon()->aboutItem->trigger();
-    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("Form10")));
+    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about);
     QVERIFY(about->isVisible());
     // The main window stays as it was.

@@ -32,7 +32,7 @@ private slots:
 
 private:
     void startWith(QSize pixels);
-    tools::PrintPreviewWindow* preview() const { return qobject_cast<tools::PrintPreviewWindow*>(form_->findWindow(QStringLiteral("Form18"))); }
+    tools::PrintPreviewWindow* preview() const { return qobject_cast<tools::PrintPreviewWindow*>(form_->findWindow(QStringLiteral("printPreviewWindow"))); }
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<MainWindow> form_;
     QString pdf_;

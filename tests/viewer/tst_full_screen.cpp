@@ -39,7 +39,7 @@ private slots:
     void closingFromThumbnails();
 
 private:
-    viewer::FullScreenViewer* fullScreenViewer() const { return qobject_cast<viewer::FullScreenViewer*>(f_->form->findWindow(QStringLiteral("Form6"))); }
+    viewer::FullScreenViewer* fullScreenViewer() const { return qobject_cast<viewer::FullScreenViewer*>(f_->form->findWindow(QStringLiteral("fullScreenViewer"))); }
     void openOn(int row);
     void press(Qt::Key key) { QTest::keyClick(fullScreenViewer(), key); }
     std::unique_ptr<testing::ViewerFixture> f_;
@@ -294,7 +294,7 @@ void TestFullScreen::rightButton()
     QCOMPARE(items[0]->text(), QStringLiteral("Propriétés détaillées"));
     items[0]->trigger();
     viewer->pictureMenu->hide();
-    auto* properties = qobject_cast<preview::PropertiesWindow*>(f_->form->findWindow(QStringLiteral("Form11")));
+    auto* properties = qobject_cast<preview::PropertiesWindow*>(f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
     QVERIFY(properties);
     QVERIFY(properties->text().contains(QStringLiteral("c.jpg")));
     // Back from the properties window, the viewer shows the file again.
@@ -304,10 +304,10 @@ void TestFullScreen::rightButton()
     viewer->activateWindow();
     QTRY_VERIFY(looksLike(colourAt(viewer->pictureBox, 495, 359), Qt::green));
     items[0]->trigger();
-    QVERIFY(f_->form->findWindow(QStringLiteral("Form11")));
+    QVERIFY(f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
     // Closing the viewer closes the properties window too.
     viewer->close();
-    QTRY_VERIFY(!f_->form->findWindow(QStringLiteral("Form11")));
+    QTRY_VERIFY(!f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
 }
 

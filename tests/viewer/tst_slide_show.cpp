@@ -29,7 +29,7 @@ private slots:
     void programEndsWhileShowing();
 
 private:
-    viewer::SlideShowWindow* slideShowWindow() const { return qobject_cast<viewer::SlideShowWindow*>(f_->form->findWindow(QStringLiteral("Form7"))); }
+    viewer::SlideShowWindow* slideShowWindow() const { return qobject_cast<viewer::SlideShowWindow*>(f_->form->findWindow(QStringLiteral("slideShowWindow"))); }
     void launchOn(int row, bool forwards);
     // The slide on screen: "<name>" for a picture, "<name> line" for the line.
     QString slide() const;

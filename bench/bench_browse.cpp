@@ -168,7 +168,8 @@ bool previewSpeed(bench::ViewerSession& s, const Options& o)
         processed.keepBest(w.elapsed());
         s.settle();
         painted.keepBest(w.elapsed());
-        if (form.listing->currentIndex() == before || !form.previewCaption->text().endsWith(QStringLiteral("4000x3000"))) {
+        if (form.listing->currentIndex() == before
+            || !form.previewCaption->text().endsWith(QStringLiteral("4000x3000"))) {
             std::printf("the selection change did not preview the photo\n");
             return false;
         }
@@ -207,7 +208,8 @@ bool largeFolder(bench::ViewerSession& s, const Options& o)
         shown.keepBest(w.elapsed());
     }
     shell::MainWindow& form = s.form();
-    std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), form.fileList->count(), runs);
+    std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), form.fileList->count(),
+                runs);
     columns("x ls -l");
     line("ls -l --time-style=full-iso (spawned)", ls);
     line("folder click (tree, read, sort, list rebuild)", click, &ls);

@@ -1,6 +1,6 @@
 #pragma once
-// File1: the model of the current folder. It holds the names of the files
-// (never folders) that match the pattern and pass the system/hidden switches,
+// The listing: the model of the current folder. It holds the names of the
+// files (never folders) that match the pattern and pass the system/hidden switches,
 // sorted by name ignoring case. Row i of the visible list is entry i here.
 #include <QObject>
 #include <QRegularExpression>

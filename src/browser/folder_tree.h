@@ -1,6 +1,6 @@
 #pragma once
-// Dir1: the current folder, its ancestors up to the root of its place, and
-// its sub-folders. One click on any entry opens that folder.
+// The folder tree: the current folder, its ancestors up to the root of its
+// place, and its sub-folders. One click on any entry opens that folder.
 #include <QTreeWidget>
 
 namespace platform {

@@ -100,7 +100,8 @@ void wireNavigation(shell::MainWindow& form)
                      [&form](const QString& path) { folderClick(form, path); });
     QObject::connect(form.folderTree, &FolderTree::rightPressed, &form,
                      [&form](const QPoint& at) { folderTreeMenu(form, at); });
-    QObject::connect(form.folderTree, &FolderTree::otherButtonPressed, &form, [&form] { form.closeDetailedProperties(); });
+    QObject::connect(form.folderTree, &FolderTree::otherButtonPressed, &form,
+                     [&form] { form.closeDetailedProperties(); });
     QObject::connect(form.fileList, &FileListBox::buttonPressed, &form,
                      [&form](Qt::MouseButton b, const QPoint& at) { fileListPress(form, b, at); });
     QObject::connect(form.fileList, &FileListBox::menuKeyPressed, &form,

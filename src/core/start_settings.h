@@ -7,8 +7,8 @@
 namespace core {
 
 struct SlideShowSettings {
-    bool forward = true;    // the slide show runs forward
-    float intervalMs = 1000;  // milliseconds between slides
+    bool forward = true;     // the slide show runs forward
+    float intervalMs = 1000; // milliseconds between slides
 };
 
 // Interval codes of "diapo.brk" (second character) and their milliseconds;

@@ -1,5 +1,5 @@
 #pragma once
-// Form8 ("Copy to") and Form9 ("Déplacer vers"): twin modeless dialogs with
+// The "Copy to" and "Déplacer vers" dialogs: twin modeless dialogs with
 // their own drive list and folder tree, copying or moving the main window's
 // selected files into the folder their tree shows.
 #include <QWidget>

@@ -65,7 +65,7 @@ protected:
 QRect inPixels(Twips t);
 
 // Steps the file dialogs share with the main window.
-// Closing RenameFileDialog or RenameSeriesDialog clears the main window's preview and its caption.
+// Closing a rename dialog clears the main window's preview and its caption.
 void clearMainPreview(shell::MainWindow& form);
 // Stops the player and gives it the placeholder sound, so no user file
 // stays open while it is renamed or deleted.

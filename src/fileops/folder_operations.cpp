@@ -106,7 +106,8 @@ FolderNameDialog::FolderNameDialog(shell::MainWindow& form, Kind kind)
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
     // The dialog acts on the main window's folder as it is when the user
     // confirms, so it always shows that folder.
-    connect(form.listing, &browser::Listing::folderChanged, this, [this] { folderLabel->setText(form_.folderTree->folder()); });
+    connect(form.listing, &browser::Listing::folderChanged, this,
+            [this] { folderLabel->setText(form_.folderTree->folder()); });
 }
 
 void FolderNameDialog::confirm()

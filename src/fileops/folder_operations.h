@@ -1,6 +1,6 @@
 #pragma once
-// New folder (Form3), Rename folder (Form19) and Delete folder, on the
-// current folder of the main window.
+// New folder, Rename folder and Delete folder, on the current folder of the
+// main window.
 #include "fileops/dialog_look.h"
 
 class QLabel;
@@ -13,7 +13,8 @@ class MainWindow;
 
 namespace fileops {
 
-// Form3 and Form19 differ only by their texts and the place of heading.
+// The New folder and Rename folder dialogs differ only by their texts and
+// the place of their heading.
 class FolderNameDialog : public FileDialog {
     Q_OBJECT
 public:

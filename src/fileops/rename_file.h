@@ -1,5 +1,5 @@
 #pragma once
-// RenameFileDialog, "Rename a file": renames the current file of the main window in
+// The "Rename a file" dialog: renames the current file of the main window in
 // its folder; the user edits the base name, the extension stays.
 #include "fileops/dialog_look.h"
 
@@ -38,7 +38,7 @@ private:
     QString folder_, name_, extension_;
 };
 
-// Opens RenameFileDialog on the current file, or brings the open one to the front.
+// Opens the dialog on the current file, or brings the open one to the front.
 void openRenameFile(shell::MainWindow& form);
 // The main window's RENAME button also opens the series dialog when two or
 // more rows are selected.

@@ -15,7 +15,8 @@
 namespace fileops {
 
 RenameSeriesDialog::RenameSeriesDialog(shell::MainWindow& form, const QString& folder, const QStringList& names)
-    : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), 4650, 3270), form_(form), folder_(folder), names_(names)
+    : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), 4650, 3270), form_(form), folder_(folder),
+      names_(names)
 {
     heading = addLabel("heading", QStringLiteral("Selected files :"), {120, 90, 1335, 255}, true);
     namesBox = new QPlainTextEdit(this);

@@ -1,5 +1,5 @@
 #pragma once
-// RenameSeriesDialog, "Rename series": gives the selected files one template and a
+// The "Rename series" dialog: gives the selected files one template and a
 // running number, each keeping its extension.
 #include "fileops/dialog_look.h"
 
@@ -42,7 +42,7 @@ private:
     QStringList names_;
 };
 
-// Opens RenameSeriesDialog on the selected files, or brings the open one to the front.
+// Opens the dialog on the selected files, or brings the open one to the front.
 void openRenameSeries(shell::MainWindow& form);
 
 } // namespace fileops

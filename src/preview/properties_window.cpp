@@ -25,8 +25,10 @@ struct Geometry {
     QRect button;
     bool centredOnOwner;
 };
-constexpr Geometry kPictureWindow{"picturePropertiesWindow", {5895, 1695}, {120, 120, 5655, 1455}, {4920, 1200, 735, 255}, true};
-constexpr Geometry kClipWindow{"clipPropertiesWindow", {5895, 2055}, {120, 120, 5655, 1815}, {4920, 1560, 735, 255}, false};
+constexpr Geometry kPictureWindow{"picturePropertiesWindow", {5895, 1695}, {120, 120, 5655, 1455},
+                                  {4920, 1200, 735, 255}, true};
+constexpr Geometry kClipWindow{"clipPropertiesWindow", {5895, 2055}, {120, 120, 5655, 1815},
+                               {4920, 1560, 735, 255}, false};
 
 QRect inPixels(const QRect& twips)
 {
@@ -122,7 +124,8 @@ void openDetailedProperties(shell::MainWindow& form)
         openPictureProperties(form);
     } else if (kind) {
         platform::MediaPlayer& player = form.services().media;
-        ClipFacts facts{form.listing->currentName(), form.listing->folder(), form.services().fs.facts(currentPath(form)),
+        ClipFacts facts{form.listing->currentName(), form.listing->folder(),
+                        form.services().fs.facts(currentPath(form)),
                         player.mediaInformation(platform::MediaPlayer::Title),
                         player.mediaInformation(platform::MediaPlayer::Author), player.duration()};
         show(form, PropertiesWindow::Kind::Clip, clipProperties(facts));

@@ -1,6 +1,6 @@
 #pragma once
-// Form11 (pictures) and Form13 (sound and video): a few read-only lines
-// about the current file and a CLOSE button.
+// The Detailed Properties windows, one for pictures and one for sound and
+// video: a few read-only lines about the current file and a CLOSE button.
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -25,7 +25,7 @@ private:
 // The "Detailed properties" command: closes both windows, then opens the
 // one for the kind of the current file (none for a file of no kind).
 void openDetailedProperties(shell::MainWindow& form);
-// Opens Form11 for the current file whatever its extension.
+// Opens the picture properties window for the current file whatever its extension.
 void openPictureProperties(shell::MainWindow& form);
 
 } // namespace preview

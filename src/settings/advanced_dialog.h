@@ -1,5 +1,5 @@
 #pragma once
-// Form14, "Advanced": four switches kept in "reglage.brk". Closing the
+// The "Advanced" dialog: four switches kept in "reglage.brk". Closing the
 // window (its only way out) saves them and applies them at once.
 #include "core/start_settings.h"
 
@@ -32,7 +32,7 @@ private:
     bool closed_ = false;
 };
 
-// menu_reglages_avances: opens the dialog (or brings the open one to the
+// The Advanced item: opens the dialog (or brings the open one to the
 // front). A clip that plays goes on playing.
 void openAdvancedSettings(shell::MainWindow& form);
 void wireAdvancedSettings(shell::MainWindow& form);

@@ -1,6 +1,6 @@
 #pragma once
-// Form2, "File types": which kinds of file the list shows. Bitmaps always;
-// each other group of the pattern table has a check box. Closing the window
+// The "File types" dialog: which kinds of file the list shows. Bitmaps
+// always; each other group of the pattern table has a check box. Closing the window
 // (its only way out) saves the choice and applies it at once.
 #include "core/pattern_groups.h"
 
@@ -38,7 +38,7 @@ private:
     bool closed_ = false;
 };
 
-// What closing the dialog does with a choice: the pattern of File1, then
+// What closing the dialog does with a choice: the pattern of the listing, then
 // "types.brk" and "cases.brk" written, the sorted list back and rebuilt (a
 // message when a file could not be written).
 void applyFileTypes(shell::MainWindow& form, const core::GroupChoice& choice);
@@ -47,7 +47,7 @@ void applyFileTypes(shell::MainWindow& form, const core::GroupChoice& choice);
 // dialog shows the box checked too, so that closing it keeps the group.
 void switchOnFileTypes(shell::MainWindow& form, std::size_t row);
 
-// menu_types: releases the media, then opens the dialog (or brings the open
+// The File types item: releases the media, then opens the dialog (or brings the open
 // one to the front).
 void openFileTypes(shell::MainWindow& form);
 void wireFileTypes(shell::MainWindow& form);

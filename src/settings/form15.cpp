@@ -41,7 +41,10 @@ struct Group {
 };
 constexpr Group kGroups[] = {
     {"directionHeading", "Slide show direction", {240, 120, 1815, 255}, QRect(QPoint(120, 240), QPoint(2400, 840))},
-    {"intervalHeading", "Time interval ( seconds )", {240, 1080, 2175, 255}, QRect(QPoint(120, 1200), QPoint(4800, 1800))},
+    {"intervalHeading",
+     "Time interval ( seconds )",
+     {240, 1080, 2175, 255},
+     QRect(QPoint(120, 1200), QPoint(4800, 1800))},
 };
 
 QRect inPixels(const Place& p)

@@ -1,5 +1,5 @@
 #pragma once
-// SlideShowConfigurationDialog, Slide show configuration: the slide show's direction and the time
+// Slide show configuration: the slide show's direction and the time
 // each slide stays on screen. There is no OK button: closing the window
 // saves the choice in "diapo.brk" and hands it to the slide show at once.
 #include "settings/slide_show_choice.h"
@@ -23,7 +23,7 @@ public:
 
     QLabel* directionHeading = nullptr;
     QLabel* intervalHeading = nullptr;
-    // Check1 (Forward), Check2 (Reverse), Check3 (1/10) .. Check9 (5).
+    // Forward, Reverse, then the intervals 1/10 .. 5 seconds.
     std::array<QCheckBox*, SlideShowChoice::kBoxCount> checks{};
 
 protected:

@@ -8,9 +8,9 @@
 namespace shell {
 
 struct MenuRow {
-    const char* name;    // object name: "menu_couper", "sep4", ...
-    CommandId id;              // CommandId::Count for a separator
-    CommandId menu;            // the menu the row belongs to; the row is a menu title when menu == id
+    const char* name;    // object name: "cutItem", ...; empty for a separator
+    CommandId id;        // CommandId::Count for a separator
+    CommandId menu;      // the menu the row belongs to; the row is a menu title when menu == id
     const char* caption; // with "&" before the access letter
     const char* shortcut;
     bool enabled;        // initial state
@@ -21,8 +21,8 @@ struct MenuRow {
 };
 
 std::span<const MenuRow> menuBarRows();
-std::span<const MenuRow> fileListMenuRows();   // menu_souris
-std::span<const MenuRow> folderTreeMenuRows(); // menu_souris_dossier
+std::span<const MenuRow> fileListMenuRows();   // the file list's right-click menu
+std::span<const MenuRow> folderTreeMenuRows(); // the folder tree's right-click menu
 
 // The row of a menu item, a menu title or a right-click item; nullptr for buttons.
 const MenuRow* menuRow(CommandId id);

@@ -48,7 +48,7 @@ public:
     browser::FileListBox* fileList = nullptr;
     platform::PictureBox* previewBox = nullptr;
     platform::PictureBox* thumbnailGrid = nullptr;
-    QLabel* soundAnimation = nullptr; // the sound animation
+    QLabel* soundAnimation = nullptr;
     // The player's video surface, placed in the preview box.
     QWidget* videoSurface = nullptr;
     QLabel* previewCaption = nullptr;
@@ -92,7 +92,7 @@ public:
     void setCommand(Action action, std::function<void(Origin)> handler);
 
     void closeDetailedProperties();
-    // The other windows of the program, by form name, unloaded at the end.
+    // The other windows of the program, by window name, closed at the end.
     // Each is made a transient of the window in front when it is adopted,
     // the window it is opened from.
     void adoptWindow(const QString& windowName, QWidget* window);

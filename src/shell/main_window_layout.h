@@ -51,7 +51,7 @@ struct ControlSpec {
     bool enabled;
     FontRole font;
     const char* accessibleName;
-    CommandId cmd;       // the command state it follows (CommandId::Count: none)
+    CommandId cmd; // the command state it follows (CommandId::Count: none)
     Action action; // what a click runs (buttons)
 };
 

@@ -77,7 +77,11 @@ std::vector<StepReport> runStartup(MainWindow& form, const QString& firstPath)
              centreOnScreen(&form);
              return StepOutcome::Done;
          }},
-        {"no thumbnails yet", [&] { form.thumbnailsOutOfDate = false; return StepOutcome::Done; }},
+        {"no thumbnails yet",
+         [&] {
+             form.thumbnailsOutOfDate = false;
+             return StepOutcome::Done;
+         }},
         {"prepare the program folder", [&] { return doneIf(prepareProgramFolder(s.fs, s.folder)); }},
         {"add the notification-area icon", [&] { return doneIf(addTrayIcon(form)); }},
         {"apply the slide show settings",
@@ -111,11 +115,20 @@ std::vector<StepReport> runStartup(MainWindow& form, const QString& firstPath)
              QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
              return StepOutcome::Done;
          }},
-        {"colour the window", [&] { form.useProgramColour(); return StepOutcome::Done; }},
-        {"show selections", [&] { form.previewFollowsSelection = true; return StepOutcome::Done; }},
+        {"colour the window",
+         [&] {
+             form.useProgramColour();
+             return StepOutcome::Done;
+         }},
+        {"show selections",
+         [&] {
+             form.previewFollowsSelection = true;
+             return StepOutcome::Done;
+         }},
         {"apply the file types",
          [&] {
-             form.listing->setPattern(core::fileListPattern(settings.read(s.folder.entry(core::ProgramFile::FileTypes))));
+             form.listing->setPattern(
+                 core::fileListPattern(settings.read(s.folder.entry(core::ProgramFile::FileTypes))));
              return StepOutcome::Done;
          }},
         {"open the last folder",
@@ -131,7 +144,11 @@ std::vector<StepReport> runStartup(MainWindow& form, const QString& firstPath)
              }
              return openLastFolder(form, settings);
          }},
-        {"set the folder commands", [&] { browser::setFolderCommands(form); return StepOutcome::Done; }},
+        {"set the folder commands",
+         [&] {
+             browser::setFolderCommands(form);
+             return StepOutcome::Done;
+         }},
     };
     return runSteps(steps, startupLog(), {"fall back to the home place", [&] { return fallBackToHome(form); }});
 }

@@ -20,7 +20,8 @@ void listingChanged(shell::MainWindow& form);
 void showFirstPage(shell::MainWindow& form);
 // Draws the page at the scroll bar's position.
 void showPage(shell::MainWindow& form);
-// Frames cell k in the grid's colour; clearFrames frames every cell in black.
+// Frames cell k in the grid's colour; clearFrames frames every cell in
+// black.
 void frameCell(shell::MainWindow& form, int cell);
 void clearFrames(shell::MainWindow& form);
 

@@ -13,7 +13,8 @@ namespace thumbnails {
 // call it when they close.
 void showSortedList(shell::MainWindow& form);
 // Enters the thumbnails view, rebuilding the cache first when the list
-// changed since it was built; releaseMediaFirst: release the current media first.
+// changed since it was built; releaseMediaFirst: release the current media
+// first.
 void showThumbnails(shell::MainWindow& form, bool releaseMediaFirst);
 // The list view chosen by a command: the cache is taken as current again.
 void returnToList(shell::MainWindow& form);

@@ -44,8 +44,8 @@ class AboutWindow : public QWidget {
 public:
     AboutWindow(platform::DesktopLinks& links, const MakerDetails& maker);
     QLabel* emblem = nullptr;
-    LinkLabel* mailLink = nullptr;  // the mail address
-    LinkLabel* webLink = nullptr; // the web page
+    LinkLabel* mailLink = nullptr; // the mail address
+    LinkLabel* webLink = nullptr;  // the web page
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,5 @@
 #pragma once
-// The print preview: a white page on which pictureLabel shows the picture where
+// The print preview: a white page on which a label shows the picture where
 // the layout puts it, natural size or stretched.
 #include <QWidget>
 

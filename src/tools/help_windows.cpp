@@ -9,7 +9,8 @@ namespace tools {
 
 void showKeyboardShortcuts(shell::MainWindow& form)
 {
-    openForm<KeyboardShortcutsWindow>(form, QStringLiteral("keyboardShortcutsWindow"), [] { return new KeyboardShortcutsWindow(); });
+    openForm<KeyboardShortcutsWindow>(form, QStringLiteral("keyboardShortcutsWindow"),
+                                      [] { return new KeyboardShortcutsWindow(); });
 }
 
 void showAbout(shell::MainWindow& form)

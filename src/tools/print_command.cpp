@@ -63,7 +63,8 @@ void printCurrentPicture(shell::MainWindow& form)
         warn(s.boxes, kPictureUnreadable);
         return;
     }
-    PrintPreviewWindow* preview = openForm<PrintPreviewWindow>(form, kPrintPreviewName, [] { return new PrintPreviewWindow(); });
+    PrintPreviewWindow* preview =
+        openForm<PrintPreviewWindow>(form, kPrintPreviewName, [] { return new PrintPreviewWindow(); });
     const QSize natural = picture->naturalSize();
     const PreviewLayout layout =
         previewLayout(natural.width() * shell::kTwipsPerPixel, natural.height() * shell::kTwipsPerPixel);

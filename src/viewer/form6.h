@@ -1,5 +1,5 @@
 #pragma once
-// FullScreenViewer, the full-screen viewer: the current file of the folder in a large
+// The full-screen viewer: the current file of the folder in a large
 // fixed window in place of the main window; the arrow keys step through
 // every entry of the folder, round at both ends.
 #include "viewer/slide_decoder.h"
@@ -19,7 +19,7 @@ public:
     QLabel* animation = nullptr; // the animation of a GIF, at its natural size
     QMenu* pictureMenu = nullptr;
 
-    // Shows File1's current entry: a picture fitted into the area, a GIF
+    // Shows the listing's current entry: a picture fitted into the area, a GIF
     // animated, anything else named by the line.
     void showCurrentFile();
 

@@ -1,5 +1,5 @@
 #pragma once
-// SlideShowWindow, the slide show: the folder's entries one after another at a fixed
+// The slide show: the folder's entries one after another at a fixed
 // interval, in a fixed direction, looping until the window is closed or
 // double-clicked. The next picture is decoded on a worker while the current
 // one is on screen; painting stays here, one slide per tick.
@@ -17,7 +17,7 @@ public:
     ~SlideShowWindow() override;
 
     QTimer* slideTimer = nullptr;
-    // The index in File1 of the entry the show was launched on.
+    // The index in the listing of the entry the show was launched on.
     int startIndex() const { return start_; }
 
     // One slide: the next entry in the show's direction.

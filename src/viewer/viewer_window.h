@@ -1,9 +1,9 @@
 #pragma once
-// What the full-screen viewer (FullScreenViewer) and the slide show (SlideShowWindow) have in
-// common: a fixed black window, centred, that stands in for the main window
-// while it is shown; its picture box pictureBox with a drawing area of
-// 991 x 719 pixels; the line messageLine that names a file it cannot show; and
-// the way back to the main window when it closes.
+// What the full-screen viewer and the slide show have in common: a fixed
+// black window, centred, that stands in for the main window while it is
+// shown; its picture box with a drawing area of 991 x 719 pixels; the
+// message line that names a file it cannot show; and the way back to the
+// main window when it closes.
 #include <QWidget>
 
 class QLabel;
@@ -35,8 +35,8 @@ protected:
     void showLine(const QString& text);
     void hideLine();
     // Brings the main window back in the sorted-list view with the current
-    // entry of File1 as its current and selected row; selecting it runs the
-    // selection processing, which previews it or starts its clip. The slide
+    // entry of the listing as its current and selected row; selecting it runs
+    // the selection processing, which previews it or starts its clip. The slide
     // show then deselects the row it started from (deselectRow).
     void returnToMainWindow(int deselectRow = -1);
     void releaseMedia();

@@ -107,8 +107,9 @@ void TestBrowsing::listBuild()
 
     QStringList on;
     for (CommandId id : {CommandId::SelectAllItem, CommandId::FileListSelectAllItem, CommandId::FullScreenItem,
-                   CommandId::FullScreenButton, CommandId::ViewButton, CommandId::ThumbnailsItem, CommandId::SortedListItem, CommandId::ToolsMenu,
-                   CommandId::SlideShowItem, CommandId::PrintItem, CommandId::EditMenu, CommandId::CutButton, CommandId::DeleteButton}) {
+                         CommandId::FullScreenButton, CommandId::ViewButton, CommandId::ThumbnailsItem,
+                         CommandId::SortedListItem, CommandId::ToolsMenu, CommandId::SlideShowItem,
+                         CommandId::PrintItem, CommandId::EditMenu, CommandId::CutButton, CommandId::DeleteButton}) {
         const bool isOn = form_->action(id) ? form_->action(id)->isEnabled() : form_->button(id)->isEnabled();
         if (isOn)
             on << QString::fromUtf8(commandName(id));
@@ -276,7 +277,8 @@ void TestBrowsing::folderTreeMenu()
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTreeWidgetItem* sub = form_->folderTree->topLevelItem(0)->child(0)->child(0);
     QCOMPARE(browser::FolderTree::pathOf(sub), dir_ + "/sub");
-    QTest::mouseClick(form_->folderTree->viewport(), Qt::RightButton, {}, form_->folderTree->visualItemRect(sub).center());
+    QTest::mouseClick(form_->folderTree->viewport(), Qt::RightButton, {},
+                      form_->folderTree->visualItemRect(sub).center());
     QVERIFY(form_->folderTreeMenu->isVisible());
     QCOMPARE(form_->folderTreeMenu->defaultAction(), form_->action(CommandId::FolderTreeNewFolderItem));
     QCOMPARE(form_->folderTree->folder(), dir_); // the right button opens nothing

@@ -72,7 +72,8 @@ void TestDestinationDialogs::select(const QList<int>& rows)
 fileops::DestinationDialog* TestDestinationDialogs::open(Kind kind)
 {
     form_->action(kind == Kind::CopyTo ? CommandId::CopyToItem : CommandId::MoveToItem)->trigger();
-    auto* dialog = qobject_cast<fileops::DestinationDialog*>(form_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
+    auto* dialog = qobject_cast<fileops::DestinationDialog*>(
+        form_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
     return dialog;
 }
 
@@ -100,7 +101,8 @@ void TestDestinationDialogs::opening()
     QFETCH(QString, title);
     select({0});
     form_->button(button)->click();
-    auto* dialog = qobject_cast<fileops::DestinationDialog*>(form_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
+    auto* dialog = qobject_cast<fileops::DestinationDialog*>(
+        form_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());

@@ -71,8 +71,8 @@ private:
     bool folderCommandsOn() const
     {
         bool on = true;
-        for (CommandId id : {CommandId::RenameFolderItem, CommandId::DeleteFolderItem, CommandId::FolderTreeRenameFolderItem,
-                       CommandId::FolderTreeDeleteFolderItem})
+        for (CommandId id : {CommandId::RenameFolderItem, CommandId::DeleteFolderItem,
+                             CommandId::FolderTreeRenameFolderItem, CommandId::FolderTreeDeleteFolderItem})
             on = on && form_->action(id)->isEnabled();
         return on;
     }

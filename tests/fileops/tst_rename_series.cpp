@@ -99,7 +99,8 @@ void TestRenameSeries::series_data()
         << QStringList{"a.jpg", "b.jpg", "c.jpg", "Summer_1.jpg"} << "Some files already exist !" << false;
     QTest::newRow("collision on the third file")
         << QStringList{"a.jpg", "b.jpg", "c.gif"} << QStringList{"Summer_3.gif"} << "Summer"
-        << QStringList{"c.gif", "Summer_1.jpg", "Summer_2.jpg", "Summer_3.gif"} << "Some files already exist !" << false;
+        << QStringList{"c.gif", "Summer_1.jpg", "Summer_2.jpg", "Summer_3.gif"} << "Some files already exist !"
+        << false;
     QTest::newRow("same name counts as done")
         << QStringList{"a.jpg", "S_2.jpg", "z.jpg"} << QStringList{} << "S"
         << QStringList{"S_1.jpg", "S_2.jpg", "S_3.jpg"} << none << false;
@@ -135,7 +136,8 @@ void TestRenameSeries::series()
     QVERIFY(renameSeriesDialog());
     QCOMPARE(renameSeriesDialog()->windowTitle(), QStringLiteral("Rename series"));
     // One line per file: a line break inside a name shows as "?".
-    QCOMPARE(renameSeriesDialog()->namesBox->toPlainText(), series.join(u'|').replace(u'\n', u'?').replace(u'|', u'\n') + u'\n');
+    QCOMPARE(renameSeriesDialog()->namesBox->toPlainText(),
+             series.join(u'|').replace(u'\n', u'?').replace(u'|', u'\n') + u'\n');
     confirm(pattern);
 
     QStringList files = QDir(dir_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);

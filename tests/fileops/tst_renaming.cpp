@@ -44,7 +44,10 @@ private slots:
 private:
     void start(const QStringList& files);
     void select(const QList<int>& rows);
-    fileops::RenameFileDialog* renameFileDialog() const { return qobject_cast<fileops::RenameFileDialog*>(form_->findWindow(QStringLiteral("renameFileDialog"))); }
+    fileops::RenameFileDialog* renameFileDialog() const
+    {
+        return qobject_cast<fileops::RenameFileDialog*>(form_->findWindow(QStringLiteral("renameFileDialog")));
+    }
 
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<MainWindow> form_;
@@ -112,7 +115,9 @@ void TestRenaming::renameNoReplace_data()
     QTest::addColumn<RenameResult>("result");
     for (bool byLink : {false, true}) {
         const char* way = byLink ? "link fallback: " : "renameat2: ";
-        auto row = [&](const char* name) -> QTestData& { return QTest::newRow(qPrintable(QString::fromUtf8(way) + name)); };
+        auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QString::fromUtf8(way) + name));
+        };
         row("free name") << byLink << "a.jpg" << "new.jpg" << RenameResult::Done;
         row("taken by a file") << byLink << "a.jpg" << "b.jpg" << RenameResult::AlreadyExists;
         row("taken by a folder") << byLink << "a.jpg" << "sub" << RenameResult::AlreadyExists;

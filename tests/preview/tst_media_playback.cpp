@@ -80,9 +80,9 @@ void TestMediaPlayback::click(int row)
 bool TestMediaPlayback::atRest() const
 {
     return !form_->timeLineTimer->isActive() && form_->button(CommandId::StopButton)->isHidden()
-        && !form_->button(CommandId::StopButton)->isEnabled() && form_->volumeSlider->isHidden() && !form_->volumeSlider->isEnabled()
-        && form_->videoSurface->isHidden() && !form_->videoSurface->isEnabled()
-        && form_->videoSurface->size() == QSize(2, 2) && form_->soundAnimation->isHidden();
+           && !form_->button(CommandId::StopButton)->isEnabled() && form_->volumeSlider->isHidden()
+           && !form_->volumeSlider->isEnabled() && form_->videoSurface->isHidden() && !form_->videoSurface->isEnabled()
+           && form_->videoSurface->size() == QSize(2, 2) && form_->soundAnimation->isHidden();
 }
 
 void TestMediaPlayback::minutesAndSeconds_data()
@@ -139,7 +139,8 @@ void TestMediaPlayback::timeLine()
     player_->startPlaying();
     player_->setElapsed(65.4);
     QCOMPARE(form_->timeLineTimer->interval(), 250);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 1' 5' Duration : 3' 41'"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 1' 5' Duration : 3' 41'"),
+                              1000);
 }
 
 void TestMediaPlayback::endOfClipReturnsToRest()

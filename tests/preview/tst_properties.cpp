@@ -173,7 +173,8 @@ void TestProperties::windows()
     select(1);
     form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
     QTRY_VERIFY(!form->findWindow("picturePropertiesWindow"));
-    QVERIFY(text("clipPropertiesWindow").contains(QStringLiteral("\r\nTitle : Hymn\r\nAuthor : Unable to find information\r\n")));
+    QVERIFY(text("clipPropertiesWindow")
+                .contains(QStringLiteral("\r\nTitle : Hymn\r\nAuthor : Unable to find information\r\n")));
     QVERIFY(text("clipPropertiesWindow").contains(QStringLiteral("\r\nDuration :  1' 0'\r\n")));
     QCOMPARE(form->findWindow("clipPropertiesWindow")->size(), QSize(393, 137));
 
@@ -186,7 +187,8 @@ void TestProperties::windows()
     // A picture that cannot be decoded still gets its window.
     select(2);
     form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QVERIFY(text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
+    QVERIFY(
+        text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
     // Its CLOSE button closes it.
     QPointer<QWidget> pictureWindow = form->findWindow("picturePropertiesWindow");
     QTest::mouseClick(pictureWindow->findChild<QPushButton*>("closeButton"), Qt::LeftButton);

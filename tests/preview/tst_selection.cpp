@@ -78,7 +78,8 @@ void TestSelection::clickPreviewsAndEnables()
     QCOMPARE(previewAt(175, 150), QColor(Qt::blue));
     QCOMPARE(previewAt(175, 22), QColor(Qt::black));
     QCOMPARE(form_->countLine->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
-    for (CommandId id : {CommandId::CutButton, CommandId::CopyButton, CommandId::DeleteButton, CommandId::CopyToButton, CommandId::MoveToButton, CommandId::RenameButton})
+    for (CommandId id : {CommandId::CutButton, CommandId::CopyButton, CommandId::DeleteButton, CommandId::CopyToButton,
+                         CommandId::MoveToButton, CommandId::RenameButton})
         QVERIFY(form_->button(id)->isEnabled());
     for (CommandId id : {CommandId::EditMenu, CommandId::CutItem, CommandId::PrintItem, CommandId::WallpaperItem,
                    CommandId::FileListDetailedPropertiesItem, CommandId::SelectAllItem})

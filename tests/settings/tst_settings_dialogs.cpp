@@ -167,14 +167,15 @@ void TestSettingsDialogs::advancedClosing_data()
     const QStringList bmp{"a.bmp"};
     QTest::newRow("show hidden files") << QByteArray("0011") << QStringList{"showHiddenFilesBox"} << QByteArray("0111")
                                        << false << false << QStringList{".h.bmp", "a.bmp"};
-    QTest::newRow("hide them again") << QByteArray("0111") << QStringList{"showHiddenFilesBox"} << QByteArray("0011") << false
-                                     << false << bmp;
+    QTest::newRow("hide them again") << QByteArray("0111") << QStringList{"showHiddenFilesBox"} << QByteArray("0011")
+                                     << false << false << bmp;
     QTest::newRow("system files change nothing") << QByteArray("0011") << QStringList{"showSystemFilesBox"}
                                                  << QByteArray("1011") << false << false << bmp;
     QTest::newRow("confirmation and start-up screen back")
-        << QByteArray("0011") << QStringList{"noConfirmationBox", "noStartupScreenBox"} << QByteArray("0000") << true << true << bmp;
-    QTest::newRow("empty file: boxes start unchecked") << QByteArray() << QStringList{"noStartupScreenBox"} << QByteArray("0001")
-                                                      << true << false << bmp;
+        << QByteArray("0011") << QStringList{"noConfirmationBox", "noStartupScreenBox"} << QByteArray("0000") << true
+        << true << bmp;
+    QTest::newRow("empty file: boxes start unchecked")
+        << QByteArray() << QStringList{"noStartupScreenBox"} << QByteArray("0001") << true << false << bmp;
 }
 
 void TestSettingsDialogs::advancedClosing()

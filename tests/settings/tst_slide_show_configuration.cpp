@@ -55,7 +55,8 @@ settings::SlideShowConfigurationDialog* TestSlideShowConfiguration::open()
 {
     form_ = env_->startIn(env_->home, "*.bmp");
     form_->action(CommandId::SlideShowConfigurationItem)->trigger();
-    return qobject_cast<settings::SlideShowConfigurationDialog*>(form_->findWindow(QStringLiteral("slideShowConfigurationDialog")));
+    return qobject_cast<settings::SlideShowConfigurationDialog*>(
+        form_->findWindow(QStringLiteral("slideShowConfigurationDialog")));
 }
 
 // The captions of the checked boxes, in the dialog's order.
@@ -73,7 +74,7 @@ void TestSlideShowConfiguration::clicks_data()
 {
     QTest::addColumn<QByteArray>("before");    // "diapo.brk" at start-up, "-" for no file
     QTest::addColumn<QString>("opensWith");    // the checked boxes when the dialog opens
-    QTest::addColumn<QList<int>>("clicks");    // Check1..Check9 as 1..9
+    QTest::addColumn<QList<int>>("clicks");    // the boxes in window order, 1..9
     QTest::addColumn<QString>("closesWith");
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<bool>("forward");

@@ -150,12 +150,14 @@ void TestAccessibility::changesAnnouncedOncePerChange()
     click(1);
     player_->startPlaying();
     player_->setElapsed(10.2);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 10' Duration : 3' 41'"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 10' Duration : 3' 41'"),
+                              1000);
     g_nameChanges.clear();
     QTest::qWait(1100); // four ticks or more, the same second
     QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 0);
     player_->setElapsed(11.2);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 11' Duration : 3' 41'"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 11' Duration : 3' 41'"),
+                              1000);
     QTest::qWait(600);
     QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 1);
 }
@@ -239,9 +241,11 @@ void TestAccessibility::windowsNamedByTheirCaptions()
     form_->runCommand(Action::FileTypes, Origin::Menu);
     QCOMPARE(nameOf(form_->findWindow(QStringLiteral("fileTypesDialog"))), QStringLiteral("File types"));
     form_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
-    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("keyboardShortcutsWindow"))), QStringLiteral("Keyboard shortcuts"));
+    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("keyboardShortcutsWindow"))),
+             QStringLiteral("Keyboard shortcuts"));
     form_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("picturePropertiesWindow"))), QStringLiteral("Detailed Properties"));
+    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("picturePropertiesWindow"))),
+             QStringLiteral("Detailed Properties"));
 }
 
 // Runs on a real X server with Qt's AT-SPI bridge connected, as a desktop

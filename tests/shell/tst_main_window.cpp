@@ -87,8 +87,10 @@ void TestMainWindow::controls_data()
     QTest::newRow("File header") << "fileHeader" << QRect(488, 40, 49, 17) << true << true << "File" << "";
     QTest::newRow("Size header") << "sizeHeader" << QRect(648, 40, 49, 17) << true << true << "Size" << "";
     QTest::newRow("Date header") << "dateHeader" << QRect(736, 40, 89, 17) << true << true << "Date and time" << "";
-    QTest::newRow("Attribute header") << "attributeHeader" << QRect(864, 40, 49, 17) << true << true << "Attribute" << "";
-    QTest::newRow("Extension header") << "extensionHeader" << QRect(928, 40, 65, 17) << true << true << "Extension" << "";
+    QTest::newRow("Attribute header") << "attributeHeader" << QRect(864, 40, 49, 17) << true << true << "Attribute"
+                                      << "";
+    QTest::newRow("Extension header") << "extensionHeader" << QRect(928, 40, 65, 17) << true << true << "Extension"
+                                      << "";
     QTest::newRow("file list") << "fileList" << QRect(368, 56, 633, 646) << true << true << "" << "";
     QTest::newRow("thumbnails") << "thumbnailGrid" << QRect(368, 32, 633, 673) << false << true << "" << "";
     // Inside a picture box places count from its drawing area, one pixel in.
@@ -296,7 +298,8 @@ void TestMainWindow::everyControlHasAnAccessibleName()
             unnamed << w->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form_->fileList)->text(QAccessible::Name), QStringLiteral("File list"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->fileList)->text(QAccessible::Name),
+             QStringLiteral("File list"));
     QCOMPARE(QAccessible::queryAccessibleInterface(form_->button(CommandId::DeleteButton))->text(QAccessible::Name),
              QStringLiteral("Delete"));
 }

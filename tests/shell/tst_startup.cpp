@@ -50,8 +50,8 @@ void TestStartup::firstStart()
     QVERIFY(QFileInfo(env.folder.entry(core::ProgramFile::ThumbnailFolder)).isDir());
     const QByteArray wav = testing::TestEnv::contentOf(env.folder.entry(core::ProgramFile::PlaceholderSound));
     QVERIFY(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
-    for (core::ProgramFile f : {core::ProgramFile::SlideShow, core::ProgramFile::AdvancedSettings, core::ProgramFile::FileTypes,
-                          core::ProgramFile::LastFolder}) {
+    for (core::ProgramFile f : {core::ProgramFile::SlideShow, core::ProgramFile::AdvancedSettings,
+                                core::ProgramFile::FileTypes, core::ProgramFile::LastFolder}) {
         QFileInfo info(env.folder.entry(f));
         QVERIFY2(info.isFile() && info.size() == 0, qPrintable(info.filePath()));
     }
@@ -168,8 +168,8 @@ void TestStartup::lastFolder()
     QCOMPARE(form->folderTree->folder(), expected);
     QCOMPARE(form->listing->folder(), expected);
     QCOMPARE(form->driveList->drive().root, env.home);
-    for (CommandId id : {CommandId::RenameFolderItem, CommandId::DeleteFolderItem, CommandId::FolderTreeRenameFolderItem,
-                   CommandId::FolderTreeDeleteFolderItem})
+    for (CommandId id : {CommandId::RenameFolderItem, CommandId::DeleteFolderItem,
+                         CommandId::FolderTreeRenameFolderItem, CommandId::FolderTreeDeleteFolderItem})
         QCOMPARE(form->action(id)->isEnabled(), folderCommands);
     QVERIFY(env.boxes.asked().isEmpty());
 }

@@ -156,7 +156,8 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner_data()
 
     QTest::newRow("file types") << int(Action::FileTypes) << "fileTypesDialog" << false;
     QTest::newRow("advanced") << int(Action::AdvancedSettings) << "advancedDialog" << false;
-    QTest::newRow("slide show configuration") << int(Action::SlideShowConfiguration) << "slideShowConfigurationDialog" << false;
+    QTest::newRow("slide show configuration")
+        << int(Action::SlideShowConfiguration) << "slideShowConfigurationDialog" << false;
     QTest::newRow("keyboard shortcuts") << int(Action::KeyboardShortcuts) << "keyboardShortcutsWindow" << false;
     QTest::newRow("about") << int(Action::About) << "aboutWindow" << false;
     QTest::newRow("rename") << int(Action::Rename) << "renameFileDialog" << false;

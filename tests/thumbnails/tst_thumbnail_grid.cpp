@@ -69,7 +69,8 @@ private:
     void clickCell(int cell, Qt::KeyboardModifiers modifiers = {}) { clickAt(cellCentre(cell), modifiers); }
     void clickAt(QPoint drawingPoint, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(form_->thumbnailGrid, Qt::LeftButton, modifiers, drawingPoint + form_->thumbnailGrid->drawingOrigin());
+        QTest::mouseClick(form_->thumbnailGrid, Qt::LeftButton, modifiers,
+                          drawingPoint + form_->thumbnailGrid->drawingOrigin());
     }
     QString cacheFile(int position) const
     {
@@ -424,7 +425,8 @@ void TestThumbnailGrid::fullScreenFromTheGrid()
     else if (trigger == "keypad enter")
         QTest::keyClick(form_->thumbnailGrid, Qt::Key_Enter, Qt::KeypadModifier);
     else
-        QTest::mouseDClick(form_->thumbnailGrid, Qt::LeftButton, {}, cellCentre(1) + form_->thumbnailGrid->drawingOrigin());
+        QTest::mouseDClick(form_->thumbnailGrid, Qt::LeftButton, {},
+                           cellCentre(1) + form_->thumbnailGrid->drawingOrigin());
     QCOMPARE(player.displaySize(), int(platform::MediaPlayer::FullScreen));
     QCOMPARE(selectedRows(), QList<int>{1});
 }

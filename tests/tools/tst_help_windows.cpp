@@ -88,13 +88,15 @@ void TestHelpWindows::shortcutsTextLayout()
 void TestHelpWindows::shortcutsWindowShowsTextOnceOpen()
 {
     form_->action(CommandId::KeyboardShortcutsItem)->trigger();
-    auto* window = qobject_cast<tools::KeyboardShortcutsWindow*>(form_->findWindow(QStringLiteral("keyboardShortcutsWindow")));
+    auto* window =
+        qobject_cast<tools::KeyboardShortcutsWindow*>(form_->findWindow(QStringLiteral("keyboardShortcutsWindow")));
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Keyboard shortcuts"));
     // The box shows the text with its line breaks as lines.
     QCOMPARE(window->shortcutsBox->document()->blockCount(), 24);
-    QCOMPARE(window->shortcutsBox->toPlainText(), tools::shortcutsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(window->shortcutsBox->toPlainText(),
+             tools::shortcutsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QVERIFY(QFontInfo(window->shortcutsBox->font()).fixedPitch());
     QVERIFY(window->shortcutsBox->isReadOnly());
     // F1 again brings the same window forward.
@@ -122,8 +124,8 @@ void TestHelpWindows::aboutLinksOpenTheirAddress()
     QFETCH(bool, clickMail);
     QFETCH(QList<QUrl>, opened);
     QFETCH(QString, shown);
-    tools::AboutWindow about(env_->links, {QStringLiteral("A. Maker"), QUrl(QStringLiteral("https://example.org/viewer")),
-                                      mailAddress});
+    tools::AboutWindow about(
+        env_->links, {QStringLiteral("A. Maker"), QUrl(QStringLiteral("https://example.org/viewer")), mailAddress});
     about.show();
     tools::LinkLabel* label = clickMail ? about.mailLink : about.webLink;
     QCOMPARE(label->text(), shown);
@@ -161,7 +163,8 @@ void TestHelpWindows::aboutLabels()
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About ..."));
     // The whole texts (a label too narrow for its font shows an ellipsis).
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("versionLabel"))->accessibleName(), QStringLiteral("Version : 1.00"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("versionLabel"))->accessibleName(),
+             QStringLiteral("Version : 1.00"));
     QCOMPARE(about->findChild<QLabel*>(QStringLiteral("titleLabel"))->accessibleName(),
              QStringLiteral("Title : Brannock's picture viewer"));
     QCOMPARE(about->findChild<QLabel*>(QStringLiteral("authorLabel"))->accessibleName(),

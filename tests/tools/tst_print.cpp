@@ -32,7 +32,10 @@ private slots:
 
 private:
     void startWith(QSize pixels);
-    tools::PrintPreviewWindow* preview() const { return qobject_cast<tools::PrintPreviewWindow*>(form_->findWindow(QStringLiteral("printPreviewWindow"))); }
+    tools::PrintPreviewWindow* preview() const
+    {
+        return qobject_cast<tools::PrintPreviewWindow*>(form_->findWindow(QStringLiteral("printPreviewWindow")));
+    }
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<MainWindow> form_;
     QString pdf_;
@@ -152,10 +155,14 @@ void TestPrint::printedRectangle()
         }
     // Places count from the printable area, a quarter inch (360 twips) in.
     constexpr double kMargin = 360, kTwipsPerDot = 10, kTolerance = 2;
-    QVERIFY2(std::abs(red.left() - (kMargin + printed.left) / kTwipsPerDot) <= kTolerance, qPrintable(QString::number(red.left())));
-    QVERIFY2(std::abs(red.top() - (kMargin + printed.top) / kTwipsPerDot) <= kTolerance, qPrintable(QString::number(red.top())));
-    QVERIFY2(std::abs(red.width() - printed.width / kTwipsPerDot) <= kTolerance, qPrintable(QString::number(red.width())));
-    QVERIFY2(std::abs(red.height() - printed.height / kTwipsPerDot) <= kTolerance, qPrintable(QString::number(red.height())));
+    QVERIFY2(std::abs(red.left() - (kMargin + printed.left) / kTwipsPerDot) <= kTolerance,
+             qPrintable(QString::number(red.left())));
+    QVERIFY2(std::abs(red.top() - (kMargin + printed.top) / kTwipsPerDot) <= kTolerance,
+             qPrintable(QString::number(red.top())));
+    QVERIFY2(std::abs(red.width() - printed.width / kTwipsPerDot) <= kTolerance,
+             qPrintable(QString::number(red.width())));
+    QVERIFY2(std::abs(red.height() - printed.height / kTwipsPerDot) <= kTolerance,
+             qPrintable(QString::number(red.height())));
     // The preview stays open after printing.
     QVERIFY(preview() && preview()->isVisible());
 }

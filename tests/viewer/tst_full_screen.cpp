@@ -39,7 +39,10 @@ private slots:
     void closingFromThumbnails();
 
 private:
-    viewer::FullScreenViewer* fullScreenViewer() const { return qobject_cast<viewer::FullScreenViewer*>(f_->form->findWindow(QStringLiteral("fullScreenViewer"))); }
+    viewer::FullScreenViewer* fullScreenViewer() const
+    {
+        return qobject_cast<viewer::FullScreenViewer*>(f_->form->findWindow(QStringLiteral("fullScreenViewer")));
+    }
     void openOn(int row);
     void press(Qt::Key key) { QTest::keyClick(fullScreenViewer(), key); }
     std::unique_ptr<testing::ViewerFixture> f_;
@@ -132,7 +135,8 @@ void TestFullScreen::stepping_data()
         << 0 << "DDD" << QStringList{"b.wav line", "c.jpg", "a.bmp"};
     QTest::newRow("up from the first wraps to the last") << 0 << "UUU" << QStringList{"c.jpg", "b.wav line", "a.bmp"};
     QTest::newRow("down from the last wraps to the first") << 2 << "D" << QStringList{"a.bmp"};
-    QTest::newRow("another key redraws the same file") << 1 << "SDU" << QStringList{"b.wav line", "c.jpg", "b.wav line"};
+    QTest::newRow("another key redraws the same file")
+        << 1 << "SDU" << QStringList{"b.wav line", "c.jpg", "b.wav line"};
 }
 
 void TestFullScreen::stepping()
@@ -294,7 +298,8 @@ void TestFullScreen::rightButton()
     QCOMPARE(items[0]->text(), QStringLiteral("Propriétés détaillées"));
     items[0]->trigger();
     viewer->pictureMenu->hide();
-    auto* properties = qobject_cast<preview::PropertiesWindow*>(f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
+    auto* properties =
+        qobject_cast<preview::PropertiesWindow*>(f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
     QVERIFY(properties);
     QVERIFY(properties->text().contains(QStringLiteral("c.jpg")));
     // Back from the properties window, the viewer shows the file again.

@@ -29,7 +29,10 @@ private slots:
     void programEndsWhileShowing();
 
 private:
-    viewer::SlideShowWindow* slideShowWindow() const { return qobject_cast<viewer::SlideShowWindow*>(f_->form->findWindow(QStringLiteral("slideShowWindow"))); }
+    viewer::SlideShowWindow* slideShowWindow() const
+    {
+        return qobject_cast<viewer::SlideShowWindow*>(f_->form->findWindow(QStringLiteral("slideShowWindow")));
+    }
     void launchOn(int row, bool forwards);
     // The slide on screen: "<name>" for a picture, "<name> line" for the line.
     QString slide() const;
@@ -61,7 +64,8 @@ QString TestSlideShow::slide() const
     if (show->windowTitle() != " Diaporama : " + name)
         return "caption " + show->windowTitle();
     if (show->messageLine->isVisible())
-        return show->messageLine->text() == name + "   is not an image file !" ? name + " line" : show->messageLine->text();
+        return show->messageLine->text() == name + "   is not an image file !" ? name + " line"
+                                                                               : show->messageLine->text();
     const QColor middle = colourAt(show->pictureBox, 495, 359);
     const bool painted = looksLike(middle, Qt::red) || looksLike(middle, Qt::green);
     return painted ? name : name + " not painted";

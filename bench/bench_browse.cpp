@@ -91,11 +91,11 @@ bool listSpeed(bench::ViewerSession& s, const Options& o)
         std::printf("cannot open %s\n", qPrintable(dir));
         return false;
     }
-    shell::Form1& form = s.form();
+    shell::MainWindow& form = s.form();
     std::printf("1. List build, %s: %lld files on disk, %d rows listed\n", qPrintable(dir),
                 qint64(QDir(dir, {}, QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System).count()),
-                form.List1->count());
-    Cost ls, recalcul, recalculShown, click, clickShown;
+                form.fileList->count());
+    Cost ls, rebuildListing, rebuildListingShown, click, clickShown;
     for (int i = 0; i < o.runs; ++i) {
         ls.keepBest(bench::timeCommand(QStringLiteral("ls"), {"-l", "--time-style=full-iso", dir}));
         // A folder click: the tree, reading and sorting the folder, the rows.
@@ -108,18 +108,18 @@ bool listSpeed(bench::ViewerSession& s, const Options& o)
         clickShown.keepBest(w.elapsed());
         // The rows alone, from the entries already read (as Refresh does).
         Stopwatch r;
-        browser::Recalcul(form);
-        recalcul.keepBest(r.elapsed());
+        browser::rebuildListing(form);
+        rebuildListing.keepBest(r.elapsed());
         s.settle();
-        recalculShown.keepBest(r.elapsed());
+        rebuildListingShown.keepBest(r.elapsed());
     }
-    if (!ls.valid() || form.List1->count() != form.File1->count())
+    if (!ls.valid() || form.fileList->count() != form.listing->count())
         return false;
     columns("x ls -l");
     line("ls -l --time-style=full-iso (spawned)", ls);
-    line("Recalcul (rows into List1)", recalcul, &ls, 1.5);
-    line("Recalcul until laid out and painted", recalculShown, &ls);
-    line("folder click (tree, read, sort, Recalcul)", click, &ls);
+    line("list rebuild (rows into the file list)", rebuildListing, &ls, 1.5);
+    line("list rebuild until laid out and painted", rebuildListingShown, &ls);
+    line("folder click (tree, read, sort, list rebuild)", click, &ls);
     line("folder click until laid out and painted", clickShown, &ls);
     std::printf("\n");
     return true;
@@ -132,17 +132,17 @@ bool previewSpeed(bench::ViewerSession& s, const Options& o)
     const QString dir = o.corpus + QStringLiteral("/photo");
     const QString photo = dir + QStringLiteral("/photo-a.jpg");
     const QSize natural = QImageReader(photo).size();
-    shell::Form1& form = s.form();
-    if (!natural.isValid() || !s.open(dir) || form.List1->count() < 2) {
+    shell::MainWindow& form = s.form();
+    if (!natural.isValid() || !s.open(dir) || form.fileList->count() < 2) {
         std::printf("cannot open %s with two photos\n", qPrintable(dir));
         return false;
     }
-    const QSize target = preview::fitAndCentre(natural, preview::kPreviewFit).size() * form.Picture1->renderScale();
+    const QSize target = preview::fitAndCentre(natural, preview::kPreviewFit).size() * form.previewBox->renderScale();
     const int scaleNum = bench::qtScaleNum(natural, target);
     std::printf("2. Preview, %s (%dx%d, %.1f MB) shown at %dx%d, decoded at %d/8\n", qPrintable(dir),
                 natural.width(), natural.height(), QFileInfo(photo).size() / 1e6, target.width(), target.height(),
                 scaleNum);
-    form.List1->setFocus();
+    form.fileList->setFocus();
     s.arrowKey(true); // the first key makes the first row current
     s.settle();
     Cost reference, facility, processed, painted;
@@ -161,14 +161,15 @@ bool previewSpeed(bench::ViewerSession& s, const Options& o)
             facility.keepBest(p.elapsed());
         }
 
-        const int before = form.File1->currentIndex();
+        const int before = form.listing->currentIndex();
         s.settle();
         Stopwatch w;
         s.arrowKey(i % 2 == 0);
         processed.keepBest(w.elapsed());
         s.settle();
         painted.keepBest(w.elapsed());
-        if (form.File1->currentIndex() == before || !form.Label1->text().endsWith(QStringLiteral("4000x3000"))) {
+        if (form.listing->currentIndex() == before
+            || !form.previewCaption->text().endsWith(QStringLiteral("4000x3000"))) {
             std::printf("the selection change did not preview the photo\n");
             return false;
         }
@@ -206,11 +207,12 @@ bool largeFolder(bench::ViewerSession& s, const Options& o)
         s.settle();
         shown.keepBest(w.elapsed());
     }
-    shell::Form1& form = s.form();
-    std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), form.List1->count(), runs);
+    shell::MainWindow& form = s.form();
+    std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), form.fileList->count(),
+                runs);
     columns("x ls -l");
     line("ls -l --time-style=full-iso (spawned)", ls);
-    line("folder click (tree, read, sort, Recalcul)", click, &ls);
+    line("folder click (tree, read, sort, list rebuild)", click, &ls);
     line("folder click until laid out and painted", shown, &ls);
     std::printf("   memory: %ld MB before, %ld MB with the list, peak %ld MB%s\n", before / 1024,
                 bench::statusKilobytes("VmRSS") / 1024, bench::statusKilobytes("VmHWM") / 1024,

@@ -72,18 +72,18 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
     const QString dir = o.corpus + QStringLiteral("/photo");
     const QString photo = dir + QStringLiteral("/photo-a.jpg");
     const QSize natural = QImageReader(photo).size();
-    shell::Form1& form = s.form();
-    if (!natural.isValid() || !s.open(dir) || form.File1->count() < 2) {
+    shell::MainWindow& form = s.form();
+    if (!natural.isValid() || !s.open(dir) || form.listing->count() < 2) {
         std::printf("cannot open %s with two photos\n", qPrintable(dir));
         return false;
     }
-    form.File1->setCurrentIndex(0);
+    form.listing->setCurrentIndex(0);
     viewer::launchFullScreen(form);
-    auto* viewer = qobject_cast<viewer::Form6*>(form.form(QStringLiteral("Form6")));
+    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(form.findWindow(QStringLiteral("fullScreenViewer")));
     if (!viewer)
         return false;
     s.settle();
-    const QSize target = preview::fitAndCentre(natural, preview::kFullScreenFit).size() * viewer->Picture1->renderScale();
+    const QSize target = preview::fitAndCentre(natural, preview::kFullScreenFit).size() * viewer->pictureBox->renderScale();
     const int scaleNum = bench::qtScaleNum(natural, target);
     std::printf("1. Full-screen viewer, Down key, %s (%dx%d) shown at %dx%d, decoded at %d/8\n", qPrintable(dir),
                 natural.width(), natural.height(), target.width(), target.height(), scaleNum);
@@ -93,15 +93,15 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
         Stopwatch d;
         decoded = bench::decodeScaled(photo, scaleNum);
         reference.keepBest(d.elapsed());
-        const int before = form.File1->currentIndex();
+        const int before = form.listing->currentIndex();
         s.settle();
         Stopwatch w;
         pressKey(viewer, Qt::Key_Down);
         handled.keepBest(w.elapsed());
         s.settle();
         painted.keepBest(w.elapsed());
-        const QColor middle = viewer->Picture1->content().pixelColor(495, 359);
-        if (form.File1->currentIndex() == before || middle == QColor(Qt::black)) {
+        const QColor middle = viewer->pictureBox->content().pixelColor(495, 359);
+        if (form.listing->currentIndex() == before || middle == QColor(Qt::black)) {
             std::printf("the Down key did not show the next photo\n");
             return false;
         }
@@ -132,12 +132,12 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
             return false;
         }
     }
-    shell::Form1& form = s.form();
-    if (!s.open(folder.path()) || form.File1->count() != 8) {
+    shell::MainWindow& form = s.form();
+    if (!s.open(folder.path()) || form.listing->count() != 8) {
         std::printf("cannot open %s with its 8 photos\n", qPrintable(folder.path()));
         return false;
     }
-    form.File1->setCurrentIndex(0);
+    form.listing->setCurrentIndex(0);
     form.slideShow = {true, 100};
 
     // What one slide costs when decoded where it is painted.
@@ -149,20 +149,20 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
     }
 
     form.runCommand(shell::Action::SlideShow, shell::Origin::Menu);
-    auto* show = qobject_cast<viewer::Form7*>(form.form(QStringLiteral("Form7")));
+    auto* show = qobject_cast<viewer::SlideShowWindow*>(form.findWindow(QStringLiteral("slideShowWindow")));
     if (!show)
         return false;
     QElapsedTimer clock;
     clock.start();
     QList<qint64> shown; // ns, when each tick had painted its slide
     // Connected after the show's own handler, so it runs once the slide is in the box.
-    QObject::connect(show->Timer1, &QTimer::timeout, show, [&] {
+    QObject::connect(show->slideTimer, &QTimer::timeout, show, [&] {
         shown.append(clock.nsecsElapsed());
         if (shown.size() > o.slides)
             show->close();
     });
     Stopwatch whole;
-    while (form.form(QStringLiteral("Form7")))
+    while (form.findWindow(QStringLiteral("slideShowWindow")))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const Cost spent = whole.elapsed();
     if (shown.size() < 3)
@@ -173,7 +173,7 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
         longest = std::max(longest, (shown[i] - shown[i - 1]) / 1e6);
     const double mean = (shown.back() - shown.front()) / 1e6 / double(shown.size() - 1);
     const double off = std::abs(mean - 100.0) / 100.0;
-    std::printf("2. Slide show at 100 ms, %d photos of 4000x3000 in turn, %d slides\n", form.File1->count(),
+    std::printf("2. Slide show at 100 ms, %d photos of 4000x3000 in turn, %d slides\n", form.listing->count(),
                 int(shown.size()));
     std::printf("   one slide decoded on the UI thread would take %.1f ms (best of 3)\n", inline_.wall);
     std::printf("   processor time of the whole show: %.1f ms a slide, every thread\n", spent.cpu / double(shown.size()));

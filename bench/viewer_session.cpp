@@ -36,7 +36,7 @@ ViewerSession::ViewerSession(const QString& corpus)
     writeSetting(folder_.entry(core::ProgramFile::AdvancedSettings), "0011");
     writeSetting(folder_.entry(core::ProgramFile::FileTypes), kEveryKind);
     writeSetting(folder_.entry(core::ProgramFile::LastFolder), corpus.toUtf8());
-    form_ = std::make_unique<shell::Form1>(shell::Services{fs_, boxes_, clock_, media_, places_, folder_,
+    form_ = std::make_unique<shell::MainWindow>(shell::Services{fs_, boxes_, clock_, media_, places_, folder_,
                                                                           {desktopTools_, links_, printers_, tray_}});
     shell::runStartup(*form_);
     form_->show();
@@ -50,7 +50,7 @@ ViewerSession::~ViewerSession() = default;
 bool ViewerSession::open(const QString& folder)
 {
     browser::folderClick(*form_, folder);
-    return form_->File1->folder() == QDir::cleanPath(folder);
+    return form_->listing->folder() == QDir::cleanPath(folder);
 }
 
 void ViewerSession::settle()
@@ -64,8 +64,8 @@ void ViewerSession::arrowKey(bool down)
     const int key = down ? Qt::Key_Down : Qt::Key_Up;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(form_->List1, &press);
-    QApplication::sendEvent(form_->List1, &release);
+    QApplication::sendEvent(form_->fileList, &press);
+    QApplication::sendEvent(form_->fileList, &release);
 }
 
 } // namespace bench

@@ -26,7 +26,7 @@ public:
     explicit ViewerSession(const QString& corpus);
     ~ViewerSession();
 
-    shell::Form1& form() { return *form_; }
+    shell::MainWindow& form() { return *form_; }
     // Opens a folder the way a click in the folder tree does (the tree,
     // then the list, which rebuilds the rows). False when it did not open.
     bool open(const QString& folder);
@@ -47,7 +47,7 @@ private:
     platform::ScriptedDesktopLinks links_;
     platform::ScriptedPrinterDialog printers_;
     platform::ScriptedNotificationIcon tray_;
-    std::unique_ptr<shell::Form1> form_;
+    std::unique_ptr<shell::MainWindow> form_;
 };
 
 } // namespace bench

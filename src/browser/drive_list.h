@@ -1,5 +1,6 @@
 #pragma once
-// Drive1: the places the user can start browsing from (see platform/places.h).
+// The drive list: the places the user can start browsing from (see
+// platform/places.h).
 #include "platform/places.h"
 
 #include <QComboBox>

@@ -8,12 +8,12 @@
 
 namespace browser {
 
-FileList::FileList(platform::FileSystem& fs, QObject* parent) : QObject(parent), fs_(fs)
+Listing::Listing(platform::FileSystem& fs, QObject* parent) : QObject(parent), fs_(fs)
 {
     setPattern(pattern_);
 }
 
-bool FileList::setFolder(const QString& folder)
+bool Listing::setFolder(const QString& folder)
 {
     const QString clean = platform::cleanFolderPath(folder);
     if (!clean.startsWith(u'/') || !fs_.isFolder(clean))
@@ -39,7 +39,7 @@ bool isSuffixPattern(const QString& p)
 }
 } // namespace
 
-void FileList::setPattern(const QString& pattern)
+void Listing::setPattern(const QString& pattern)
 {
     pattern_ = pattern;
     matchAll_ = false;
@@ -63,36 +63,36 @@ void FileList::setPattern(const QString& pattern)
     refresh();
 }
 
-void FileList::setShowSystemFiles(bool on)
+void Listing::setShowSystemFiles(bool on)
 {
     showSystem_ = on;
     refresh();
 }
 
-void FileList::setShowHiddenFiles(bool on)
+void Listing::setShowHiddenFiles(bool on)
 {
     showHidden_ = on;
     refresh();
 }
 
-QString FileList::name(int index) const
+QString Listing::name(int index) const
 {
     if (index < 0 || index >= count())
         return {};
     return entries_[index];
 }
 
-void FileList::setCurrentIndex(int index)
+void Listing::setCurrentIndex(int index)
 {
     current_ = index >= 0 && index < count() ? index : -1;
 }
 
-bool FileList::matches(const QString& name) const
+bool Listing::matches(const QString& name) const
 {
     return !hidesAsHidden(name) && patternMatches(name);
 }
 
-bool FileList::patternMatches(const QString& name) const
+bool Listing::patternMatches(const QString& name) const
 {
     if (matchAll_)
         return true;
@@ -104,7 +104,7 @@ bool FileList::patternMatches(const QString& name) const
                        [&](const QRegularExpression& re) { return re.match(name).hasMatch(); });
 }
 
-void FileList::refresh()
+void Listing::refresh()
 {
     entries_.clear();
     current_ = -1;

@@ -1,6 +1,6 @@
 #pragma once
-// File1: the model of the current folder. It holds the names of the files
-// (never folders) that match the pattern and pass the system/hidden switches,
+// The listing: the model of the current folder. It holds the names of the
+// files (never folders) that match the pattern and pass the system/hidden switches,
 // sorted by name ignoring case. Row i of the visible list is entry i here.
 #include <QObject>
 #include <QRegularExpression>
@@ -13,10 +13,10 @@ class FileSystem;
 
 namespace browser {
 
-class FileList : public QObject {
+class Listing : public QObject {
     Q_OBJECT
 public:
-    explicit FileList(platform::FileSystem& fs, QObject* parent = nullptr);
+    explicit Listing(platform::FileSystem& fs, QObject* parent = nullptr);
 
     QString folder() const { return folder_; }
     // Opens a folder: false (and nothing changes) when it is not a readable

@@ -1,8 +1,8 @@
 #pragma once
-// List1: the sorted list. It asks for the selection processing once per
-// user action (a click or a key that changes the current row or the
-// selection), and once per change a command makes to it; rebuilding the
-// rows and the focus arriving never ask for it.
+// The file list: the sorted list on screen. It asks for the selection
+// processing once per user action (a click or a key that changes the current
+// row or the selection), and once per change a command makes to it;
+// rebuilding the rows and the focus arriving never ask for it.
 #include <QListWidget>
 
 namespace browser {

@@ -1,6 +1,6 @@
 #pragma once
-// Dir1: the current folder, its ancestors up to the root of its place, and
-// its sub-folders. One click on any entry opens that folder.
+// The folder tree: the current folder, its ancestors up to the root of its
+// place, and its sub-folders. One click on any entry opens that folder.
 #include <QTreeWidget>
 
 namespace platform {
@@ -9,7 +9,7 @@ class FileSystem;
 
 namespace browser {
 
-class FileList;
+class Listing;
 
 class FolderTree : public QTreeWidget {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     bool setFolder(const QString& folder, const QString& placeRoot);
     // Hidden folders (names starting with ".") show only while the file
     // list shows hidden files.
-    void followHiddenSwitchOf(const FileList* files) { files_ = files; }
+    void followHiddenSwitchOf(const Listing* files) { files_ = files; }
     // The full path an entry stands for.
     static QString pathOf(const QTreeWidgetItem* item);
 
@@ -42,7 +42,7 @@ private:
     platform::FileSystem& fs_;
     QString folder_;
     QString root_;
-    const FileList* files_ = nullptr;
+    const Listing* files_ = nullptr;
 };
 
 } // namespace browser

@@ -25,29 +25,29 @@ bool isPlaceRoot(const platform::Places& places, const QString& folder)
     return !owner || owner->root == clean;
 }
 
-bool openFolder(shell::Form1& form, const QString& folder)
+bool openFolder(shell::MainWindow& form, const QString& folder)
 {
-    if (!form.Dir1->setFolder(folder, form.Drive1->drive().root))
+    if (!form.folderTree->setFolder(folder, form.driveList->drive().root))
         return false;
-    form.File1->setFolder(form.Dir1->folder());
+    form.listing->setFolder(form.folderTree->folder());
     return true;
 }
 
-bool openDriveFolder(shell::Form1& form)
+bool openDriveFolder(shell::MainWindow& form)
 {
     const platform::Places& places = form.services().places;
-    const platform::Place place = form.Drive1->drive();
+    const platform::Place place = form.driveList->drive();
     if (!places.isReady(place))
         return false;
     return openFolder(form, places.currentFolder(place));
 }
 
-void setFolderCommands(shell::Form1& form)
+void setFolderCommands(shell::MainWindow& form)
 {
-    form.apply(shell::events::FolderOpened{isPlaceRoot(form.services().places, form.Dir1->folder())});
+    form.apply(shell::events::FolderOpened{isPlaceRoot(form.services().places, form.folderTree->folder())});
 }
 
-void driveChange(shell::Form1& form)
+void driveChange(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
     // A place that is not ready leaves the tree and the list where they were.
@@ -55,7 +55,7 @@ void driveChange(shell::Form1& form)
     setFolderCommands(form);
 }
 
-void folderClick(shell::Form1& form, const QString& folder)
+void folderClick(shell::MainWindow& form, const QString& folder)
 {
     form.closeDetailedProperties();
     platform::releaseMedia(form.services().media,
@@ -66,46 +66,47 @@ void folderClick(shell::Form1& form, const QString& folder)
     setFolderCommands(form);
 }
 
-void folderTreeMenu(shell::Form1& form, const QPoint& globalPos)
+void folderTreeMenu(shell::MainWindow& form, const QPoint& globalPos)
 {
     form.closeDetailedProperties();
-    form.menu_souris_dossier->setDefaultAction(form.action(shell::Cmd::menu_souris_nouveau_dossier));
-    form.menu_souris_dossier->popup(globalPos);
+    form.folderTreeMenu->setDefaultAction(form.action(shell::CommandId::FolderTreeNewFolderItem));
+    form.folderTreeMenu->popup(globalPos);
 }
 
-void fileListPress(shell::Form1& form, Qt::MouseButton button, const QPoint& globalPos)
+void fileListPress(shell::MainWindow& form, Qt::MouseButton button, const QPoint& globalPos)
 {
     form.closeDetailedProperties();
     if (button != Qt::RightButton)
         return;
-    if (form.List1->selectedCount() > 0) {
-        form.menu_souris->setDefaultAction(form.action(shell::Cmd::menu_souris_proprietes_detaillees));
-        form.menu_souris->popup(globalPos);
-    } else if (form.List1->count() == 0 && form.commands().isEnabled(shell::Cmd::menu_souris_coller)) {
-        form.menu_souris->setDefaultAction(form.action(shell::Cmd::menu_souris_coller));
-        form.menu_souris->popup(globalPos);
+    if (form.fileList->selectedCount() > 0) {
+        form.fileListMenu->setDefaultAction(form.action(shell::CommandId::FileListDetailedPropertiesItem));
+        form.fileListMenu->popup(globalPos);
+    } else if (form.fileList->count() == 0 && form.commands().isEnabled(shell::CommandId::FileListPasteItem)) {
+        form.fileListMenu->setDefaultAction(form.action(shell::CommandId::FileListPasteItem));
+        form.fileListMenu->popup(globalPos);
     }
 }
 
-void refresh(shell::Form1& form)
+void refresh(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
-    Recalcul(form);
+    rebuildListing(form);
 }
 
-void wireNavigation(shell::Form1& form)
+void wireNavigation(shell::MainWindow& form)
 {
-    QObject::connect(form.Drive1, &DriveList::driveChanged, &form, [&form] { driveChange(form); });
-    QObject::connect(form.Dir1, &FolderTree::folderClicked, &form,
+    QObject::connect(form.driveList, &DriveList::driveChanged, &form, [&form] { driveChange(form); });
+    QObject::connect(form.folderTree, &FolderTree::folderClicked, &form,
                      [&form](const QString& path) { folderClick(form, path); });
-    QObject::connect(form.Dir1, &FolderTree::rightPressed, &form,
+    QObject::connect(form.folderTree, &FolderTree::rightPressed, &form,
                      [&form](const QPoint& at) { folderTreeMenu(form, at); });
-    QObject::connect(form.Dir1, &FolderTree::otherButtonPressed, &form, [&form] { form.closeDetailedProperties(); });
-    QObject::connect(form.List1, &FileListBox::buttonPressed, &form,
+    QObject::connect(form.folderTree, &FolderTree::otherButtonPressed, &form,
+                     [&form] { form.closeDetailedProperties(); });
+    QObject::connect(form.fileList, &FileListBox::buttonPressed, &form,
                      [&form](Qt::MouseButton b, const QPoint& at) { fileListPress(form, b, at); });
-    QObject::connect(form.List1, &FileListBox::menuKeyPressed, &form,
+    QObject::connect(form.fileList, &FileListBox::menuKeyPressed, &form,
                      [&form](const QPoint& at) { fileListPress(form, Qt::RightButton, at); });
-    QObject::connect(form.File1, &FileList::folderChanged, &form, [&form] { Recalcul(form); });
+    QObject::connect(form.listing, &Listing::folderChanged, &form, [&form] { rebuildListing(form); });
     form.setCommand(shell::Action::Refresh, [&form](shell::Origin) { refresh(form); });
 }
 

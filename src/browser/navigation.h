@@ -8,7 +8,7 @@ namespace platform {
 class Places;
 }
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace browser {
@@ -20,25 +20,25 @@ bool isPlaceRoot(const platform::Places& places, const QString& folder);
 // Opens the current folder of the drive list's place in the folder tree and
 // the file list. False when the place is not ready or its folder cannot be
 // opened; the tree and the list then stay where they were.
-bool openDriveFolder(shell::Form1& form);
+bool openDriveFolder(shell::MainWindow& form);
 // Opens a folder of the drive list's place in the tree, then in the file
 // list. False (nothing changes) when it cannot be opened.
-bool openFolder(shell::Form1& form, const QString& folder);
+bool openFolder(shell::MainWindow& form, const QString& folder);
 // Switches the folder commands by the root test on the tree's folder.
-void setFolderCommands(shell::Form1& form);
+void setFolderCommands(shell::MainWindow& form);
 
 // Handlers of the drive list and the folder tree.
-void driveChange(shell::Form1& form);
-void folderClick(shell::Form1& form, const QString& folder);
+void driveChange(shell::MainWindow& form);
+void folderClick(shell::MainWindow& form, const QString& folder);
 // The right button over the folder tree opens its menu; it acts on the
 // current folder, which the press does not change.
-void folderTreeMenu(shell::Form1& form, const QPoint& globalPos);
+void folderTreeMenu(shell::MainWindow& form, const QPoint& globalPos);
 // Any button over the file list; the right one may open the list's menu.
-void fileListPress(shell::Form1& form, Qt::MouseButton button, const QPoint& globalPos);
+void fileListPress(shell::MainWindow& form, Qt::MouseButton button, const QPoint& globalPos);
 // Rebuilds the rows from the entries already read (the folder is not read again).
-void refresh(shell::Form1& form);
+void refresh(shell::MainWindow& form);
 
 // Connects the drive list and the folder tree to the handlers above.
-void wireNavigation(shell::Form1& form);
+void wireNavigation(shell::MainWindow& form);
 
 } // namespace browser

@@ -17,27 +17,27 @@
 
 namespace browser {
 
-void Recalcul(shell::Form1& form)
+void rebuildListing(shell::MainWindow& form)
 {
-    form.changementdossier = true;
-    form.nombreimages = 0;
+    form.thumbnailsOutOfDate = true;
+    form.pictureCount = 0;
     thumbnails::listingChanged(form);
-    form.Picture2->clear();
-    form.VScroll1->hide();
-    form.Picture1->clear();
-    form.Label1->clear();
-    form.Label7->clear();
+    form.thumbnailGrid->clear();
+    form.pageScrollBar->hide();
+    form.previewBox->clear();
+    form.previewCaption->clear();
+    form.countLine->clear();
 
-    FileList& files = *form.File1;
+    Listing& files = *form.listing;
     QStringList rows;
     if (files.count() > 0) {
         files.setCurrentIndex(0);
         if (core::isPicture(files.currentName())) {
-            form.Gif89a1->hide();
-            form.Picture1->show();
+            form.soundAnimation->hide();
+            form.previewBox->show();
             preview::showPreview(form, core::joinPath(files.folder(), files.currentName()));
         }
-        form.Label7->setText(core::countLine(files.count()));
+        form.countLine->setText(core::countLine(files.count()));
         rows.reserve(files.count());
         platform::FileSystem& fs = form.services().fs;
         // Names hold no "/", so every path is this prefix and the name.
@@ -46,12 +46,12 @@ void Recalcul(shell::Form1& form)
             // A file that vanished since the folder was read still gets its row.
             rows.append(core::formatRow(name, fs.facts(prefix + name)));
             if (core::isPicture(name))
-                ++form.nombreimages;
+                ++form.pictureCount;
         }
     }
-    form.List1->setRows(rows);
+    form.fileList->setRows(rows);
     thumbnails::rebuildShownThumbnails(form);
-    form.apply(shell::events::ListBuilt{int(rows.size()), form.nombreimages, !form.Picture2->isHidden()});
+    form.apply(shell::events::ListBuilt{int(rows.size()), form.pictureCount, !form.thumbnailGrid->isHidden()});
 }
 
 } // namespace browser

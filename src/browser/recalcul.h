@@ -1,7 +1,7 @@
 #pragma once
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace browser {
@@ -9,6 +9,6 @@ namespace browser {
 // Rebuilds everything that depends on the current folder: the rows, the
 // count line, the preview of the first picture and the commands that
 // follow the folder's content.
-void Recalcul(shell::Form1& form);
+void rebuildListing(shell::MainWindow& form);
 
 } // namespace browser

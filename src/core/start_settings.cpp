@@ -13,12 +13,12 @@ SlideShowSettings slideShowFromValue(const QString& value)
 {
     SlideShowSettings s;
     if (positionIs(value, 1, '1'))
-        s.sensavant = true;
+        s.forward = true;
     else if (positionIs(value, 1, '2'))
-        s.sensavant = false;
+        s.forward = false;
     for (const IntervalCode& code : kIntervalCodes) {
         if (positionIs(value, 2, code.code))
-            s.intervalle = code.milliseconds;
+            s.intervalMs = code.milliseconds;
     }
     return s;
 }
@@ -28,15 +28,15 @@ void applyAdvancedValue(const QString& value, std::optional<qint64> fileSize, Ad
     if (!value.isEmpty()) {
         settings.showSystemFiles = positionIs(value, 1, '1');
         settings.showHiddenFiles = positionIs(value, 2, '1');
-        settings.demandeconfirmation = !positionIs(value, 3, '1');
-        settings.startupscreen = !positionIs(value, 4, '1');
+        settings.askBeforeDelete = !positionIs(value, 3, '1');
+        settings.showStartupScreen = !positionIs(value, 4, '1');
     }
     // An empty file gives the defaults. So does a file whose value is empty
     // (say a lone pair of quotes): left as it was, it would switch off the
     // question before deleting, which nobody asked for.
     if (fileSize.value_or(0) == 0 || value.isEmpty()) {
-        settings.demandeconfirmation = true;
-        settings.startupscreen = true;
+        settings.askBeforeDelete = true;
+        settings.showStartupScreen = true;
     }
 }
 

@@ -7,8 +7,8 @@
 namespace core {
 
 struct SlideShowSettings {
-    bool sensavant = true;    // the slide show runs forward
-    float intervalle = 1000;  // milliseconds between slides
+    bool forward = true;     // the slide show runs forward
+    float intervalMs = 1000; // milliseconds between slides
 };
 
 // Interval codes of "diapo.brk" (second character) and their milliseconds;
@@ -30,8 +30,8 @@ SlideShowSettings slideShowFromValue(const QString& value);
 struct AdvancedSettings {
     bool showSystemFiles = false;
     bool showHiddenFiles = false;
-    bool demandeconfirmation = false; // ask before deleting
-    bool startupscreen = false;
+    bool askBeforeDelete = false; // ask before deleting
+    bool showStartupScreen = false;
 };
 
 // Applies "reglage.brk": positions 1..4 are the dialog's check boxes, "1"

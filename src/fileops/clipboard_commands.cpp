@@ -17,15 +17,15 @@
 namespace fileops {
 
 namespace {
-void releaseMedia(shell::Form1& form)
+void releaseMedia(shell::MainWindow& form)
 {
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
 }
 
-bool confirmDelete(shell::Form1& form, int selected)
+bool confirmDelete(shell::MainWindow& form, int selected)
 {
-    if (!form.demandeconfirmation)
+    if (!form.askBeforeDelete)
         return true;
     return form.services().boxes.ask({QStringLiteral("Message Brannock"), deleteQuestion(selected),
                                       platform::BoxIcon::None, platform::BoxButtons::YesNo})
@@ -33,41 +33,41 @@ bool confirmDelete(shell::Form1& form, int selected)
 }
 
 // Copy's steps; returns the names whose work copy is complete.
-QStringList copyToClipboard(shell::Form1& form, shell::Origin origin, const QStringList& names,
+QStringList copyToClipboard(shell::MainWindow& form, shell::Origin origin, const QStringList& names,
                             FailureReport& report)
 {
     form.apply(shell::events::ClipboardFilled{origin});
-    return fillClipboard(form.services().fs, form.services().folder, form.File1->folder(), names, report);
+    return fillClipboard(form.services().fs, form.services().folder, form.listing->folder(), names, report);
 }
 } // namespace
 
-QStringList selectedFileNames(shell::Form1& form)
+QStringList selectedFileNames(shell::MainWindow& form)
 {
     QStringList names;
-    for (int row = 0; row < form.List1->count(); ++row) {
-        if (form.List1->item(row)->isSelected() && row < form.File1->count())
-            names.append(form.File1->name(row));
+    for (int row = 0; row < form.fileList->count(); ++row) {
+        if (form.fileList->item(row)->isSelected() && row < form.listing->count())
+            names.append(form.listing->name(row));
     }
     return names;
 }
 
-void rebuildList(shell::Form1& form)
+void rebuildList(shell::MainWindow& form)
 {
-    form.File1->refresh();
-    form.List1->clear();
-    form.Picture1->clear();
-    form.Label1->clear();
-    browser::Recalcul(form);
+    form.listing->refresh();
+    form.fileList->clear();
+    form.previewBox->clear();
+    form.previewCaption->clear();
+    browser::rebuildListing(form);
 }
 
-void copyCommand(shell::Form1& form, shell::Origin origin)
+void copyCommand(shell::MainWindow& form, shell::Origin origin)
 {
     FailureReport report;
     copyToClipboard(form, origin, selectedFileNames(form), report);
     showFailures(form.services().boxes, report);
 }
 
-void cutCommand(shell::Form1& form, shell::Origin origin)
+void cutCommand(shell::MainWindow& form, shell::Origin origin)
 {
     const QStringList names = selectedFileNames(form);
     FailureReport report;
@@ -75,13 +75,13 @@ void cutCommand(shell::Form1& form, shell::Origin origin)
     // The player lets go of the current clip so that it can be deleted.
     releaseMedia(form);
     if (!confirmDelete(form, int(names.size()))) {
-        browser::Recalcul(form);
+        browser::rebuildListing(form);
         showFailures(form.services().boxes, report);
         return;
     }
     // Only a file whose work copy is complete is deleted; the others stay
     // and the message names them.
-    deleteFiles(form.File1->folder(), copied, report);
+    deleteFiles(form.listing->folder(), copied, report);
     // A file that is its own work copy (the work folder browsed) stays.
     QSet<QString> accounted(copied.begin(), copied.end());
     for (const QString& name : report.names())
@@ -94,29 +94,29 @@ void cutCommand(shell::Form1& form, shell::Origin origin)
     showFailures(form.services().boxes, report);
 }
 
-void pasteCommand(shell::Form1& form)
+void pasteCommand(shell::MainWindow& form)
 {
     FailureReport report;
-    pasteInto(form.services().fs, form.services().folder, form.File1->folder(), report);
+    pasteInto(form.services().fs, form.services().folder, form.listing->folder(), report);
     rebuildList(form);
     showFailures(form.services().boxes, report);
 }
 
-void deleteCommand(shell::Form1& form)
+void deleteCommand(shell::MainWindow& form)
 {
     releaseMedia(form);
     const QStringList names = selectedFileNames(form);
     if (!confirmDelete(form, int(names.size()))) {
-        browser::Recalcul(form);
+        browser::rebuildListing(form);
         return;
     }
     FailureReport report;
-    deleteFiles(form.File1->folder(), names, report);
+    deleteFiles(form.listing->folder(), names, report);
     rebuildList(form);
     showFailures(form.services().boxes, report);
 }
 
-void wireFileClipboard(shell::Form1& form)
+void wireFileClipboard(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::Copy, [&form](shell::Origin origin) { copyCommand(form, origin); });
     form.setCommand(shell::Action::Cut, [&form](shell::Origin origin) { cutCommand(form, origin); });

@@ -6,22 +6,22 @@
 #include <QStringList>
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace fileops {
 
 // The bare names of the files of the selected rows, in row order.
-QStringList selectedFileNames(shell::Form1& form);
+QStringList selectedFileNames(shell::MainWindow& form);
 // Re-reads the folder and rebuilds the list, the preview cleared.
-void rebuildList(shell::Form1& form);
+void rebuildList(shell::MainWindow& form);
 
-void copyCommand(shell::Form1& form, shell::Origin origin);
-void cutCommand(shell::Form1& form, shell::Origin origin);
-void pasteCommand(shell::Form1& form);
-void deleteCommand(shell::Form1& form);
+void copyCommand(shell::MainWindow& form, shell::Origin origin);
+void cutCommand(shell::MainWindow& form, shell::Origin origin);
+void pasteCommand(shell::MainWindow& form);
+void deleteCommand(shell::MainWindow& form);
 
 // Registers the four commands with the main window.
-void wireFileClipboard(shell::Form1& form);
+void wireFileClipboard(shell::MainWindow& form);
 
 } // namespace fileops

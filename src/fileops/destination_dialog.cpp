@@ -31,11 +31,11 @@ struct Twips {
     QRect pixels() const { return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)}; }
 };
 constexpr QSize kClientTwips{4080, 3435};
-constexpr Twips kLabel1{360, 120, 3255, 255};
-constexpr Twips kDrive1{240, 360, 3015, 315};
-constexpr Twips kDir1{240, 720, 3015, 2565};
-constexpr Twips kCommand1{3360, 2400, 495, 375};
-constexpr Twips kCommand2{3360, 2880, 495, 375};
+constexpr Twips kHeadingPlace{360, 120, 3255, 255};
+constexpr Twips kDriveListPlace{240, 360, 3015, 315};
+constexpr Twips kFolderTreePlace{240, 720, 3015, 2565};
+constexpr Twips kOkPlace{3360, 2400, 495, 375};
+constexpr Twips kStopPlace{3360, 2880, 495, 375};
 
 // The frame, open at the top where the caption sits.
 struct Line {
@@ -47,11 +47,11 @@ constexpr std::array kFrame{
 };
 
 struct Texts {
-    const char* formName;
+    const char* windowName;
     const char* title;
 };
-constexpr Texts kCopyTo{"Form8", "Copy to"};
-constexpr Texts kMoveTo{"Form9", "D\u00e9placer vers"};
+constexpr Texts kCopyTo{"copyToDialog", "Copy to"};
+constexpr Texts kMoveTo{"moveToDialog", "D\u00e9placer vers"};
 const Texts& textsOf(DestinationDialog::Kind kind)
 {
     return kind == DestinationDialog::Kind::CopyTo ? kCopyTo : kMoveTo;
@@ -86,13 +86,13 @@ bool isConfirmKey(const QKeyEvent* key)
 }
 } // namespace
 
-DestinationDialog::DestinationDialog(shell::Form1& form, Kind kind)
+DestinationDialog::DestinationDialog(shell::MainWindow& form, Kind kind)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
       form_(form), kind_(kind)
 {
     const Texts& texts = textsOf(kind);
-    setObjectName(QString::fromUtf8(texts.formName));
+    setObjectName(QString::fromUtf8(texts.windowName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(texts.title));
     setFixedSize(toPixels(kClientTwips.width()), toPixels(kClientTwips.height()));
@@ -101,66 +101,66 @@ DestinationDialog::DestinationDialog(shell::Form1& form, Kind kind)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(QStringLiteral("Select destination folder"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(kLabel1.pixels());
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(shell::fontFor(shell::FontRole::Header));
+    heading = new QLabel(QStringLiteral("Select destination folder"), this);
+    heading->setObjectName(QStringLiteral("heading"));
+    heading->setGeometry(kHeadingPlace.pixels());
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(shell::fontFor(shell::FontRole::Header));
 
-    Drive1 = new browser::DriveList(form.services().places, this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setAccessibleName(QStringLiteral("Destination place"));
-    Drive1->setGeometry(kDrive1.pixels());
-    paintField(Drive1);
+    driveList = new browser::DriveList(form.services().places, this);
+    driveList->setObjectName(QStringLiteral("driveList"));
+    driveList->setAccessibleName(QStringLiteral("Destination place"));
+    driveList->setGeometry(kDriveListPlace.pixels());
+    paintField(driveList);
 
-    Dir1 = new browser::FolderTree(form.services().fs, this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setAccessibleName(QStringLiteral("Destination folder"));
-    Dir1->setGeometry(kDir1.pixels());
-    Dir1->followHiddenSwitchOf(form.File1);
-    paintField(Dir1);
-    Dir1->installEventFilter(this);
+    folderTree = new browser::FolderTree(form.services().fs, this);
+    folderTree->setObjectName(QStringLiteral("folderTree"));
+    folderTree->setAccessibleName(QStringLiteral("Destination folder"));
+    folderTree->setGeometry(kFolderTreePlace.pixels());
+    folderTree->followHiddenSwitchOf(form.listing);
+    paintField(folderTree);
+    folderTree->installEventFilter(this);
 
-    Command1 = makeButton(this, "Command1", "OK", kCommand1);
-    Command2 = makeButton(this, "Command2", "STOP", kCommand2);
+    okButton = makeButton(this, "okButton", "OK", kOkPlace);
+    stopButton = makeButton(this, "stopButton", "STOP", kStopPlace);
 
-    connect(Drive1, &browser::DriveList::driveChanged, this, [this] { driveChange(); });
-    connect(Dir1, &browser::FolderTree::folderClicked, this, [this](const QString& path) { openFolder(path); });
-    connect(Command1, &QPushButton::clicked, this, [this] { confirm(); });
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(driveList, &browser::DriveList::driveChanged, this, [this] { driveChange(); });
+    connect(folderTree, &browser::FolderTree::folderClicked, this, [this](const QString& path) { openFolder(path); });
+    connect(okButton, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The dialog opens on the main window's place and folder.
-    const platform::Place place = form.Drive1->drive();
-    Drive1->setDrive(place, /*silently=*/true);
-    Dir1->setFolder(form.Dir1->folder(), place.root);
-    Dir1->setFocus();
+    const platform::Place place = form.driveList->drive();
+    driveList->setDrive(place, /*silently=*/true);
+    folderTree->setFolder(form.folderTree->folder(), place.root);
+    folderTree->setFocus();
     shell::centreOnScreen(this);
 }
 
 QString DestinationDialog::destination() const
 {
-    return Dir1->folder();
+    return folderTree->folder();
 }
 
 void DestinationDialog::driveChange()
 {
     const platform::Places& places = form_.services().places;
-    const platform::Place place = Drive1->drive();
+    const platform::Place place = driveList->drive();
     // A place that went away leaves the tree where it was.
     if (places.isReady(place))
-        Dir1->setFolder(places.currentFolder(place), place.root);
+        folderTree->setFolder(places.currentFolder(place), place.root);
 }
 
 void DestinationDialog::openFolder(const QString& folder)
 {
-    Dir1->setFolder(folder, Drive1->drive().root);
+    folderTree->setFolder(folder, driveList->drive().root);
 }
 
 void DestinationDialog::confirm()
 {
-    shell::Form1& form = form_;
+    shell::MainWindow& form = form_;
     const QString target = destination();
-    const QString current = form.File1->folder();
+    const QString current = form.listing->folder();
     // Compared as folders on the disk, so that a linked path to the current
     // folder is the current folder: a move onto itself would lose files.
     const bool here = target.isEmpty() || platform::sameEntry(target, current);
@@ -189,11 +189,11 @@ void DestinationDialog::paintEvent(QPaintEvent* event)
 
 bool DestinationDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Dir1 && event->type() == QEvent::KeyPress && isConfirmKey(static_cast<QKeyEvent*>(event))) {
+    if (watched == folderTree && event->type() == QEvent::KeyPress && isConfirmKey(static_cast<QKeyEvent*>(event))) {
         // The highlighted folder is the one the user sees chosen: open it
         // first when the arrows moved there without opening it.
-        const QString highlighted = browser::FolderTree::pathOf(Dir1->currentItem());
-        if (!highlighted.isEmpty() && highlighted != Dir1->folder())
+        const QString highlighted = browser::FolderTree::pathOf(folderTree->currentItem());
+        if (!highlighted.isEmpty() && highlighted != folderTree->folder())
             openFolder(highlighted);
         confirm();
         return true;
@@ -202,20 +202,20 @@ bool DestinationDialog::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-DestinationDialog* openDestinationDialog(shell::Form1& form, DestinationDialog::Kind kind)
+DestinationDialog* openDestinationDialog(shell::MainWindow& form, DestinationDialog::Kind kind)
 {
-    const QString name = QString::fromUtf8(textsOf(kind).formName);
-    if (auto* open = qobject_cast<DestinationDialog*>(form.form(name))) {
+    const QString name = QString::fromUtf8(textsOf(kind).windowName);
+    if (auto* open = qobject_cast<DestinationDialog*>(form.findWindow(name))) {
         shell::showInFront(open);
         return open;
     }
     auto* dialog = new DestinationDialog(form, kind);
-    form.adopt(name, dialog);
+    form.adoptWindow(name, dialog);
     shell::showInFront(dialog);
     return dialog;
 }
 
-void wireCopyAndMove(shell::Form1& form)
+void wireCopyAndMove(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::CopyTo, [&form](shell::Origin) {
         openDestinationDialog(form, DestinationDialog::Kind::CopyTo);

@@ -1,5 +1,5 @@
 #pragma once
-// Form8 ("Copy to") and Form9 ("Déplacer vers"): twin modeless dialogs with
+// The "Copy to" and "Déplacer vers" dialogs: twin modeless dialogs with
 // their own drive list and folder tree, copying or moving the main window's
 // selected files into the folder their tree shows.
 #include <QWidget>
@@ -12,7 +12,7 @@ class DriveList;
 class FolderTree;
 } // namespace browser
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace fileops {
@@ -21,7 +21,7 @@ class DestinationDialog : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { CopyTo, MoveTo };
-    DestinationDialog(shell::Form1& form, Kind kind);
+    DestinationDialog(shell::MainWindow& form, Kind kind);
 
     Kind kind() const { return kind_; }
     // The folder the files would go to: the one the tree shows.
@@ -29,11 +29,11 @@ public:
     // OK, Enter or the keypad's separator key.
     void confirm();
 
-    QLabel* Label1 = nullptr;
-    browser::DriveList* Drive1 = nullptr;
-    browser::FolderTree* Dir1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QLabel* heading = nullptr;
+    browser::DriveList* driveList = nullptr;
+    browser::FolderTree* folderTree = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* stopButton = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,13 +43,13 @@ private:
     void driveChange();
     void openFolder(const QString& folder);
 
-    shell::Form1& form_;
+    shell::MainWindow& form_;
     Kind kind_;
 };
 
 // Opens the dialog, or brings the open one to the front as it is.
-DestinationDialog* openDestinationDialog(shell::Form1& form, DestinationDialog::Kind kind);
+DestinationDialog* openDestinationDialog(shell::MainWindow& form, DestinationDialog::Kind kind);
 // Registers Copy to and Move to with the main window.
-void wireCopyAndMove(shell::Form1& form);
+void wireCopyAndMove(shell::MainWindow& form);
 
 } // namespace fileops

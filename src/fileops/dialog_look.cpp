@@ -30,13 +30,13 @@ QRect inPixels(Twips t)
     return QRect(toPixels(t.left), toPixels(t.top), toPixels(t.width), toPixels(t.height));
 }
 
-FileDialog::FileDialog(const char* formName, const QString& title, int widthTwips, int heightTwips,
+FileDialog::FileDialog(const char* windowName, const QString& title, int widthTwips, int heightTwips,
                        std::span<const FrameLine> lines)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
       lines_(lines)
 {
-    setObjectName(QString::fromUtf8(formName));
+    setObjectName(QString::fromUtf8(windowName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
@@ -128,19 +128,19 @@ void NameBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void clearMainPreview(shell::Form1& form)
+void clearMainPreview(shell::MainWindow& form)
 {
-    form.Picture1->clear();
-    form.Label1->clear();
+    form.previewBox->clear();
+    form.previewCaption->clear();
 }
 
-void releaseMainMedia(shell::Form1& form)
+void releaseMainMedia(shell::MainWindow& form)
 {
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
 }
 
-void warn(shell::Form1& form, const char16_t* text)
+void warn(shell::MainWindow& form, const char16_t* text)
 {
     form.services().boxes.ask({QString::fromUtf16(kMessageTitle), QString::fromUtf16(text),
                                platform::BoxIcon::Warning, platform::BoxButtons::Ok});

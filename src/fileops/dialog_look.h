@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace fileops {
@@ -29,7 +29,7 @@ struct FrameLine {
 class FileDialog : public QWidget {
     Q_OBJECT
 public:
-    FileDialog(const char* formName, const QString& title, int widthTwips, int heightTwips,
+    FileDialog(const char* windowName, const QString& title, int widthTwips, int heightTwips,
                std::span<const FrameLine> lines = {});
 
     QLabel* addLabel(const char* name, const QString& text, Twips place, bool heading);
@@ -65,12 +65,12 @@ protected:
 QRect inPixels(Twips t);
 
 // Steps the file dialogs share with the main window.
-// Closing Form4 or Form17 clears the main window's preview and its caption.
-void clearMainPreview(shell::Form1& form);
+// Closing a rename dialog clears the main window's preview and its caption.
+void clearMainPreview(shell::MainWindow& form);
 // Stops the player and gives it the placeholder sound, so no user file
 // stays open while it is renamed or deleted.
-void releaseMainMedia(shell::Form1& form);
+void releaseMainMedia(shell::MainWindow& form);
 // A refusal titled "Message Brannock" with the warning icon and OK.
-void warn(shell::Form1& form, const char16_t* text);
+void warn(shell::MainWindow& form, const char16_t* text);
 
 } // namespace fileops

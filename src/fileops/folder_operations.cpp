@@ -20,18 +20,18 @@ namespace fileops {
 namespace {
 
 struct FolderDialogSpec {
-    const char* formName;
+    const char* windowName;
     const char* title;
     Twips label1;
     const char* prompt;
     FrameLine lines[5];
 };
 constexpr FolderDialogSpec kNewFolder{
-    "Form3", "New folder", {360, 120, 1215, 255}, "Select a name for the new sub-folder :",
+    "newFolderDialog", "New folder", {360, 120, 1215, 255}, "Select a name for the new sub-folder :",
     {{120, 840, 4560, 840}, {120, 240, 120, 840}, {4560, 240, 4560, 840}, {120, 240, 240, 240}, {1680, 240, 4560, 240}},
 };
 constexpr FolderDialogSpec kRenameFolder{
-    "Form19", "Rename a folder", {240, 120, 1335, 255}, "Select a new name for the folder :",
+    "renameFolderDialog", "Rename a folder", {240, 120, 1335, 255}, "Select a new name for the folder :",
     {{120, 840, 4560, 840}, {120, 240, 120, 840}, {4560, 240, 4560, 840}, {120, 240, 240, 240}, {1560, 240, 4560, 240}},
 };
 
@@ -53,60 +53,61 @@ QString notDeletedText(const QStringList& paths)
     return text;
 }
 
-bool isRoot(shell::Form1& form, const QString& folder)
+bool isRoot(shell::MainWindow& form, const QString& folder)
 {
     return browser::isPlaceRoot(form.services().places, folder);
 }
 
-void refreshTree(shell::Form1& form)
+void refreshTree(shell::MainWindow& form)
 {
-    form.Dir1->setFolder(form.Dir1->folder(), form.Drive1->drive().root);
+    form.folderTree->setFolder(form.folderTree->folder(), form.driveList->drive().root);
 }
 
 template <class Dialog>
-Dialog* bringToFront(shell::Form1& form, const char* formName)
+Dialog* bringToFront(shell::MainWindow& form, const char* windowName)
 {
-    auto* open = qobject_cast<Dialog*>(form.form(QString::fromUtf8(formName)));
+    auto* open = qobject_cast<Dialog*>(form.findWindow(QString::fromUtf8(windowName)));
     if (open) {
         shell::showInFront(open);
-        open->Text1->setFocus();
+        open->nameBox->setFocus();
     }
     return open;
 }
 
-void openFolderDialog(shell::Form1& form, FolderNameDialog::Kind kind)
+void openFolderDialog(shell::MainWindow& form, FolderNameDialog::Kind kind)
 {
-    const char* name = specOf(kind).formName;
+    const char* name = specOf(kind).windowName;
     if (bringToFront<FolderNameDialog>(form, name))
         return;
     auto* dialog = new FolderNameDialog(form, kind);
-    form.adopt(QString::fromUtf8(name), dialog);
+    form.adoptWindow(QString::fromUtf8(name), dialog);
     shell::showInFront(dialog);
 }
 
 } // namespace
 
-FolderNameDialog::FolderNameDialog(shell::Form1& form, Kind kind)
-    : FileDialog(specOf(kind).formName, QString::fromUtf8(specOf(kind).title), 4680, 1725, specOf(kind).lines),
+FolderNameDialog::FolderNameDialog(shell::MainWindow& form, Kind kind)
+    : FileDialog(specOf(kind).windowName, QString::fromUtf8(specOf(kind).title), 4680, 1725, specOf(kind).lines),
       form_(form), kind_(kind)
 {
     const FolderDialogSpec& spec = specOf(kind);
-    Label1 = addLabel("Label1", QStringLiteral("Current folder"), spec.label1, true);
-    Label2 = addLabel("Label2", form.Dir1->folder(), {240, 480, 4215, 255}, false);
-    Label3 = addLabel("Label3", QString::fromUtf8(spec.prompt), {120, 960, 3735, 255}, false);
-    Label3->setAlignment(Qt::AlignCenter);
-    Text1 = addNameBox("Text1", {120, 1290, 3735, 285});
-    Text1->setAccessibleName(QString::fromUtf8(spec.prompt).chopped(2));
-    Command1 = addButton("Command1", QStringLiteral("OK"), {3960, 1080, 615, 255});
-    Command2 = addButton("Command2", QStringLiteral("STOP"), {3960, 1320, 615, 255});
+    heading = addLabel("heading", QStringLiteral("Current folder"), spec.label1, true);
+    folderLabel = addLabel("folderLabel", form.folderTree->folder(), {240, 480, 4215, 255}, false);
+    prompt = addLabel("prompt", QString::fromUtf8(spec.prompt), {120, 960, 3735, 255}, false);
+    prompt->setAlignment(Qt::AlignCenter);
+    nameBox = addNameBox("nameBox", {120, 1290, 3735, 285});
+    nameBox->setAccessibleName(QString::fromUtf8(spec.prompt).chopped(2));
+    okButton = addButton("okButton", QStringLiteral("OK"), {3960, 1080, 615, 255});
+    stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 1320, 615, 255});
 
-    connect(this, &FileDialog::activated, this, [this] { Text1->setFocus(); });
-    connect(static_cast<NameBox*>(Text1), &NameBox::confirmed, this, &FolderNameDialog::confirm);
-    connect(Command1, &QPushButton::clicked, this, &FolderNameDialog::confirm);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(this, &FileDialog::activated, this, [this] { nameBox->setFocus(); });
+    connect(static_cast<NameBox*>(nameBox), &NameBox::confirmed, this, &FolderNameDialog::confirm);
+    connect(okButton, &QPushButton::clicked, this, &FolderNameDialog::confirm);
+    connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
     // The dialog acts on the main window's folder as it is when the user
     // confirms, so it always shows that folder.
-    connect(form.File1, &browser::FileList::folderChanged, this, [this] { Label2->setText(form_.Dir1->folder()); });
+    connect(form.listing, &browser::Listing::folderChanged, this,
+            [this] { folderLabel->setText(form_.folderTree->folder()); });
 }
 
 void FolderNameDialog::confirm()
@@ -119,14 +120,14 @@ void FolderNameDialog::confirm()
 
 void FolderNameDialog::confirmNewFolder()
 {
-    const QString name = Text1->text();
+    const QString name = nameBox->text();
     if (name.isEmpty()) {
         warn(form_, kInvalidFolderName);
         return;
     }
     if (!isBareName(name))
         return;
-    switch (platform::createFolder(core::joinPath(form_.Dir1->folder(), name))) {
+    switch (platform::createFolder(core::joinPath(form_.folderTree->folder(), name))) {
     case platform::FolderCreation::Refused:
         return;
     case platform::FolderCreation::AlreadyExists:
@@ -141,12 +142,12 @@ void FolderNameDialog::confirmNewFolder()
 
 void FolderNameDialog::confirmRenameFolder()
 {
-    const QString name = Text1->text();
+    const QString name = nameBox->text();
     if (name.isEmpty()) {
         warn(form_, kInvalidFolderName);
         return;
     }
-    const QString oldPath = form_.Dir1->folder();
+    const QString oldPath = form_.folderTree->folder();
     // The folder may have become a place root since the dialog opened.
     if (!isBareName(name) || isRoot(form_, oldPath))
         return;
@@ -168,24 +169,24 @@ void FolderNameDialog::confirmRenameFolder()
     close();
 }
 
-void openNewFolder(shell::Form1& form)
+void openNewFolder(shell::MainWindow& form)
 {
     openFolderDialog(form, FolderNameDialog::Kind::NewFolder);
 }
 
-void openRenameFolder(shell::Form1& form)
+void openRenameFolder(shell::MainWindow& form)
 {
-    if (isRoot(form, form.Dir1->folder()))
+    if (isRoot(form, form.folderTree->folder()))
         return;
     openFolderDialog(form, FolderNameDialog::Kind::RenameFolder);
 }
 
-void deleteFolder(shell::Form1& form)
+void deleteFolder(shell::MainWindow& form)
 {
     releaseMainMedia(form);
-    const QString folder = form.Dir1->folder();
+    const QString folder = form.folderTree->folder();
     bool goAhead = true;
-    if (form.demandeconfirmation) {
+    if (form.askBeforeDelete) {
         const platform::BoxAnswer answer = form.services().boxes.ask(
             {QString::fromUtf16(kMessageTitle), QString::fromUtf16(kDeleteFolderQuestion), platform::BoxIcon::None,
              platform::BoxButtons::YesNo});
@@ -196,16 +197,16 @@ void deleteFolder(shell::Form1& form)
         if (!removal.complete())
             form.services().boxes.ask({QString::fromUtf16(kMessageTitle), notDeletedText(removal.notRemoved),
                                        platform::BoxIcon::Warning, platform::BoxButtons::Ok});
-        browser::openFolder(form, form.Drive1->drive().root);
+        browser::openFolder(form, form.driveList->drive().root);
     }
     browser::setFolderCommands(form);
 }
 
-void wireFolderOperations(shell::Form1& form)
+void wireFolderOperations(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::NewFolder, [&form](shell::Origin) { openNewFolder(form); });
     form.setCommand(shell::Action::RenameFolder, [&form](shell::Origin) { openRenameFolder(form); });
-    form.setCommand(shell::Action::DeleteFolder, [&form](shell::Origin) { deleteFolder(form); });
+    form.setCommand(shell::Action::RemoveFolder, [&form](shell::Origin) { deleteFolder(form); });
 }
 
 } // namespace fileops

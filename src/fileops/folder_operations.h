@@ -1,6 +1,6 @@
 #pragma once
-// New folder (Form3), Rename folder (Form19) and Delete folder, on the
-// current folder of the main window.
+// New folder, Rename folder and Delete folder, on the current folder of the
+// main window.
 #include "fileops/dialog_look.h"
 
 class QLabel;
@@ -8,26 +8,27 @@ class QLineEdit;
 class QPushButton;
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace fileops {
 
-// Form3 and Form19 differ only by their texts and the place of Label1.
+// The New folder and Rename folder dialogs differ only by their texts and
+// the place of their heading.
 class FolderNameDialog : public FileDialog {
     Q_OBJECT
 public:
     enum class Kind { NewFolder, RenameFolder };
-    FolderNameDialog(shell::Form1& form, Kind kind);
+    FolderNameDialog(shell::MainWindow& form, Kind kind);
 
     Kind kind() const { return kind_; }
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QLabel* heading = nullptr;
+    QLabel* folderLabel = nullptr;
+    QLabel* prompt = nullptr;
+    QLineEdit* nameBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* stopButton = nullptr;
 
     void confirm();
 
@@ -35,14 +36,14 @@ private:
     void confirmNewFolder();
     void confirmRenameFolder();
 
-    shell::Form1& form_;
+    shell::MainWindow& form_;
     Kind kind_;
 };
 
-void openNewFolder(shell::Form1& form);
-void openRenameFolder(shell::Form1& form);
-void deleteFolder(shell::Form1& form);
+void openNewFolder(shell::MainWindow& form);
+void openRenameFolder(shell::MainWindow& form);
+void deleteFolder(shell::MainWindow& form);
 
-void wireFolderOperations(shell::Form1& form);
+void wireFolderOperations(shell::MainWindow& form);
 
 } // namespace fileops

@@ -21,43 +21,43 @@ constexpr FrameLine kLines[] = {
 };
 } // namespace
 
-Form4::Form4(shell::Form1& form, const QString& folder, const QString& name)
-    : FileDialog("Form4", QStringLiteral("Rename a file"), 4650, 1695, kLines),
+RenameFileDialog::RenameFileDialog(shell::MainWindow& form, const QString& folder, const QString& name)
+    : FileDialog("renameFileDialog", QStringLiteral("Rename a file"), 4650, 1695, kLines),
       form_(form), folder_(folder), name_(name)
 {
     const NameParts parts = splitName(name);
     extension_ = parts.extension;
-    Label1 = addLabel("Label1", QStringLiteral("Selected file"), {360, 120, 1095, 255}, true);
-    Label2 = addLabel("Label2", core::joinPath(folder, name), {240, 480, 4215, 255}, false);
-    Label3 = addLabel("Label3", QStringLiteral("Select a new name for the file :"), {120, 960, 3735, 255}, false);
-    Label3->setAlignment(Qt::AlignCenter);
-    Text1 = addNameBox("Text1", {120, 1290, 3735, 285});
-    Text1->setAccessibleName(QStringLiteral("New name for the file"));
+    heading = addLabel("heading", QStringLiteral("Selected file"), {360, 120, 1095, 255}, true);
+    fileLabel = addLabel("fileLabel", core::joinPath(folder, name), {240, 480, 4215, 255}, false);
+    prompt = addLabel("prompt", QStringLiteral("Select a new name for the file :"), {120, 960, 3735, 255}, false);
+    prompt->setAlignment(Qt::AlignCenter);
+    nameBox = addNameBox("nameBox", {120, 1290, 3735, 285});
+    nameBox->setAccessibleName(QStringLiteral("New name for the file"));
     // A long name is shown whole; the user still types at most 30 characters
     // of a new one.
-    Text1->setMaxLength(std::max<int>(kMaxTypedName, int(parts.base.size())));
-    Text1->setText(parts.base);
-    Command1 = addButton("Command1", QStringLiteral("OK"), {3960, 1080, 615, 255});
-    Command2 = addButton("Command2", QStringLiteral("STOP"), {3960, 1320, 615, 255});
+    nameBox->setMaxLength(std::max<int>(kMaxTypedName, int(parts.base.size())));
+    nameBox->setText(parts.base);
+    okButton = addButton("okButton", QStringLiteral("OK"), {3960, 1080, 615, 255});
+    stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 1320, 615, 255});
 
     connect(this, &FileDialog::activated, this, [this] {
-        Text1->setFocus();
-        Text1->selectAll();
+        nameBox->setFocus();
+        nameBox->selectAll();
     });
-    connect(static_cast<NameBox*>(Text1), &NameBox::confirmed, this, &Form4::confirm);
-    connect(Command1, &QPushButton::clicked, this, &Form4::confirm);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(static_cast<NameBox*>(nameBox), &NameBox::confirmed, this, &RenameFileDialog::confirm);
+    connect(okButton, &QPushButton::clicked, this, &RenameFileDialog::confirm);
+    connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
     connect(this, &FileDialog::closed, this, [this] { clearMainPreview(form_); });
 }
 
-void Form4::confirm()
+void RenameFileDialog::confirm()
 {
-    if (Text1->text().isEmpty()) {
+    if (nameBox->text().isEmpty()) {
         warn(form_, kInvalidFileName);
-        browser::Recalcul(form_);
+        browser::rebuildListing(form_);
         return;
     }
-    switch (renameInFolder(folder_, name_, Text1->text() + extension_)) {
+    switch (renameInFolder(folder_, name_, nameBox->text() + extension_)) {
     case platform::RenameResult::AlreadyExists:
         warn(form_, kFileExists);
         close();
@@ -70,33 +70,33 @@ void Form4::confirm()
     case platform::RenameResult::Done:
         break;
     }
-    form_.File1->refresh();
-    form_.List1->setRows({});
+    form_.listing->refresh();
+    form_.fileList->setRows({});
     close();
-    browser::Recalcul(form_);
+    browser::rebuildListing(form_);
 }
 
-void openRenameFile(shell::Form1& form)
+void openRenameFile(shell::MainWindow& form)
 {
     releaseMainMedia(form);
-    if (auto* open = qobject_cast<Form4*>(form.form(QStringLiteral("Form4")))) {
+    if (auto* open = qobject_cast<RenameFileDialog*>(form.findWindow(QStringLiteral("renameFileDialog")))) {
         shell::showInFront(open);
-        open->Text1->setFocus();
-        open->Text1->selectAll();
+        open->nameBox->setFocus();
+        open->nameBox->selectAll();
         return;
     }
-    const QString name = form.File1->currentName();
+    const QString name = form.listing->currentName();
     if (name.isEmpty())
         return;
-    auto* dialog = new Form4(form, form.File1->folder(), name);
-    form.adopt(QStringLiteral("Form4"), dialog);
+    auto* dialog = new RenameFileDialog(form, form.listing->folder(), name);
+    form.adoptWindow(QStringLiteral("renameFileDialog"), dialog);
     shell::showInFront(dialog);
 }
 
-void wireRenaming(shell::Form1& form)
+void wireRenaming(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::Rename, [&form](shell::Origin origin) {
-        if (origin == shell::Origin::Button && form.List1->selectedCount() >= 2)
+        if (origin == shell::Origin::Button && form.fileList->selectedCount() >= 2)
             openRenameSeries(form);
         else
             openRenameFile(form);

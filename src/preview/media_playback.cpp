@@ -18,13 +18,13 @@ namespace preview {
 namespace {
 constexpr QSize kRestingPlayer{2, 2};
 
-void showStopAndVolume(shell::Form1& form, bool on)
+void showStopAndVolume(shell::MainWindow& form, bool on)
 {
-    QPushButton* stop = form.button(shell::Cmd::Command1);
+    QPushButton* stop = form.button(shell::CommandId::StopButton);
     stop->setEnabled(on);
     stop->setVisible(on);
-    form.Slider1->setEnabled(on);
-    form.Slider1->setVisible(on);
+    form.volumeSlider->setEnabled(on);
+    form.volumeSlider->setVisible(on);
 }
 } // namespace
 
@@ -33,42 +33,42 @@ int volumeForSlider(int position)
     return (position - 10) * 200;
 }
 
-void mediaStart(shell::Form1& form, shell::FileKind kind)
+void mediaStart(shell::MainWindow& form, shell::FileKind kind)
 {
     platform::MediaPlayer& player = form.services().media;
     const bool video = kind == shell::FileKind::Video;
     // The sound animation shows for a sound only.
-    form.Gif89a1->setVisible(!video);
+    form.soundAnimation->setVisible(!video);
     if (video) {
-        form.MediaPlayer1->setEnabled(true);
-        form.MediaPlayer1->resize(shell::kPreviewWidth, shell::kPreviewHeight);
-        form.MediaPlayer1->show();
+        form.videoSurface->setEnabled(true);
+        form.videoSurface->resize(shell::kPreviewWidth, shell::kPreviewHeight);
+        form.videoSurface->show();
     }
-    player.open(core::joinPath(form.File1->folder(), form.File1->currentName()));
+    player.open(core::joinPath(form.listing->folder(), form.listing->currentName()));
     player.play();
     // play() reports leaving the stopped state at once; the end (or a
     // failure to play) comes later from the event loop and runs the reset.
-    form.Timer2->start();
+    form.timeLineTimer->start();
     showStopAndVolume(form, true);
-    form.Slider1->setFocus();
-    form.List1->setFocus();
+    form.volumeSlider->setFocus();
+    form.fileList->setFocus();
 }
 
-void mediaReset(shell::Form1& form)
+void mediaReset(shell::MainWindow& form)
 {
     platform::MediaPlayer& player = form.services().media;
     player.setDisplaySize(platform::MediaPlayer::Normal);
     player.setPosition(0);
-    form.MediaPlayer1->setEnabled(false);
-    form.MediaPlayer1->resize(kRestingPlayer);
-    form.MediaPlayer1->hide();
-    form.Timer2->stop();
+    form.videoSurface->setEnabled(false);
+    form.videoSurface->resize(kRestingPlayer);
+    form.videoSurface->hide();
+    form.timeLineTimer->stop();
     showStopAndVolume(form, false);
-    form.Label1->clear();
-    form.Gif89a1->hide();
+    form.previewCaption->clear();
+    form.soundAnimation->hide();
 }
 
-void wireMediaPlayback(shell::Form1& form)
+void wireMediaPlayback(shell::MainWindow& form)
 {
     platform::MediaPlayer& player = form.services().media;
     QObject::connect(&player, &platform::MediaPlayer::playStateChanged, &form, [&form, &player](int, int now) {
@@ -76,19 +76,19 @@ void wireMediaPlayback(shell::Form1& form)
             mediaReset(form);
     });
     QObject::connect(&player, &platform::MediaPlayer::newStream, &form, [&form] {
-        const QString name = form.File1->currentName();
-        form.MediaPlayer1->setToolTip(name);
-        form.Gif89a1->setToolTip(name);
+        const QString name = form.listing->currentName();
+        form.videoSurface->setToolTip(name);
+        form.soundAnimation->setToolTip(name);
     });
     QObject::connect(&player, &platform::MediaPlayer::videoDoubleClicked, &form, [&form, &player] {
         form.closeDetailedProperties();
         if (player.displaySize() == platform::MediaPlayer::Normal)
             player.setDisplaySize(platform::MediaPlayer::FullScreen);
     });
-    QObject::connect(form.Timer2, &QTimer::timeout, &form, [&form, &player] {
-        form.Label1->setText(timeLine(player.position(), player.duration()));
+    QObject::connect(form.timeLineTimer, &QTimer::timeout, &form, [&form, &player] {
+        form.previewCaption->setText(timeLine(player.position(), player.duration()));
     });
-    QObject::connect(form.Slider1, &QSlider::valueChanged, &form, [&form, &player](int position) {
+    QObject::connect(form.volumeSlider, &QSlider::valueChanged, &form, [&form, &player](int position) {
         form.closeDetailedProperties();
         player.setVolume(volumeForSlider(position));
     });

@@ -5,20 +5,20 @@
 #include "shell/command_groups.h"
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace preview {
 
 // Starts the current file of the file list as a video or a sound clip.
-void mediaStart(shell::Form1& form, shell::FileKind kind);
+void mediaStart(shell::MainWindow& form, shell::FileKind kind);
 // Puts the player's controls back to rest (the player reported a stop).
-void mediaReset(shell::Form1& form);
+void mediaReset(shell::MainWindow& form);
 // The player's volume for a position of the volume slider (0..10).
 int volumeForSlider(int position);
 
 // Connects STOP, the slider, the time line timer and the player's
 // notifications.
-void wireMediaPlayback(shell::Form1& form);
+void wireMediaPlayback(shell::MainWindow& form);
 
 } // namespace preview

@@ -15,20 +15,20 @@ QString sizeCaption(int width, int height)
     return QStringLiteral("Size in pixels :     %1x%2").arg(width).arg(height);
 }
 
-bool showPreview(shell::Form1& form, const QString& path)
+bool showPreview(shell::MainWindow& form, const QString& path)
 {
-    form.Label1->clear();
+    form.previewCaption->clear();
     const std::optional<platform::Picture> picture = platform::loadPicture(path);
     if (!picture)
         return false;
     const QSize natural = picture->naturalSize();
     const QRect target = fitAndCentre(natural, kPreviewFit);
-    const std::optional<QImage> image = picture->render(target.size() * form.Picture1->renderScale());
+    const std::optional<QImage> image = picture->render(target.size() * form.previewBox->renderScale());
     if (!image)
         return false;
-    form.Label1->setText(sizeCaption(natural.width(), natural.height()));
-    form.Picture1->paintPicture(*image, target);
-    form.Picture1->setToolTip(form.File1->currentName());
+    form.previewCaption->setText(sizeCaption(natural.width(), natural.height()));
+    form.previewBox->paintPicture(*image, target);
+    form.previewBox->setToolTip(form.listing->currentName());
     return true;
 }
 

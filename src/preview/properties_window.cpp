@@ -19,14 +19,16 @@ namespace preview {
 
 namespace {
 struct Geometry {
-    const char* formName;
+    const char* windowName;
     QSize window; // twips
     QRect text;
     QRect button;
     bool centredOnOwner;
 };
-constexpr Geometry kPictureWindow{"Form11", {5895, 1695}, {120, 120, 5655, 1455}, {4920, 1200, 735, 255}, true};
-constexpr Geometry kClipWindow{"Form13", {5895, 2055}, {120, 120, 5655, 1815}, {4920, 1560, 735, 255}, false};
+constexpr Geometry kPictureWindow{"picturePropertiesWindow", {5895, 1695}, {120, 120, 5655, 1455},
+                                  {4920, 1200, 735, 255}, true};
+constexpr Geometry kClipWindow{"clipPropertiesWindow", {5895, 2055}, {120, 120, 5655, 1815},
+                               {4920, 1560, 735, 255}, false};
 
 QRect inPixels(const QRect& twips)
 {
@@ -36,18 +38,18 @@ QRect inPixels(const QRect& twips)
 
 QColor colour(const shell::Rgb& c) { return QColor(c.r, c.g, c.b); }
 
-void show(shell::Form1& form, PropertiesWindow::Kind kind, const QString& text)
+void show(shell::MainWindow& form, PropertiesWindow::Kind kind, const QString& text)
 {
     const Geometry& g = kind == PropertiesWindow::Kind::Picture ? kPictureWindow : kClipWindow;
     // Opened from the main window's list or from the full-screen viewer.
     auto* window = new PropertiesWindow(kind, text, form.frontWindow());
-    form.adopt(QString::fromUtf8(g.formName), window);
+    form.adoptWindow(QString::fromUtf8(g.windowName), window);
     shell::showInFront(window);
 }
 
-QString currentPath(shell::Form1& form)
+QString currentPath(shell::MainWindow& form)
 {
-    return core::joinPath(form.File1->folder(), form.File1->currentName());
+    return core::joinPath(form.listing->folder(), form.listing->currentName());
 }
 } // namespace
 
@@ -57,7 +59,7 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
       text_(text)
 {
     const Geometry& g = kind == Kind::Picture ? kPictureWindow : kClipWindow;
-    setObjectName(QString::fromUtf8(g.formName));
+    setObjectName(QString::fromUtf8(g.windowName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Detailed Properties"));
     setFixedSize(shell::toPixels(g.window.width()), shell::toPixels(g.window.height()));
@@ -67,7 +69,7 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     setAutoFillBackground(true);
 
     auto* box = new QPlainTextEdit(this);
-    box->setObjectName(QStringLiteral("Text1"));
+    box->setObjectName(QStringLiteral("propertiesText"));
     // The box shows data: it is read as what it says, and the window
     // carries the same words, so they are heard when it opens (the box never
     // takes the focus).
@@ -86,7 +88,7 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     box->setPlainText(shown);
 
     auto* close = new QPushButton(QStringLiteral("CLOSE"), this);
-    close->setObjectName(QStringLiteral("Command1"));
+    close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(QStringLiteral("CLOSE"));
     close->setGeometry(inPixels(g.button));
     close->setFont(shell::fontFor(shell::FontRole::Button));
@@ -104,25 +106,26 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     }
 }
 
-void openPictureProperties(shell::Form1& form)
+void openPictureProperties(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
     const QString path = currentPath(form);
-    PictureFacts facts{form.File1->currentName(), form.File1->folder(), form.services().fs.facts(path), {}};
+    PictureFacts facts{form.listing->currentName(), form.listing->folder(), form.services().fs.facts(path), {}};
     if (const std::optional<platform::Picture> picture = platform::loadPicture(path))
         facts.dimensions = picture->naturalSize();
     show(form, PropertiesWindow::Kind::Picture, pictureProperties(facts));
 }
 
-void openDetailedProperties(shell::Form1& form)
+void openDetailedProperties(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
-    const std::optional<shell::FileKind> kind = core::kindOf(form.File1->currentName());
+    const std::optional<shell::FileKind> kind = core::kindOf(form.listing->currentName());
     if (kind == shell::FileKind::Picture) {
         openPictureProperties(form);
     } else if (kind) {
         platform::MediaPlayer& player = form.services().media;
-        ClipFacts facts{form.File1->currentName(), form.File1->folder(), form.services().fs.facts(currentPath(form)),
+        ClipFacts facts{form.listing->currentName(), form.listing->folder(),
+                        form.services().fs.facts(currentPath(form)),
                         player.mediaInformation(platform::MediaPlayer::Title),
                         player.mediaInformation(platform::MediaPlayer::Author), player.duration()};
         show(form, PropertiesWindow::Kind::Clip, clipProperties(facts));

@@ -1,12 +1,12 @@
 #pragma once
-// Form11 (pictures) and Form13 (sound and video): a few read-only lines
-// about the current file and a CLOSE button.
+// The Detailed Properties windows, one for pictures and one for sound and
+// video: a few read-only lines about the current file and a CLOSE button.
 #include <QWidget>
 
 class QPlainTextEdit;
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace preview {
@@ -24,8 +24,8 @@ private:
 
 // The "Detailed properties" command: closes both windows, then opens the
 // one for the kind of the current file (none for a file of no kind).
-void openDetailedProperties(shell::Form1& form);
-// Opens Form11 for the current file whatever its extension.
-void openPictureProperties(shell::Form1& form);
+void openDetailedProperties(shell::MainWindow& form);
+// Opens the picture properties window for the current file whatever its extension.
+void openPictureProperties(shell::MainWindow& form);
 
 } // namespace preview

@@ -18,19 +18,19 @@ namespace preview {
 
 namespace {
 // Shows the current file; returns the kind it was shown as.
-std::optional<shell::FileKind> showCurrentFile(shell::Form1& form)
+std::optional<shell::FileKind> showCurrentFile(shell::MainWindow& form)
 {
-    form.File1->setCurrentIndex(form.List1->currentRow());
-    const QString name = form.File1->currentName();
+    form.listing->setCurrentIndex(form.fileList->currentRow());
+    const QString name = form.listing->currentName();
     if (name.isEmpty())
         return std::nullopt;
     const std::optional<shell::FileKind> kind = core::kindOf(name);
     if (!kind)
         return std::nullopt;
-    const QString path = core::joinPath(form.File1->folder(), name);
-    form.Picture1->clear();
+    const QString path = core::joinPath(form.listing->folder(), name);
+    form.previewBox->clear();
     if (*kind == shell::FileKind::Picture) {
-        form.Gif89a1->hide();
+        form.soundAnimation->hide();
         // A picture that cannot be decoded leaves the box cleared and the
         // caption empty; the commands below still follow the selection.
         showPreview(form, path);
@@ -41,29 +41,29 @@ std::optional<shell::FileKind> showCurrentFile(shell::Form1& form)
 }
 } // namespace
 
-void selectionProcessing(shell::Form1& form)
+void selectionProcessing(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
-    const int selected = form.List1->selectedCount();
+    const int selected = form.fileList->selectedCount();
     std::optional<shell::FileKind> shown;
-    if (form.selectbol) {
+    if (form.previewFollowsSelection) {
         platform::releaseMedia(form.services().media,
                                form.services().folder.entry(core::ProgramFile::PlaceholderSound));
         shown = showCurrentFile(form);
     }
-    form.apply(shell::events::SelectionChanged{selected, form.List1->count(), shown});
-    form.Label7->setText(core::countLine(form.File1->count(), selected));
+    form.apply(shell::events::SelectionChanged{selected, form.fileList->count(), shown});
+    form.countLine->setText(core::countLine(form.listing->count(), selected));
 }
 
-void wireSelection(shell::Form1& form)
+void wireSelection(shell::MainWindow& form)
 {
     wireMediaPlayback(form);
     form.setCommand(shell::Action::DetailedProperties, [&form](shell::Origin) { openDetailedProperties(form); });
-    QObject::connect(form.List1, &browser::FileListBox::selectionProcessingWanted, &form,
+    QObject::connect(form.fileList, &browser::FileListBox::selectionProcessingWanted, &form,
                      [&form] { selectionProcessing(form); });
     // Whenever the preview box is cleared its tooltip names the current file.
-    QObject::connect(form.Picture1, &platform::PictureBox::cleared, &form,
-                     [&form] { form.Picture1->setToolTip(form.File1->currentName()); });
+    QObject::connect(form.previewBox, &platform::PictureBox::cleared, &form,
+                     [&form] { form.previewBox->setToolTip(form.listing->currentName()); });
 }
 
 } // namespace preview

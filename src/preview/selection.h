@@ -1,7 +1,7 @@
 #pragma once
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace preview {
@@ -9,8 +9,8 @@ namespace preview {
 // Runs on every change of the sorted list's selection or current row: the
 // current file follows the current row and is shown (a picture previewed, a
 // clip started), and the commands and the count line follow the selection.
-void selectionProcessing(shell::Form1& form);
+void selectionProcessing(shell::MainWindow& form);
 // Connects the list and the preview box to the processing.
-void wireSelection(shell::Form1& form);
+void wireSelection(shell::MainWindow& form);
 
 } // namespace preview

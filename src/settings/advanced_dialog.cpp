@@ -21,21 +21,21 @@ struct Switch {
     const char* caption;
 };
 constexpr std::array<Switch, std::tuple_size_v<core::AdvancedBoxes>> kSwitches{{
-    {"Check1", {120, 120, 3255, 375}, "Show system files."},
-    {"Check2", {120, 600, 3135, 375}, "Show hidden files."},
-    {"Check3", {120, 1080, 3375, 375}, "No confirmation before file or folder delete"},
-    {"Check4", {120, 1560, 3015, 375}, "Disable startup screen"},
+    {"showSystemFilesBox", {120, 120, 3255, 375}, "Show system files."},
+    {"showHiddenFilesBox", {120, 600, 3135, 375}, "Show hidden files."},
+    {"noConfirmationBox", {120, 1080, 3375, 375}, "No confirmation before file or folder delete"},
+    {"noStartupScreenBox", {120, 1560, 3015, 375}, "Disable startup screen"},
 }};
 
-QString advancedPath(shell::Form1& form)
+QString advancedPath(shell::MainWindow& form)
 {
     return form.services().folder.entry(core::ProgramFile::AdvancedSettings);
 }
 } // namespace
 
-AdvancedDialog::AdvancedDialog(shell::Form1& form) : QWidget(nullptr), form_(form)
+AdvancedDialog::AdvancedDialog(shell::MainWindow& form) : QWidget(nullptr), form_(form)
 {
-    setUpDialog(this, "Form14", QStringLiteral("Advanced"), kWidth, kHeight);
+    setUpDialog(this, "advancedDialog", QStringLiteral("Advanced"), kWidth, kHeight);
     const core::AdvancedBoxes saved = core::advancedBoxesFromValue(readChoice(form_, advancedPath(form_)));
     for (std::size_t i = 0; i < kSwitches.size(); ++i) {
         auto* check = new QCheckBox(QString::fromUtf8(kSwitches[i].caption), this);
@@ -65,10 +65,10 @@ void AdvancedDialog::saveAndApply()
     core::applyAdvancedValue(value, value.size(), settings);
     // Each switch re-reads the folder. Linux has no system attribute: that
     // switch is kept for the settings file and hides nothing either way.
-    form_.File1->setShowSystemFiles(settings.showSystemFiles);
-    form_.File1->setShowHiddenFiles(settings.showHiddenFiles);
-    form_.demandeconfirmation = settings.demandeconfirmation;
-    form_.startupscreen = settings.startupscreen;
+    form_.listing->setShowSystemFiles(settings.showSystemFiles);
+    form_.listing->setShowHiddenFiles(settings.showHiddenFiles);
+    form_.askBeforeDelete = settings.askBeforeDelete;
+    form_.showStartupScreen = settings.showStartupScreen;
     returnToSortedList(form_);
     if (!saved)
         tellNotSaved(form_, QStringLiteral("Advanced settings"));
@@ -87,20 +87,20 @@ void AdvancedDialog::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void openAdvancedSettings(shell::Form1& form)
+void openAdvancedSettings(shell::MainWindow& form)
 {
-    QWidget* open = form.form(QStringLiteral("Form14"));
+    QWidget* open = form.findWindow(QStringLiteral("advancedDialog"));
     // A dialog that has closed is on its way out: a new one reads the saved switches.
     if (open && !open->isHidden()) {
         shell::showInFront(open);
         return;
     }
     auto* dialog = new AdvancedDialog(form);
-    form.adopt(QStringLiteral("Form14"), dialog);
+    form.adoptWindow(QStringLiteral("advancedDialog"), dialog);
     shell::showInFront(dialog);
 }
 
-void wireAdvancedSettings(shell::Form1& form)
+void wireAdvancedSettings(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::AdvancedSettings, [&form](shell::Origin) { openAdvancedSettings(form); });
 }

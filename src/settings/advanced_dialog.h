@@ -1,5 +1,5 @@
 #pragma once
-// Form14, "Advanced": four switches kept in "reglage.brk". Closing the
+// The "Advanced" dialog: four switches kept in "reglage.brk". Closing the
 // window (its only way out) saves them and applies them at once.
 #include "core/start_settings.h"
 
@@ -8,7 +8,7 @@
 class QCheckBox;
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace settings {
@@ -16,7 +16,7 @@ namespace settings {
 class AdvancedDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit AdvancedDialog(shell::Form1& form);
+    explicit AdvancedDialog(shell::MainWindow& form);
 
     QCheckBox* box(std::size_t index) const { return boxes_[index]; }
     core::AdvancedBoxes checked() const;
@@ -27,14 +27,14 @@ protected:
 private:
     void saveAndApply();
 
-    shell::Form1& form_;
+    shell::MainWindow& form_;
     std::array<QCheckBox*, std::tuple_size_v<core::AdvancedBoxes>> boxes_{};
     bool closed_ = false;
 };
 
-// menu_reglages_avances: opens the dialog (or brings the open one to the
+// The Advanced item: opens the dialog (or brings the open one to the
 // front). A clip that plays goes on playing.
-void openAdvancedSettings(shell::Form1& form);
-void wireAdvancedSettings(shell::Form1& form);
+void openAdvancedSettings(shell::MainWindow& form);
+void wireAdvancedSettings(shell::MainWindow& form);
 
 } // namespace settings

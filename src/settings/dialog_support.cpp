@@ -44,7 +44,7 @@ public:
     using QObject::QObject;
     QHash<QString, QString> values;
 
-    static UnsavedChoices& of(shell::Form1& form)
+    static UnsavedChoices& of(shell::MainWindow& form)
     {
         if (auto* existing = form.findChild<UnsavedChoices*>(QString(), Qt::FindDirectChildrenOnly))
             return *existing;
@@ -64,11 +64,11 @@ QRect inPixels(const QRect& twips)
     return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
 }
 
-void setUpDialog(QWidget* dialog, const char* formName, const QString& caption, int widthTwips, int heightTwips)
+void setUpDialog(QWidget* dialog, const char* windowName, const QString& caption, int widthTwips, int heightTwips)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
-    dialog->setObjectName(QString::fromUtf8(formName));
+    dialog->setObjectName(QString::fromUtf8(windowName));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(caption);
     dialog->setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
@@ -96,7 +96,7 @@ void paintInProgramColour(QWidget* control)
     control->setAutoFillBackground(true);
 }
 
-QString readChoice(shell::Form1& form, const QString& path)
+QString readChoice(shell::MainWindow& form, const QString& path)
 {
     core::SettingsFiles files(form.services().fs);
     const QString value = files.read(path);
@@ -105,7 +105,7 @@ QString readChoice(shell::Form1& form, const QString& path)
     return it != unsaved.values.cend() ? *it : value;
 }
 
-bool writeChoice(shell::Form1& form, const QString& path, const QString& value)
+bool writeChoice(shell::MainWindow& form, const QString& path, const QString& value)
 {
     core::SettingsFiles files(form.services().fs);
     UnsavedChoices& unsaved = UnsavedChoices::of(form);
@@ -117,18 +117,18 @@ bool writeChoice(shell::Form1& form, const QString& path, const QString& value)
     return false;
 }
 
-void tellNotSaved(shell::Form1& form, const QString& what)
+void tellNotSaved(shell::MainWindow& form, const QString& what)
 {
     form.services().boxes.ask({QStringLiteral("Message Brannock"),
                                what + QStringLiteral(" could not be saved ! They apply until you quit."),
                                platform::BoxIcon::Warning, platform::BoxButtons::Ok});
 }
 
-void returnToSortedList(shell::Form1& form)
+void returnToSortedList(shell::MainWindow& form)
 {
-    form.changementdossier = false;
-    thumbnails::AfficheListe(form);
-    browser::Recalcul(form);
+    form.thumbnailsOutOfDate = false;
+    thumbnails::showSortedList(form);
+    browser::rebuildListing(form);
 }
 
 } // namespace settings

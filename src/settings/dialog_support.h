@@ -9,7 +9,7 @@
 class QWidget;
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace settings {
@@ -19,7 +19,7 @@ QRect inPixels(const QRect& twips);
 
 // A fixed dialog in the program's colour, with no maximise or minimise
 // button, of a size in twips.
-void setUpDialog(QWidget* dialog, const char* formName, const QString& caption, int widthTwips, int heightTwips);
+void setUpDialog(QWidget* dialog, const char* windowName, const QString& caption, int widthTwips, int heightTwips);
 // The font of the dialogs' labels and check boxes.
 QFont dialogFont();
 // A child control painted in the program's colour.
@@ -28,16 +28,16 @@ void paintInProgramColour(QWidget* control);
 // A settings file's value for a dialog that opens: what the dialog chose
 // earlier in this run when that could not be saved, otherwise the file's
 // value (the file is created empty when missing).
-QString readChoice(shell::Form1& form, const QString& path);
+QString readChoice(shell::MainWindow& form, const QString& path);
 // Writes a dialog's choice. When the file cannot be written, false, and the
 // choice is kept for readChoice until the program ends, so that it stays in
 // force when the dialog opens again.
-bool writeChoice(shell::Form1& form, const QString& path, const QString& value);
+bool writeChoice(shell::MainWindow& form, const QString& path, const QString& value);
 // The one message for settings that apply but could not be saved.
-void tellNotSaved(shell::Form1& form, const QString& what);
+void tellNotSaved(shell::MainWindow& form, const QString& what);
 
 // The end of every closing: the list view comes back and the list is rebuilt
 // with the settings just applied.
-void returnToSortedList(shell::Form1& form);
+void returnToSortedList(shell::MainWindow& form);
 
 } // namespace settings

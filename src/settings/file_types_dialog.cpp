@@ -27,13 +27,13 @@ struct BoxPlace {
     QRect label;
 };
 constexpr std::array<BoxPlace, core::kGroupCount> kBoxPlaces{{
-    {"Check1", {240, 480, 735, 375}, "Label4", {1200, 555, 3255, 255}},
-    {"Check2", {240, 960, 735, 375}, "Label5", {1200, 1035, 3255, 255}},
-    {"Check3", {240, 1440, 735, 375}, "Label6", {1200, 1515, 3255, 255}},
-    {"Check4", {240, 1920, 735, 375}, "Label7", {1200, 1995, 3255, 255}},
-    {"Check5", {240, 2400, 735, 375}, "Label8", {1200, 2475, 3255, 255}},
-    {"Check6", {240, 3480, 2055, 375}, "Label2", {240, 3960, 3255, 255}},
-    {"Check7", {240, 4320, 2055, 375}, "Label3", {240, 4800, 4455, 255}},
+    {"bmpBox", {240, 480, 735, 375}, "bmpLabel", {1200, 555, 3255, 255}},
+    {"gifBox", {240, 960, 735, 375}, "gifLabel", {1200, 1035, 3255, 255}},
+    {"jpgBox", {240, 1440, 735, 375}, "jpgLabel", {1200, 1515, 3255, 255}},
+    {"icoBox", {240, 1920, 735, 375}, "icoLabel", {1200, 1995, 3255, 255}},
+    {"wmfBox", {240, 2400, 735, 375}, "wmfLabel", {1200, 2475, 3255, 255}},
+    {"videoBox", {240, 3480, 2055, 375}, "videoLabel", {240, 3960, 3255, 255}},
+    {"audioBox", {240, 4320, 2055, 375}, "audioLabel", {240, 4800, 4455, 255}},
 }};
 constexpr QRect kTitle{360, 120, 4095, 255};
 constexpr QRect kSelectAll{1440, 2880, 1935, 255};
@@ -55,18 +55,18 @@ QString buttonStyle()
                           " padding: 0px; } QPushButton:pressed { background-color: rgb(167, 167, 222); }");
 }
 
-QString casesPath(shell::Form1& form)
+QString fileTypeBoxesPath(shell::MainWindow& form)
 {
     return form.services().folder.entry(core::ProgramFile::FileTypeBoxes);
 }
 } // namespace
 
-FileTypesDialog::FileTypesDialog(shell::Form1& form) : QWidget(nullptr), form_(form)
+FileTypesDialog::FileTypesDialog(shell::MainWindow& form) : QWidget(nullptr), form_(form)
 {
-    setUpDialog(this, "Form2", QStringLiteral("File types"), kWidth, kHeight);
+    setUpDialog(this, "fileTypesDialog", QStringLiteral("File types"), kWidth, kHeight);
 
     auto* title = new QLabel(QStringLiteral("Select the file types associated with the program"), this);
-    title->setObjectName(QStringLiteral("Label1"));
+    title->setObjectName(QStringLiteral("heading"));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     title->setGeometry(inPixels(kTitle));
 
@@ -87,7 +87,7 @@ FileTypesDialog::FileTypesDialog(shell::Form1& form) : QWidget(nullptr), form_(f
     }
 
     auto* selectAll = new QPushButton(QStringLiteral("SELECT ALL/NOTHING"), this);
-    selectAll->setObjectName(QStringLiteral("Command1"));
+    selectAll->setObjectName(QStringLiteral("selectAllButton"));
     selectAll->setGeometry(inPixels(kSelectAll));
     selectAll->setFont(shell::fontFor(shell::FontRole::Button));
     selectAll->setStyleSheet(buttonStyle());
@@ -95,7 +95,7 @@ FileTypesDialog::FileTypesDialog(shell::Form1& form) : QWidget(nullptr), form_(f
     selectAll->setAutoDefault(false);
     connect(selectAll, &QPushButton::clicked, this, &FileTypesDialog::selectAllOrNothing);
 
-    showChoice(core::choiceFromBoxesValue(readChoice(form_, casesPath(form_))));
+    showChoice(core::choiceFromBoxesValue(readChoice(form_, fileTypeBoxesPath(form_))));
     shell::centreOnScreen(this);
 }
 
@@ -127,23 +127,23 @@ void FileTypesDialog::saveAndApply()
     applyFileTypes(form_, choice());
 }
 
-void applyFileTypes(shell::Form1& form, const core::GroupChoice& choice)
+void applyFileTypes(shell::MainWindow& form, const core::GroupChoice& choice)
 {
     const QString pattern = core::patternOf(choice);
     // Setting the pattern re-reads the folder.
-    form.File1->setPattern(pattern);
+    form.listing->setPattern(pattern);
     bool saved = writeChoice(form, form.services().folder.entry(core::ProgramFile::FileTypes), pattern);
-    saved = writeChoice(form, casesPath(form), core::boxesValue(choice)) && saved;
+    saved = writeChoice(form, fileTypeBoxesPath(form), core::boxesValue(choice)) && saved;
     returnToSortedList(form);
     if (!saved)
         tellNotSaved(form, QStringLiteral("File types"));
 }
 
-void switchOnFileTypes(shell::Form1& form, std::size_t row)
+void switchOnFileTypes(shell::MainWindow& form, std::size_t row)
 {
-    core::GroupChoice choice = core::choiceFromBoxesValue(readChoice(form, casesPath(form)));
+    core::GroupChoice choice = core::choiceFromBoxesValue(readChoice(form, fileTypeBoxesPath(form)));
     choice[row] = true;
-    auto* open = qobject_cast<FileTypesDialog*>(form.form(QStringLiteral("Form2")));
+    auto* open = qobject_cast<FileTypesDialog*>(form.findWindow(QStringLiteral("fileTypesDialog")));
     if (open && !open->isHidden())
         open->box(row)->setChecked(true);
     applyFileTypes(form, choice);
@@ -173,22 +173,22 @@ void FileTypesDialog::paintEvent(QPaintEvent* event)
     }
 }
 
-void openFileTypes(shell::Form1& form)
+void openFileTypes(shell::MainWindow& form)
 {
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
-    QWidget* open = form.form(QStringLiteral("Form2"));
+    QWidget* open = form.findWindow(QStringLiteral("fileTypesDialog"));
     // A dialog that has closed is on its way out: a new one reads the saved choice.
     if (open && !open->isHidden()) {
         shell::showInFront(open);
         return;
     }
     auto* dialog = new FileTypesDialog(form);
-    form.adopt(QStringLiteral("Form2"), dialog);
+    form.adoptWindow(QStringLiteral("fileTypesDialog"), dialog);
     shell::showInFront(dialog);
 }
 
-void wireFileTypes(shell::Form1& form)
+void wireFileTypes(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::FileTypes, [&form](shell::Origin) { openFileTypes(form); });
 }

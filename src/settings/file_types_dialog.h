@@ -1,6 +1,6 @@
 #pragma once
-// Form2, "File types": which kinds of file the list shows. Bitmaps always;
-// each other group of the pattern table has a check box. Closing the window
+// The "File types" dialog: which kinds of file the list shows. Bitmaps
+// always; each other group of the pattern table has a check box. Closing the window
 // (its only way out) saves the choice and applies it at once.
 #include "core/pattern_groups.h"
 
@@ -10,7 +10,7 @@ class QCheckBox;
 class QPushButton;
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace settings {
@@ -18,7 +18,7 @@ namespace settings {
 class FileTypesDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit FileTypesDialog(shell::Form1& form);
+    explicit FileTypesDialog(shell::MainWindow& form);
 
     // The check box of a row of the pattern table.
     QCheckBox* box(std::size_t row) const { return boxes_[row]; }
@@ -33,23 +33,23 @@ private:
     void selectAllOrNothing();
     void saveAndApply();
 
-    shell::Form1& form_;
+    shell::MainWindow& form_;
     std::array<QCheckBox*, core::kGroupCount> boxes_{};
     bool closed_ = false;
 };
 
-// What closing the dialog does with a choice: the pattern of File1, then
+// What closing the dialog does with a choice: the pattern of the listing, then
 // "types.brk" and "cases.brk" written, the sorted list back and rebuilt (a
 // message when a file could not be written).
-void applyFileTypes(shell::Form1& form, const core::GroupChoice& choice);
+void applyFileTypes(shell::MainWindow& form, const core::GroupChoice& choice);
 // The saved choice with the group of a row of the pattern table switched
 // on, applied as when the user checks its box and closes the dialog. An open
 // dialog shows the box checked too, so that closing it keeps the group.
-void switchOnFileTypes(shell::Form1& form, std::size_t row);
+void switchOnFileTypes(shell::MainWindow& form, std::size_t row);
 
-// menu_types: releases the media, then opens the dialog (or brings the open
+// The File types item: releases the media, then opens the dialog (or brings the open
 // one to the front).
-void openFileTypes(shell::Form1& form);
-void wireFileTypes(shell::Form1& form);
+void openFileTypes(shell::MainWindow& form);
+void wireFileTypes(shell::MainWindow& form);
 
 } // namespace settings

@@ -21,11 +21,17 @@ constexpr QSize kWindow{4935, 1950};
 struct Place {
     int x, y, width, height; // twips
 };
-// Check1 .. Check9, in the order of the choice's boxes.
-constexpr Place kBoxes[SlideShowChoice::kBoxCount] = {
-    {240, 360, 975, 375},  {1320, 360, 975, 375},  {240, 1320, 735, 375},  {1080, 1320, 615, 375},
-    {1800, 1320, 495, 375}, {2400, 1320, 495, 375}, {3000, 1320, 495, 375}, {3600, 1320, 495, 375},
-    {4200, 1320, 495, 375},
+struct Box {
+    const char* name;
+    Place place;
+};
+// In the order of the choice's boxes: the two directions, then the intervals.
+constexpr Box kBoxes[SlideShowChoice::kBoxCount] = {
+    {"forwardBox", {240, 360, 975, 375}},        {"reverseBox", {1320, 360, 975, 375}},
+    {"tenthSecondBox", {240, 1320, 735, 375}},   {"halfSecondBox", {1080, 1320, 615, 375}},
+    {"oneSecondBox", {1800, 1320, 495, 375}},    {"twoSecondsBox", {2400, 1320, 495, 375}},
+    {"threeSecondsBox", {3000, 1320, 495, 375}}, {"fourSecondsBox", {3600, 1320, 495, 375}},
+    {"fiveSecondsBox", {4200, 1320, 495, 375}},
 };
 struct Group {
     const char* labelName;
@@ -34,8 +40,11 @@ struct Group {
     QRect frame; // twips, from the top left to the bottom right corner
 };
 constexpr Group kGroups[] = {
-    {"Label1", "Slide show direction", {240, 120, 1815, 255}, QRect(QPoint(120, 240), QPoint(2400, 840))},
-    {"Label2", "Time interval ( seconds )", {240, 1080, 2175, 255}, QRect(QPoint(120, 1200), QPoint(4800, 1800))},
+    {"directionHeading", "Slide show direction", {240, 120, 1815, 255}, QRect(QPoint(120, 240), QPoint(2400, 840))},
+    {"intervalHeading",
+     "Time interval ( seconds )",
+     {240, 1080, 2175, 255},
+     QRect(QPoint(120, 1200), QPoint(4800, 1800))},
 };
 
 QRect inPixels(const Place& p)
@@ -49,13 +58,13 @@ QPoint inPixels(const QPoint& twips)
 }
 } // namespace
 
-Form15::Form15(shell::Form1& form)
+SlideShowConfigurationDialog::SlideShowConfigurationDialog(shell::MainWindow& form)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
       form_(form),
       path_(form.services().folder.entry(core::ProgramFile::SlideShow))
 {
-    setObjectName(QStringLiteral("Form15"));
+    setObjectName(QStringLiteral("slideShowConfigurationDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Slide show configuration"));
     setWindowIcon(form.windowIcon());
@@ -66,7 +75,7 @@ Form15::Form15(shell::Form1& form)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    QLabel** labels[] = {&Label1, &Label2};
+    QLabel** labels[] = {&directionHeading, &intervalHeading};
     for (std::size_t i = 0; i < std::size(kGroups); ++i) {
         const Group& g = kGroups[i];
         auto* label = new QLabel(QString::fromUtf8(g.caption), this);
@@ -84,8 +93,8 @@ Form15::Form15(shell::Form1& form)
     boxFont.setBold(false);
     for (int box = 0; box < SlideShowChoice::kBoxCount; ++box) {
         auto* check = new QCheckBox(SlideShowChoice::caption(box), this);
-        check->setObjectName(QStringLiteral("Check%1").arg(box + 1));
-        check->setGeometry(inPixels(kBoxes[box]));
+        check->setObjectName(QString::fromUtf8(kBoxes[box].name));
+        check->setGeometry(inPixels(kBoxes[box].place));
         check->setFont(boxFont);
         check->setPalette(boxPal);
         check->setAutoFillBackground(true);
@@ -107,13 +116,13 @@ Form15::Form15(shell::Form1& form)
     shell::centreOnScreen(this);
 }
 
-void Form15::showChoice()
+void SlideShowConfigurationDialog::showChoice()
 {
     for (int box = 0; box < SlideShowChoice::kBoxCount; ++box)
         checks[std::size_t(box)]->setChecked(choice_.isChecked(box));
 }
 
-void Form15::paintEvent(QPaintEvent* event)
+void SlideShowConfigurationDialog::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter p(this);
@@ -130,7 +139,7 @@ void Form15::paintEvent(QPaintEvent* event)
     }
 }
 
-void Form15::closeEvent(QCloseEvent* event)
+void SlideShowConfigurationDialog::closeEvent(QCloseEvent* event)
 {
     // Quitting the program closes the dialog too; it saves once.
     if (!saved_) {
@@ -149,19 +158,19 @@ void Form15::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void openSlideShowConfiguration(shell::Form1& form)
+void openSlideShowConfiguration(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
-    if (QWidget* open = form.form(QStringLiteral("Form15"))) {
+    if (QWidget* open = form.findWindow(QStringLiteral("slideShowConfigurationDialog"))) {
         shell::showInFront(open);
         return;
     }
-    auto* dialog = new Form15(form);
-    form.adopt(QStringLiteral("Form15"), dialog);
+    auto* dialog = new SlideShowConfigurationDialog(form);
+    form.adoptWindow(QStringLiteral("slideShowConfigurationDialog"), dialog);
     shell::showInFront(dialog);
 }
 
-void wireSlideShowConfiguration(shell::Form1& form)
+void wireSlideShowConfiguration(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::SlideShowConfiguration,
                     [&form](shell::Origin) { openSlideShowConfiguration(form); });

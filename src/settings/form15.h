@@ -1,5 +1,5 @@
 #pragma once
-// Form15, Slide show configuration: the slide show's direction and the time
+// Slide show configuration: the slide show's direction and the time
 // each slide stays on screen. There is no OK button: closing the window
 // saves the choice in "diapo.brk" and hands it to the slide show at once.
 #include "settings/slide_show_choice.h"
@@ -11,19 +11,19 @@ class QCheckBox;
 class QLabel;
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace settings {
 
-class Form15 : public QWidget {
+class SlideShowConfigurationDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit Form15(shell::Form1& form);
+    explicit SlideShowConfigurationDialog(shell::MainWindow& form);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    // Check1 (Forward), Check2 (Reverse), Check3 (1/10) .. Check9 (5).
+    QLabel* directionHeading = nullptr;
+    QLabel* intervalHeading = nullptr;
+    // Forward, Reverse, then the intervals 1/10 .. 5 seconds.
     std::array<QCheckBox*, SlideShowChoice::kBoxCount> checks{};
 
 protected:
@@ -33,7 +33,7 @@ protected:
 private:
     void showChoice();
 
-    shell::Form1& form_;
+    shell::MainWindow& form_;
     QString path_; // "diapo.brk"
     SlideShowChoice choice_;
     bool saved_ = false;
@@ -41,7 +41,7 @@ private:
 
 // Options > Slide show configuration: opens the dialog, or brings it
 // forward when it is open.
-void openSlideShowConfiguration(shell::Form1& form);
-void wireSlideShowConfiguration(shell::Form1& form);
+void openSlideShowConfiguration(shell::MainWindow& form);
+void wireSlideShowConfiguration(shell::MainWindow& form);
 
 } // namespace settings

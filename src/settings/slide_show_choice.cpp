@@ -64,12 +64,12 @@ QString SlideShowChoice::value() const
 void SlideShowChoice::applyTo(core::SlideShowSettings& settings) const
 {
     if (checked_[kForward])
-        settings.sensavant = true;
+        settings.forward = true;
     else if (checked_[kReverse])
-        settings.sensavant = false;
+        settings.forward = false;
     for (int box = kFirstInterval; box < kBoxCount; ++box) {
         if (checked_[std::size_t(box)])
-            settings.intervalle = intervalOf(box).milliseconds;
+            settings.intervalMs = intervalOf(box).milliseconds;
     }
 }
 

@@ -9,30 +9,30 @@
 namespace shell {
 
 namespace {
-using C = Cmd;
+using C = CommandId;
 constexpr std::array kSelection{
-    C::menu_edition, C::menu_couper, C::menu_copier, C::menu_effacer, C::menu_copier_vers,
-    C::menu_deplacer_vers, C::menu_renommer, C::menu_deselectionner_tout,
-    C::menu_souris_couper, C::menu_souris_copier, C::menu_souris_effacer,
-    C::menu_souris_copier_vers, C::menu_souris_deplacer_vers, C::menu_souris_renommer,
-    C::menu_souris_deselectionner_tout, C::menu_souris_proprietes_detaillees,
-    C::Command2, C::Command3, C::Command5, C::Command6, C::Command7, C::Command9,
+    C::EditMenu, C::CutItem, C::CopyItem, C::DeleteItem, C::CopyToItem,
+    C::MoveToItem, C::RenameItem, C::DeselectAllItem,
+    C::FileListCutItem, C::FileListCopyItem, C::FileListDeleteItem,
+    C::FileListCopyToItem, C::FileListMoveToItem, C::FileListRenameItem,
+    C::FileListDeselectAllItem, C::FileListDetailedPropertiesItem,
+    C::CutButton, C::CopyButton, C::DeleteButton, C::CopyToButton, C::MoveToButton, C::RenameButton,
 };
-constexpr std::array kSeries{C::menu_renommer_serie, C::menu_souris_renommer_serie};
-constexpr std::array kSelectAll{C::menu_selectionner_tout, C::menu_souris_selectionner_tout};
-constexpr std::array kPrint{C::menu_imprimer, C::menu_souris_imprimer};
-constexpr std::array kWallpaper{C::menu_papier_peint, C::menu_souris_papier_peint};
-constexpr std::array kPicture{C::menu_plein_ecran, C::Command10, C::Command11};
-constexpr std::array kView{C::menu_diapositives, C::menu_liste};
-constexpr std::array kSlideShow{C::menu_utilitaires, C::menu_diaporama};
+constexpr std::array kSeries{C::RenameSeriesItem, C::FileListRenameSeriesItem};
+constexpr std::array kSelectAll{C::SelectAllItem, C::FileListSelectAllItem};
+constexpr std::array kPrint{C::PrintItem, C::FileListPrintItem};
+constexpr std::array kWallpaper{C::WallpaperItem, C::FileListWallpaperItem};
+constexpr std::array kPicture{C::FullScreenItem, C::FullScreenButton, C::ViewButton};
+constexpr std::array kView{C::ThumbnailsItem, C::SortedListItem};
+constexpr std::array kSlideShow{C::ToolsMenu, C::SlideShowItem};
 constexpr std::array kFolder{
-    C::menu_renommer_dossier, C::menu_supprimer_dossier,
-    C::menu_souris_renommer_dossier, C::menu_souris_supprimer_dossier,
+    C::RenameFolderItem, C::DeleteFolderItem,
+    C::FolderTreeRenameFolderItem, C::FolderTreeDeleteFolderItem,
 };
-constexpr std::array kPaste{C::menu_coller, C::menu_souris_coller, C::Command4};
+constexpr std::array kPaste{C::PasteItem, C::FileListPasteItem, C::PasteButton};
 } // namespace
 
-std::span<const Cmd> groupMembers(Group group)
+std::span<const CommandId> groupMembers(Group group)
 {
     switch (group) {
     case Group::Selection: return kSelection;
@@ -49,11 +49,11 @@ std::span<const Cmd> groupMembers(Group group)
     return {};
 }
 
-bool isGroupMember(Cmd id)
+bool isSwitchedByGroup(CommandId id)
 {
     for (Group g : {Group::Selection, Group::Series, Group::SelectAll, Group::Print, Group::Wallpaper, Group::Picture,
                     Group::View, Group::SlideShow, Group::Folder, Group::Paste}) {
-        const std::span<const Cmd> members = groupMembers(g);
+        const std::span<const CommandId> members = groupMembers(g);
         if (std::find(members.begin(), members.end(), id) != members.end())
             return true;
     }
@@ -69,14 +69,14 @@ CommandStates::CommandStates()
         }
     }
     for (const ControlSpec& c : mainWindowControls()) {
-        if (c.cmd != Cmd::Count)
+        if (c.cmd != CommandId::Count)
             set(c.cmd, c.enabled);
     }
 }
 
 void CommandStates::set(Group group, bool on)
 {
-    for (Cmd id : groupMembers(group))
+    for (CommandId id : groupMembers(group))
         set(id, on);
 }
 
@@ -84,29 +84,29 @@ void CommandStates::apply(const events::ListBuilt& e)
 {
     // The build forgets the selection: every command that needs one goes off
     // ("Detailed properties" waits for the next selection change).
-    const bool details = isEnabled(C::menu_souris_proprietes_detaillees);
+    const bool details = isEnabled(C::FileListDetailedPropertiesItem);
     set(Group::Selection, false);
-    set(C::menu_souris_proprietes_detaillees, details);
+    set(C::FileListDetailedPropertiesItem, details);
     set(Group::Series, false);
     set(Group::Print, false);
-    set(C::menu_souris_selectionner_tout, false);
+    set(C::FileListSelectAllItem, false);
 
     const bool pictures = e.pictures > 0;
-    set(C::menu_selectionner_tout, e.rows > 0);
+    set(C::SelectAllItem, e.rows > 0);
     set(Group::Picture, pictures);
-    set(C::menu_liste, pictures && e.thumbnailsShowing);
-    set(C::menu_diapositives, pictures && !e.thumbnailsShowing);
+    set(C::SortedListItem, pictures && e.thumbnailsShowing);
+    set(C::ThumbnailsItem, pictures && !e.thumbnailsShowing);
     set(Group::SlideShow, e.pictures > 1);
     // The Edit menu stays reachable while it holds an enabled Paste.
-    if (isEnabled(C::menu_coller))
-        set(C::menu_edition, true);
+    if (isEnabled(C::PasteItem))
+        set(C::EditMenu, true);
 }
 
 void CommandStates::apply(const events::SelectionChanged& e)
 {
     if (e.shown == FileKind::Video) {
-        set(C::Command10, true);
-        set(C::menu_plein_ecran, true);
+        set(C::FullScreenButton, true);
+        set(C::FullScreenItem, true);
     }
     if (e.shown == FileKind::Video || e.shown == FileKind::Sound) {
         set(Group::Print, false);
@@ -127,24 +127,24 @@ void CommandStates::apply(const events::FolderOpened& e)
 
 void CommandStates::apply(const events::ViewSwitched& e)
 {
-    set(C::menu_liste, e.thumbnails);
-    set(C::menu_diapositives, !e.thumbnails);
+    set(C::SortedListItem, e.thumbnails);
+    set(C::ThumbnailsItem, !e.thumbnails);
 }
 
 void CommandStates::apply(const events::ClipboardFilled& e)
 {
     if (e.origin == Origin::Button) {
-        set(C::Command4, true);
+        set(C::PasteButton, true);
         return;
     }
     set(Group::Paste, true);
-    set(C::menu_edition, true);
+    set(C::EditMenu, true);
 }
 
 void CommandStates::apply(const events::ListViewReturned&)
 {
-    set(C::menu_liste, false);
-    set(C::menu_diapositives, true);
+    set(C::SortedListItem, false);
+    set(C::ThumbnailsItem, true);
 }
 
 } // namespace shell

@@ -16,10 +16,10 @@ using core::FileKind;
 enum class Group {
     Selection, Series, SelectAll, Print, Wallpaper, Picture, View, SlideShow, Folder, Paste,
 };
-std::span<const Cmd> groupMembers(Group group);
+std::span<const CommandId> groupMembers(Group group);
 // True for the commands some group switches; the others keep the state the
 // window gives them (STOP, for one, follows the playback).
-bool isGroupMember(Cmd id);
+bool isSwitchedByGroup(CommandId id);
 
 namespace events {
 // The file list was rebuilt.
@@ -59,7 +59,7 @@ public:
     // The states the window starts with, before start-up touches any group.
     CommandStates();
 
-    bool isEnabled(Cmd id) const { return enabled_[index(id)]; }
+    bool isEnabled(CommandId id) const { return enabled_[index(id)]; }
 
     void apply(const events::ListBuilt& e);
     void apply(const events::SelectionChanged& e);
@@ -71,11 +71,11 @@ public:
     bool operator==(const CommandStates&) const = default;
 
 private:
-    static std::size_t index(Cmd id) { return static_cast<std::size_t>(id); }
-    void set(Cmd id, bool on) { enabled_[index(id)] = on; }
+    static std::size_t index(CommandId id) { return static_cast<std::size_t>(id); }
+    void set(CommandId id, bool on) { enabled_[index(id)] = on; }
     void set(Group group, bool on);
 
-    std::bitset<kCmdCount> enabled_;
+    std::bitset<kCommandCount> enabled_;
 };
 
 } // namespace shell

@@ -8,25 +8,25 @@
 namespace shell {
 
 struct MenuRow {
-    const char* name;    // object name: "menu_couper", "sep4", ...
-    Cmd id;              // Cmd::Count for a separator
-    Cmd menu;            // the menu the row belongs to; the row is a menu title when menu == id
+    const char* name;    // object name: "cutItem", ...; empty for a separator
+    CommandId id;        // CommandId::Count for a separator
+    CommandId menu;      // the menu the row belongs to; the row is a menu title when menu == id
     const char* caption; // with "&" before the access letter
     const char* shortcut;
     bool enabled;        // initial state
     Action action;
 
-    bool isSeparator() const { return id == Cmd::Count; }
+    bool isSeparator() const { return id == CommandId::Count; }
     bool isMenuTitle() const { return id == menu; }
 };
 
 std::span<const MenuRow> menuBarRows();
-std::span<const MenuRow> fileListMenuRows();   // menu_souris
-std::span<const MenuRow> folderTreeMenuRows(); // menu_souris_dossier
+std::span<const MenuRow> fileListMenuRows();   // the file list's right-click menu
+std::span<const MenuRow> folderTreeMenuRows(); // the folder tree's right-click menu
 
 // The row of a menu item, a menu title or a right-click item; nullptr for buttons.
-const MenuRow* menuRow(Cmd id);
+const MenuRow* menuRow(CommandId id);
 // The object name of any command, buttons included.
-const char* cmdName(Cmd id);
+const char* commandName(CommandId id);
 
 } // namespace shell

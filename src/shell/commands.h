@@ -6,35 +6,35 @@
 
 namespace shell {
 
-enum class Cmd : int {
+enum class CommandId : int {
     // menu bar
-    menu_fichier, menu_imprimer, menu_nouveau_dossier, menu_renommer_dossier,
-    menu_supprimer_dossier, menu_selectionner_tout, menu_deselectionner_tout, menu_quitter,
-    menu_edition, menu_couper, menu_copier, menu_coller, menu_effacer, menu_copier_vers,
-    menu_deplacer_vers, menu_renommer, menu_renommer_serie,
-    menu_affichage, menu_rafraichir, menu_plein_ecran, menu_diapositives, menu_liste,
-    menu_utilitaires, menu_diaporama, menu_papier_peint,
-    menu_options, menu_types, menu_configuration_diaporama, menu_reglages_avances,
-    menu_aide, menu_clavier, menu_a_propos,
+    FileMenu, PrintItem, NewFolderItem, RenameFolderItem,
+    DeleteFolderItem, SelectAllItem, DeselectAllItem, QuitItem,
+    EditMenu, CutItem, CopyItem, PasteItem, DeleteItem, CopyToItem,
+    MoveToItem, RenameItem, RenameSeriesItem,
+    ViewMenu, RefreshItem, FullScreenItem, ThumbnailsItem, SortedListItem,
+    ToolsMenu, SlideShowItem, WallpaperItem,
+    OptionsMenu, FileTypesItem, SlideShowConfigurationItem, AdvancedItem,
+    HelpMenu, KeyboardShortcutsItem, AboutItem,
     // the file list's right-click menu
-    menu_souris, menu_souris_imprimer, menu_souris_couper, menu_souris_copier,
-    menu_souris_coller, menu_souris_effacer, menu_souris_copier_vers,
-    menu_souris_deplacer_vers, menu_souris_renommer, menu_souris_renommer_serie,
-    menu_souris_selectionner_tout, menu_souris_deselectionner_tout,
-    menu_souris_papier_peint, menu_souris_proprietes_detaillees,
+    FileListMenu, FileListPrintItem, FileListCutItem, FileListCopyItem,
+    FileListPasteItem, FileListDeleteItem, FileListCopyToItem,
+    FileListMoveToItem, FileListRenameItem, FileListRenameSeriesItem,
+    FileListSelectAllItem, FileListDeselectAllItem,
+    FileListWallpaperItem, FileListDetailedPropertiesItem,
     // the folder tree's right-click menu
-    menu_souris_dossier, menu_souris_nouveau_dossier, menu_souris_renommer_dossier,
-    menu_souris_supprimer_dossier,
+    FolderTreeMenu, FolderTreeNewFolderItem, FolderTreeRenameFolderItem,
+    FolderTreeDeleteFolderItem,
     // buttons
-    Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
-    Command9, Command10, Command11,
+    StopButton, CutButton, CopyButton, PasteButton, DeleteButton, CopyToButton, MoveToButton, RefreshButton,
+    RenameButton, FullScreenButton, ViewButton,
     Count
 };
-inline constexpr std::size_t kCmdCount = static_cast<std::size_t>(Cmd::Count);
+inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::Count);
 
 enum class Action {
     None, // a menu title: opens its menu, runs nothing
-    Print, NewFolder, RenameFolder, DeleteFolder, SelectAll, DeselectAll, Quit,
+    Print, NewFolder, RenameFolder, RemoveFolder, SelectAll, DeselectAll, Quit,
     Cut, Copy, Paste, Delete, CopyTo, MoveTo, Rename, RenameSeries,
     Refresh, FullScreen, Thumbnails, SortedList, SlideShow, Wallpaper,
     FileTypes, SlideShowConfiguration, AdvancedSettings, KeyboardShortcuts, About,

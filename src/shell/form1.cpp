@@ -35,23 +35,23 @@
 
 namespace shell {
 
-Form1::Form1(Services services, QWidget* parent)
+MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services))
 {
-    setObjectName(QStringLiteral("Form1"));
-    File1 = new browser::FileList(services_.fs, this);
-    File1->setObjectName(QStringLiteral("File1"));
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, &Form1::updateTitle);
-    Timer1->start();
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(250);
-    buildForm1(*this);
+    setObjectName(QStringLiteral("mainWindow"));
+    listing = new browser::Listing(services_.fs, this);
+    listing->setObjectName(QStringLiteral("listing"));
+    titleClock = new QTimer(this);
+    titleClock->setObjectName(QStringLiteral("titleClock"));
+    titleClock->setInterval(250);
+    connect(titleClock, &QTimer::timeout, this, &MainWindow::updateTitle);
+    titleClock->start();
+    timeLineTimer = new QTimer(this);
+    timeLineTimer->setObjectName(QStringLiteral("timeLineTimer"));
+    timeLineTimer->setInterval(250);
+    buildMainWindow(*this);
     showCommandStates(/*everyCommand=*/true);
     browser::wireNavigation(*this);
     preview::wireSelection(*this);
@@ -67,7 +67,7 @@ Form1::Form1(Services services, QWidget* parent)
     thumbnails::wireThumbnails(*this);
     setCommand(Action::Quit, [this](Origin) { runQuit(*this); });
     // The keyboard starts in the file list, where most of the work is done.
-    List1->setFocus(Qt::OtherFocusReason);
+    fileList->setFocus(Qt::OtherFocusReason);
 
     updateTitle();
 
@@ -77,20 +77,20 @@ Form1::Form1(Services services, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-Form1::~Form1()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
     // The other windows have no parent; none may outlive the main window.
-    for (auto& [name, window] : forms_)
+    for (auto& [name, window] : windows_)
         delete window.data();
 }
 
-void Form1::showCommandStates(bool everyCommand)
+void MainWindow::showCommandStates(bool everyCommand)
 {
-    for (std::size_t i = 0; i < kCmdCount; ++i) {
-        if (!everyCommand && !isGroupMember(static_cast<Cmd>(i)))
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
+        if (!everyCommand && !isSwitchedByGroup(static_cast<CommandId>(i)))
             continue;
-        const bool on = commands_.isEnabled(static_cast<Cmd>(i));
+        const bool on = commands_.isEnabled(static_cast<CommandId>(i));
         if (actions_[i])
             actions_[i]->setEnabled(on);
         if (buttons_[i])
@@ -98,12 +98,12 @@ void Form1::showCommandStates(bool everyCommand)
     }
 }
 
-void Form1::setCommand(Action action, std::function<void(Origin)> handler)
+void MainWindow::setCommand(Action action, std::function<void(Origin)> handler)
 {
     handlers_[action] = std::move(handler);
 }
 
-void Form1::runCommand(Action action, Origin origin)
+void MainWindow::runCommand(Action action, Origin origin)
 {
     closeDetailedProperties();
     const auto it = handlers_.find(action);
@@ -111,14 +111,14 @@ void Form1::runCommand(Action action, Origin origin)
         it->second(origin);
 }
 
-void Form1::closeDetailedProperties()
+void MainWindow::closeDetailedProperties()
 {
-    unloadForms({"Form11", "Form13"});
+    closeWindows({"picturePropertiesWindow", "clipPropertiesWindow"});
 }
 
-void Form1::adopt(const QString& formName, QWidget* window)
+void MainWindow::adoptWindow(const QString& windowName, QWidget* window)
 {
-    forms_[formName] = window;
+    windows_[windowName] = window;
     // A transient is kept above its owner by every window manager, also by
     // one that places a new window under the active one so as not to steal
     // the focus: no window opens hidden behind the one it came from. (On X11
@@ -132,19 +132,19 @@ void Form1::adopt(const QString& formName, QWidget* window)
     window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
-QWidget* Form1::frontWindow()
+QWidget* MainWindow::frontWindow()
 {
     if (!isHidden())
         return this;
-    for (const char* name : {"Form6", "Form7"}) {
-        QWidget* viewer = form(QString::fromUtf8(name));
+    for (const char* name : {"fullScreenViewer", "slideShowWindow"}) {
+        QWidget* viewer = findWindow(QString::fromUtf8(name));
         if (viewer && viewer->isVisible())
             return viewer;
     }
     return this;
 }
 
-QWidget* Form1::windowForMessages()
+QWidget* MainWindow::windowForMessages()
 {
     if (lastShown_ && lastShown_->isVisible())
         return lastShown_;
@@ -154,39 +154,39 @@ QWidget* Form1::windowForMessages()
     return frontWindow();
 }
 
-bool Form1::isAdopted(const QObject* object) const
+bool MainWindow::isAdopted(const QObject* object) const
 {
-    return std::any_of(forms_.cbegin(), forms_.cend(), [object](const auto& entry) {
+    return std::any_of(windows_.cbegin(), windows_.cend(), [object](const auto& entry) {
         return entry.second && entry.second == object;
     });
 }
 
-QWidget* Form1::form(const QString& formName) const
+QWidget* MainWindow::findWindow(const QString& windowName) const
 {
-    const auto it = forms_.find(formName);
-    return it == forms_.end() ? nullptr : it->second.data();
+    const auto it = windows_.find(windowName);
+    return it == windows_.end() ? nullptr : it->second.data();
 }
 
-void Form1::unloadForms(std::initializer_list<const char*> names)
+void MainWindow::closeWindows(std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
-        const auto it = forms_.find(QString::fromUtf8(name));
-        if (it == forms_.end())
+        const auto it = windows_.find(QString::fromUtf8(name));
+        if (it == windows_.end())
             continue;
         if (QWidget* w = it->second.data()) {
             w->close();
             w->deleteLater();
         }
-        forms_.erase(it);
+        windows_.erase(it);
     }
 }
 
-void Form1::updateTitle()
+void MainWindow::updateTitle()
 {
     setWindowTitle(core::titleCaption(services_.clock.now()));
 }
 
-void Form1::useProgramColour()
+void MainWindow::useProgramColour()
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(kWindowColour.r, kWindowColour.g, kWindowColour.b));
@@ -195,7 +195,7 @@ void Form1::useProgramColour()
     centralWidget()->setAutoFillBackground(true);
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!closing_) {
         closing_ = true;
@@ -205,7 +205,7 @@ void Form1::closeEvent(QCloseEvent* event)
     emit ended();
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Which window came last to the front: one of the program's dialogs and
     // viewers shown, or the main window activated.
@@ -222,9 +222,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         if (key->modifiers() & Qt::KeypadModifier) {
             const int step = key->key() == Qt::Key_Plus ? 1 : key->key() == Qt::Key_Minus ? -1 : 0;
             if (step != 0) {
-                const int next = Slider1->value() + step;
-                if (next >= Slider1->minimum() && next <= Slider1->maximum())
-                    Slider1->setValue(next);
+                const int next = volumeSlider->value() + step;
+                if (next >= volumeSlider->minimum() && next <= volumeSlider->maximum())
+                    volumeSlider->setValue(next);
                 return true;
             }
         }

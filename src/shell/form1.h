@@ -23,7 +23,7 @@ class QTimer;
 
 namespace browser {
 class DriveList;
-class FileList;
+class Listing;
 class FileListBox;
 class FolderTree;
 } // namespace browser
@@ -33,41 +33,41 @@ class PictureBox;
 
 namespace shell {
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(Services services, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Services& services() { return services_; }
 
     // Controls, named as everywhere in the program.
-    browser::DriveList* Drive1 = nullptr;
-    browser::FolderTree* Dir1 = nullptr;
-    browser::FileList* File1 = nullptr;
-    browser::FileListBox* List1 = nullptr;
-    platform::PictureBox* Picture1 = nullptr;
-    platform::PictureBox* Picture2 = nullptr;
-    QLabel* Gif89a1 = nullptr; // the sound animation
+    browser::DriveList* driveList = nullptr;
+    browser::FolderTree* folderTree = nullptr;
+    browser::Listing* listing = nullptr;
+    browser::FileListBox* fileList = nullptr;
+    platform::PictureBox* previewBox = nullptr;
+    platform::PictureBox* thumbnailGrid = nullptr;
+    QLabel* soundAnimation = nullptr;
     // The player's video surface, placed in the preview box.
-    QWidget* MediaPlayer1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QSlider* Slider1 = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QMenu* menu_souris = nullptr;
-    QMenu* menu_souris_dossier = nullptr;
+    QWidget* videoSurface = nullptr;
+    QLabel* previewCaption = nullptr;
+    QLabel* countLine = nullptr;
+    QSlider* volumeSlider = nullptr;
+    QScrollBar* pageScrollBar = nullptr;
+    QProgressBar* thumbnailProgress = nullptr;
+    QTimer* titleClock = nullptr;
+    QTimer* timeLineTimer = nullptr;
+    QMenu* fileListMenu = nullptr;
+    QMenu* folderTreeMenu = nullptr;
 
     // Shared variables.
-    bool demandeconfirmation = false;
-    bool startupscreen = false;
-    bool selectbol = false;
-    bool changementdossier = false;
-    bool positionctrl = false;
-    qint32 nombreimages = 0;
+    bool askBeforeDelete = false;
+    bool showStartupScreen = false;
+    bool previewFollowsSelection = false;
+    bool thumbnailsOutOfDate = false;
+    bool ctrlHeld = false;
+    qint32 pictureCount = 0;
     // The thumbnails view's per-entry sizes and the pictures of its page.
     thumbnails::ThumbnailTables thumbnailTables;
     // The slide show's direction and interval, kept for the whole run.
@@ -81,10 +81,10 @@ public:
         commands_.apply(event);
         showCommandStates();
     }
-    QAction* action(Cmd id) const { return actions_[static_cast<std::size_t>(id)]; }
-    QPushButton* button(Cmd id) const { return buttons_[static_cast<std::size_t>(id)]; }
-    void bind(Cmd id, QAction* action) { actions_[static_cast<std::size_t>(id)] = action; }
-    void bind(Cmd id, QPushButton* button) { buttons_[static_cast<std::size_t>(id)] = button; }
+    QAction* action(CommandId id) const { return actions_[static_cast<std::size_t>(id)]; }
+    QPushButton* button(CommandId id) const { return buttons_[static_cast<std::size_t>(id)]; }
+    void bind(CommandId id, QAction* action) { actions_[static_cast<std::size_t>(id)] = action; }
+    void bind(CommandId id, QPushButton* button) { buttons_[static_cast<std::size_t>(id)] = button; }
 
     // Runs a command the way every menu item, right-click twin and button of
     // it does: the Detailed Properties windows close first.
@@ -92,10 +92,10 @@ public:
     void setCommand(Action action, std::function<void(Origin)> handler);
 
     void closeDetailedProperties();
-    // The other windows of the program, by form name, unloaded at the end.
+    // The other windows of the program, by window name, closed at the end.
     // Each is made a transient of the window in front when it is adopted,
     // the window it is opened from.
-    void adopt(const QString& formName, QWidget* window);
+    void adoptWindow(const QString& windowName, QWidget* window);
     // The window the user works in: the main window, or the full-screen
     // viewer or the slide show while it stands in for the main window.
     QWidget* frontWindow();
@@ -104,8 +104,8 @@ public:
     // question is about), else the active one of the program's windows (a
     // dialog whose input is refused), else the window in front.
     QWidget* windowForMessages();
-    QWidget* form(const QString& formName) const;
-    void unloadForms(std::initializer_list<const char*> names);
+    QWidget* findWindow(const QString& windowName) const;
+    void closeWindows(std::initializer_list<const char*> names);
 
     // True once the main window has begun to close: the program is ending.
     bool isClosing() const { return closing_; }
@@ -128,10 +128,10 @@ private:
 
     Services services_;
     CommandStates commands_;
-    std::array<QAction*, kCmdCount> actions_{};
-    std::array<QPushButton*, kCmdCount> buttons_{};
+    std::array<QAction*, kCommandCount> actions_{};
+    std::array<QPushButton*, kCommandCount> buttons_{};
     std::map<Action, std::function<void(Origin)>> handlers_;
-    std::map<QString, QPointer<QWidget>> forms_;
+    std::map<QString, QPointer<QWidget>> windows_;
     QPointer<QWidget> lastShown_;
     bool closing_ = false;
 };

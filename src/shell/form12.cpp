@@ -12,37 +12,36 @@
 
 namespace shell {
 
-Form12::Form12(Form1& form) : QWidget(nullptr), form_(form)
+TrayIcon::TrayIcon(MainWindow& form) : QWidget(nullptr), form_(form)
 {
-    setObjectName(QStringLiteral("Form12"));
+    setObjectName(QStringLiteral("trayIcon"));
     setWindowTitle(QStringLiteral("Form12"));
-    mnuPopup = new QMenu(QStringLiteral("Systray Menu Popup Menu"), this);
-    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    mnuAbout = mnuPopup->addAction(QStringLiteral("&About"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    sep1 = mnuPopup->addSeparator();
-    sep1->setObjectName(QStringLiteral("sep1"));
-    mnuClose = mnuPopup->addAction(QStringLiteral("&Quit"));
-    mnuClose->setObjectName(QStringLiteral("mnuClose"));
+    menu = new QMenu(QStringLiteral("Systray Menu Popup Menu"), this);
+    menu->setObjectName(QStringLiteral("menu"));
+    aboutItem = menu->addAction(QStringLiteral("&About"));
+    aboutItem->setObjectName(QStringLiteral("aboutItem"));
+    separator = menu->addSeparator();
+    quitItem = menu->addAction(QStringLiteral("&Quit"));
+    quitItem->setObjectName(QStringLiteral("quitItem"));
     // Quit is the default item, shown in bold.
-    mnuPopup->setDefaultAction(mnuClose);
+    menu->setDefaultAction(quitItem);
 
     // About leaves the main window as it is (the Detailed Properties
     // windows stay open), unlike the main window's own commands.
-    connect(mnuAbout, &QAction::triggered, this, [this] { tools::showAbout(form_); });
+    connect(aboutItem, &QAction::triggered, this, [this] { tools::showAbout(form_); });
     // Quit ends the program as the main window's Quit does; the main
     // window's closing then closes this window, which takes the icon away.
-    connect(mnuClose, &QAction::triggered, this, [this] { runQuit(form_); });
+    connect(quitItem, &QAction::triggered, this, [this] { runQuit(form_); });
 
-    iconShown_ = form_.services().desktop.tray.add(QApplication::windowIcon(), mnuPopup);
+    iconShown_ = form_.services().desktop.tray.add(QApplication::windowIcon(), menu);
 }
 
-Form12::~Form12()
+TrayIcon::~TrayIcon()
 {
     removeIcon();
 }
 
-void Form12::removeIcon()
+void TrayIcon::removeIcon()
 {
     if (!iconShown_)
         return;
@@ -50,18 +49,18 @@ void Form12::removeIcon()
     iconShown_ = false;
 }
 
-void Form12::closeEvent(QCloseEvent* event)
+void TrayIcon::closeEvent(QCloseEvent* event)
 {
     removeIcon();
     event->accept();
 }
 
-bool loadForm12(Form1& form)
+bool addTrayIcon(MainWindow& form)
 {
-    auto* window = qobject_cast<Form12*>(form.form(QStringLiteral("Form12")));
+    auto* window = qobject_cast<TrayIcon*>(form.findWindow(QStringLiteral("trayIcon")));
     if (!window) {
-        window = new Form12(form);
-        form.adopt(QStringLiteral("Form12"), window);
+        window = new TrayIcon(form);
+        form.adoptWindow(QStringLiteral("trayIcon"), window);
     }
     return window->iconShown();
 }

@@ -9,18 +9,18 @@ class QMenu;
 
 namespace shell {
 
-class Form1;
+class MainWindow;
 
-class Form12 : public QWidget {
+class TrayIcon : public QWidget {
     Q_OBJECT
 public:
-    explicit Form12(Form1& form);
-    ~Form12() override;
+    explicit TrayIcon(MainWindow& form);
+    ~TrayIcon() override;
 
-    QMenu* mnuPopup = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* sep1 = nullptr;
-    QAction* mnuClose = nullptr;
+    QMenu* menu = nullptr;
+    QAction* aboutItem = nullptr;
+    QAction* separator = nullptr;
+    QAction* quitItem = nullptr;
 
     // True while the icon is in the notification area.
     bool iconShown() const { return iconShown_; }
@@ -31,12 +31,12 @@ protected:
 private:
     void removeIcon();
 
-    Form1& form_;
+    MainWindow& form_;
     bool iconShown_ = false;
 };
 
 // Start-up: makes the window and puts the icon in the notification area.
 // False when the desktop has none; the program then runs without it.
-bool loadForm12(Form1& form);
+bool addTrayIcon(MainWindow& form);
 
 } // namespace shell

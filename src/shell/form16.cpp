@@ -8,11 +8,11 @@
 
 namespace shell {
 
-Form16::Form16(QWidget* mainWindow)
+StartupScreen::StartupScreen(QWidget* mainWindow)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       mainWindow_(mainWindow)
 {
-    setObjectName(QStringLiteral("Form16"));
+    setObjectName(QStringLiteral("startupScreen"));
     // Never shown on its borderless frame; it names the window for assistive tools.
     setWindowTitle(QStringLiteral("Brannock's Picture Viewer is starting"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -25,15 +25,15 @@ Form16::Form16(QWidget* mainWindow)
     picture->setScaledContents(true);
     centreOnScreen(this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Timer1->stop();
+    closeTimer = new QTimer(this);
+    closeTimer->setInterval(1000);
+    connect(closeTimer, &QTimer::timeout, this, [this] {
+        closeTimer->stop();
         if (mainWindow_)
             mainWindow_->setVisible(true);
         close();
     });
-    Timer1->start();
+    closeTimer->start();
 }
 
 } // namespace shell

@@ -9,11 +9,11 @@ class QTimer;
 
 namespace shell {
 
-class Form16 : public QWidget {
+class StartupScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit Form16(QWidget* mainWindow);
-    QTimer* Timer1 = nullptr;
+    explicit StartupScreen(QWidget* mainWindow);
+    QTimer* closeTimer = nullptr;
 
 private:
     QPointer<QWidget> mainWindow_;

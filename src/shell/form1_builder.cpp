@@ -56,29 +56,29 @@ QString buttonStyle(const Rgb& c)
         .arg(face.name(), face.darker(160).name(), face.darker(115).name(), face.darker(170).name());
 }
 
-QWidget* makeControl(Form1& form, const ControlSpec& spec, QWidget* parent)
+QWidget* makeControl(MainWindow& form, const ControlSpec& spec, QWidget* parent)
 {
     Services& s = form.services();
     switch (spec.kind) {
     case ControlKind::DriveList:
-        return form.Drive1 = new browser::DriveList(s.places, parent);
+        return form.driveList = new browser::DriveList(s.places, parent);
     case ControlKind::FolderTree:
-        form.Dir1 = new browser::FolderTree(s.fs, parent);
-        form.Dir1->followHiddenSwitchOf(form.File1);
-        return form.Dir1;
+        form.folderTree = new browser::FolderTree(s.fs, parent);
+        form.folderTree->followHiddenSwitchOf(form.listing);
+        return form.folderTree;
     case ControlKind::PictureBox: {
         auto* box = new platform::PictureBox(parent);
         box->setBackground(colourOf(spec.background));
         return box;
     }
     case ControlKind::Animation:
-        return form.Gif89a1 = new preview::SoundAnimation(parent);
+        return form.soundAnimation = new preview::SoundAnimation(parent);
     case ControlKind::MediaSurface:
         // The player draws its video into its own surface; the window only
         // places it.
-        form.MediaPlayer1 = s.media.videoSurface();
-        form.MediaPlayer1->setParent(parent);
-        return form.MediaPlayer1;
+        form.videoSurface = s.media.videoSurface();
+        form.videoSurface->setParent(parent);
+        return form.videoSurface;
     case ControlKind::Label: {
         auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
         label->setAlignment(Qt::AlignCenter);
@@ -93,7 +93,7 @@ QWidget* makeControl(Form1& form, const ControlSpec& spec, QWidget* parent)
         slider->setPageStep(1);
         slider->setValue(5);
         slider->setTickPosition(QSlider::TicksBelow);
-        return form.Slider1 = slider;
+        return form.volumeSlider = slider;
     }
     case ControlKind::Button: {
         auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
@@ -107,16 +107,16 @@ QWidget* makeControl(Form1& form, const ControlSpec& spec, QWidget* parent)
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setUniformItemSizes(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        return form.List1 = list;
+        return form.fileList = list;
     }
     case ControlKind::ScrollBar: {
         auto* bar = new QScrollBar(Qt::Vertical, parent);
         bar->setSingleStep(4);
         bar->setPageStep(16);
-        return form.VScroll1 = bar;
+        return form.pageScrollBar = bar;
     }
     case ControlKind::ProgressBar:
-        return form.ProgressBar1 = new QProgressBar(parent);
+        return form.thumbnailProgress = new QProgressBar(parent);
     }
     return new QWidget(parent);
 }
@@ -153,7 +153,7 @@ void styleControl(QWidget* w, const ControlSpec& spec)
     w->setVisible(spec.visible);
 }
 
-void buildControls(Form1& form, QWidget* area)
+void buildControls(MainWindow& form, QWidget* area)
 {
     std::map<QString, QWidget*> made;
     for (const ControlSpec& spec : mainWindowControls()) {
@@ -170,21 +170,19 @@ void buildControls(Form1& form, QWidget* area)
         }
     }
     auto box = [&](const char* name) { return static_cast<platform::PictureBox*>(made.at(QString::fromUtf8(name))); };
-    form.Picture1 = box("Picture1");
-    form.Picture2 = box("Picture2");
-    form.Label1 = static_cast<QLabel*>(made.at(QStringLiteral("Label1")));
-    form.Label7 = static_cast<QLabel*>(made.at(QStringLiteral("Label7")));
+    form.previewBox = box("previewBox");
+    form.thumbnailGrid = box("thumbnailGrid");
+    form.previewCaption = static_cast<QLabel*>(made.at(QStringLiteral("previewCaption")));
+    form.countLine = static_cast<QLabel*>(made.at(QStringLiteral("countLine")));
     // The two information lines sit over other controls; keep them on top.
-    form.Label7->raise();
-    form.Label1->raise();
+    form.countLine->raise();
+    form.previewCaption->raise();
 }
 
-QAction* makeAction(Form1& form, QMenu* menu, const MenuRow& row)
+QAction* makeAction(MainWindow& form, QMenu* menu, const MenuRow& row)
 {
     if (row.isSeparator()) {
-        QAction* sep = menu->addSeparator();
-        sep->setObjectName(QString::fromUtf8(row.name));
-        return sep;
+        return menu->addSeparator();
     }
     QAction* a = menu->addAction(QString::fromUtf8(row.caption));
     a->setObjectName(QString::fromUtf8(row.name));
@@ -201,7 +199,7 @@ QAction* makeAction(Form1& form, QMenu* menu, const MenuRow& row)
 
 // Builds the menus of a table: each title row starts a menu, the rows after
 // it are its items. Menu-bar menus go into the bar.
-QMenu* buildMenus(Form1& form, std::span<const MenuRow> rows, QMenuBar* bar)
+QMenu* buildMenus(MainWindow& form, std::span<const MenuRow> rows, QMenuBar* bar)
 {
     QMenu* menu = nullptr;
     for (const MenuRow& row : rows) {
@@ -221,7 +219,7 @@ QMenu* buildMenus(Form1& form, std::span<const MenuRow> rows, QMenuBar* bar)
 
 } // namespace
 
-void buildForm1(Form1& form)
+void buildMainWindow(MainWindow& form)
 {
     auto* area = new ControlArea(&form);
     area->setObjectName(QStringLiteral("controlArea"));
@@ -232,14 +230,14 @@ void buildForm1(Form1& form)
 
     form.menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
     buildMenus(form, menuBarRows(), form.menuBar());
-    form.menu_souris = buildMenus(form, fileListMenuRows(), nullptr);
-    form.menu_souris_dossier = buildMenus(form, folderTreeMenuRows(), nullptr);
+    form.fileListMenu = buildMenus(form, fileListMenuRows(), nullptr);
+    form.folderTreeMenu = buildMenus(form, folderTreeMenuRows(), nullptr);
 
     // Tab order follows the eye: places, folders, files, then the buttons.
-    QWidget* order[] = {form.Drive1, form.Dir1, form.List1, form.Slider1};
+    QWidget* order[] = {form.driveList, form.folderTree, form.fileList, form.volumeSlider};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    QWidget* previous = form.Slider1;
+    QWidget* previous = form.volumeSlider;
     for (const ControlSpec& spec : mainWindowControls()) {
         if (spec.kind == ControlKind::Button) {
             QWidget* b = form.button(spec.cmd);

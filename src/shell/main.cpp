@@ -103,10 +103,10 @@ int main(int argc, char** argv)
     platform::SystemDesktopLinks links;
     platform::SystemPrinterDialog printers;
     platform::SystemNotificationIcon tray;
-    shell::Form1 form(shell::Services{fs, boxes, clock, *media, places, folder,
+    shell::MainWindow form(shell::Services{fs, boxes, clock, *media, places, folder,
                                       platform::Desktop{desktopTools, links, printers, tray}});
     boxes.setOwner([&form] { return form.windowForMessages(); });
-    QObject::connect(&form, &shell::Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&form, &shell::MainWindow::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &platform::SingleInstance::pathReceived, &form,
                      [&form](const QString& handed) { shell::openHandedPath(form, handed); });
 

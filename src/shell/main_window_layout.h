@@ -51,7 +51,7 @@ struct ControlSpec {
     bool enabled;
     FontRole font;
     const char* accessibleName;
-    Cmd cmd;       // the command state it follows (Cmd::Count: none)
+    CommandId cmd; // the command state it follows (CommandId::Count: none)
     Action action; // what a click runs (buttons)
 };
 
@@ -59,7 +59,7 @@ std::span<const ControlSpec> mainWindowControls();
 // A label with no caption of its own shows what the program writes into it
 // (the count line, the size caption, the time line).
 constexpr bool showsData(const ControlSpec& spec) { return spec.kind == ControlKind::Label && !*spec.caption; }
-const ControlSpec* controlFor(Cmd id);
+const ControlSpec* controlFor(CommandId id);
 
 struct LineSpec {
     int x1, y1, x2, y2;

@@ -20,7 +20,7 @@
 
 namespace shell {
 
-OpenPathResult openPath(Form1& form, const QString& path)
+OpenPathResult openPath(MainWindow& form, const QString& path)
 {
     Services& s = form.services();
     if (path.isEmpty())
@@ -37,7 +37,7 @@ OpenPathResult openPath(Form1& form, const QString& path)
 
     form.closeDetailedProperties();
     platform::releaseMedia(s.media, s.folder.entry(core::ProgramFile::PlaceholderSound));
-    form.Drive1->setDrive(*place, /*silently=*/true);
+    form.driveList->setDrive(*place, /*silently=*/true);
     if (!browser::openFolder(form, folder))
         return OpenPathResult::NotFound;
     browser::setFolderCommands(form);
@@ -45,26 +45,26 @@ OpenPathResult openPath(Form1& form, const QString& path)
         return OpenPathResult::Opened;
 
     const QString name = QFileInfo(absolute).fileName();
-    int row = int(form.File1->entries().indexOf(name));
+    int row = int(form.listing->entries().indexOf(name));
     if (row < 0) {
         const std::optional<std::size_t> group = core::groupOf(name);
         if (!group)
             return OpenPathResult::NotAKind;
-        if (form.File1->hidesAsHidden(name))
+        if (form.listing->hidesAsHidden(name))
             return OpenPathResult::HiddenFile;
-        if (!form.File1->patternMatches(name))
+        if (!form.listing->patternMatches(name))
             settings::switchOnFileTypes(form, *group);
-        row = int(form.File1->entries().indexOf(name));
+        row = int(form.listing->entries().indexOf(name));
         if (row < 0)
             return OpenPathResult::NotFound; // gone meanwhile
     }
     // One change, one processing: the row is chosen quietly, then shown.
-    const bool shows = form.selectbol;
-    form.selectbol = false;
-    form.List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    form.selectbol = shows;
+    const bool shows = form.previewFollowsSelection;
+    form.previewFollowsSelection = false;
+    form.fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    form.previewFollowsSelection = shows;
     preview::selectionProcessing(form);
-    form.List1->scrollToItem(form.List1->item(row));
+    form.fileList->scrollToItem(form.fileList->item(row));
     return OpenPathResult::Opened;
 }
 
@@ -81,7 +81,7 @@ QString openPathMessage(OpenPathResult result, const QString& path)
     return {};
 }
 
-void openHandedPath(Form1& form, const QString& path)
+void openHandedPath(MainWindow& form, const QString& path)
 {
     if (!path.isEmpty()) {
         const QString message = openPathMessage(openPath(form, path), path);

@@ -10,11 +10,11 @@
 namespace shell {
 
 namespace {
-StepOutcome storeLastFolder(Form1& form)
+StepOutcome storeLastFolder(MainWindow& form)
 {
     core::SettingsFiles settings(form.services().fs);
     const QString lastFolderFile = form.services().folder.entry(core::ProgramFile::LastFolder);
-    return doneIf(!form.Dir1->folder().isEmpty() && settings.write(lastFolderFile, form.Dir1->folder()));
+    return doneIf(!form.folderTree->folder().isEmpty() && settings.write(lastFolderFile, form.folderTree->folder()));
 }
 } // namespace
 
@@ -43,7 +43,7 @@ bool deleteClipboardCopies(platform::FileSystem& fs, const core::ProgramFolder& 
     return all;
 }
 
-std::vector<StepReport> runQuit(Form1& form)
+std::vector<StepReport> runQuit(MainWindow& form)
 {
     const Step steps[] = {
         {"close the detailed properties", [&] { form.closeDetailedProperties(); return StepOutcome::Done; }},
@@ -55,7 +55,7 @@ std::vector<StepReport> runQuit(Form1& form)
     return runSteps(steps, quitLog());
 }
 
-std::vector<StepReport> runMainWindowClosing(Form1& form)
+std::vector<StepReport> runMainWindowClosing(MainWindow& form)
 {
     platform::FileSystem& fs = form.services().fs;
     const core::ProgramFolder& folder = form.services().folder;
@@ -66,9 +66,11 @@ std::vector<StepReport> runMainWindowClosing(Form1& form)
         {"store the last folder", [&] { return storeLastFolder(form); }},
         {"unload the other windows",
          [&] {
-             form.unloadForms({"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
-                               "Form11", "Form12", "Form13", "Form14", "Form15", "Form16", "Form17", "Form18",
-                               "Form19"});
+             form.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog", "keyboardShortcutsWindow",
+                                "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog", "aboutWindow",
+                                "picturePropertiesWindow", "trayIcon", "clipPropertiesWindow", "advancedDialog",
+                                "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",
+                                "printPreviewWindow", "renameFolderDialog"});
              return StepOutcome::Done;
          }},
     };

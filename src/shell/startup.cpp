@@ -25,13 +25,13 @@ namespace shell {
 namespace {
 constexpr auto kPlaceholderResource = ":/sounds/tamponWMP.wav";
 
-StepOutcome openLastFolder(Form1& form, core::SettingsFiles& settings)
+StepOutcome openLastFolder(MainWindow& form, core::SettingsFiles& settings)
 {
     Services& s = form.services();
     const QString lastFolderFile = s.folder.entry(core::ProgramFile::LastFolder);
     const QString value = settings.read(lastFolderFile);
     if (settings.size(lastFolderFile).value_or(0) == 0) {
-        form.Drive1->setDrive(s.places.home());
+        form.driveList->setDrive(s.places.home());
         return browser::openDriveFolder(form) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
     }
     const QString folder = platform::cleanFolderPath(value);
@@ -42,13 +42,13 @@ StepOutcome openLastFolder(Form1& form, core::SettingsFiles& settings)
     // The stored folder is known to open, so the drive is set without its
     // change event: opening the drive's own folder first would only build a
     // list that is replaced at once.
-    form.Drive1->setDrive(*place, /*silently=*/true);
+    form.driveList->setDrive(*place, /*silently=*/true);
     return browser::openFolder(form, folder) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
 }
 
-StepOutcome fallBackToHome(Form1& form)
+StepOutcome fallBackToHome(MainWindow& form)
 {
-    form.Drive1->setDrive(form.services().places.home());
+    form.driveList->setDrive(form.services().places.home());
     return browser::openDriveFolder(form) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
 }
 } // namespace
@@ -66,7 +66,7 @@ bool prepareProgramFolder(platform::FileSystem& fs, const core::ProgramFolder& f
     return ok;
 }
 
-std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
+std::vector<StepReport> runStartup(MainWindow& form, const QString& firstPath)
 {
     Services& s = form.services();
     core::SettingsFiles settings(s.fs);
@@ -77,9 +77,13 @@ std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
              centreOnScreen(&form);
              return StepOutcome::Done;
          }},
-        {"no thumbnails yet", [&] { form.changementdossier = false; return StepOutcome::Done; }},
+        {"no thumbnails yet",
+         [&] {
+             form.thumbnailsOutOfDate = false;
+             return StepOutcome::Done;
+         }},
         {"prepare the program folder", [&] { return doneIf(prepareProgramFolder(s.fs, s.folder)); }},
-        {"add the notification-area icon", [&] { return doneIf(loadForm12(form)); }},
+        {"add the notification-area icon", [&] { return doneIf(addTrayIcon(form)); }},
         {"apply the slide show settings",
          [&] {
              form.slideShow = core::slideShowFromValue(settings.read(s.folder.entry(core::ProgramFile::SlideShow)));
@@ -87,35 +91,44 @@ std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
          }},
         {"apply the advanced settings",
          [&] {
-             core::AdvancedSettings a{form.File1->showSystemFiles(), form.File1->showHiddenFiles(),
-                                form.demandeconfirmation, form.startupscreen};
+             core::AdvancedSettings a{form.listing->showSystemFiles(), form.listing->showHiddenFiles(),
+                                form.askBeforeDelete, form.showStartupScreen};
              const QString advancedFile = s.folder.entry(core::ProgramFile::AdvancedSettings);
              core::applyAdvancedValue(settings.read(advancedFile), settings.size(advancedFile), a);
-             form.File1->setShowSystemFiles(a.showSystemFiles);
-             form.File1->setShowHiddenFiles(a.showHiddenFiles);
-             form.demandeconfirmation = a.demandeconfirmation;
-             form.startupscreen = a.startupscreen;
+             form.listing->setShowSystemFiles(a.showSystemFiles);
+             form.listing->setShowHiddenFiles(a.showHiddenFiles);
+             form.askBeforeDelete = a.askBeforeDelete;
+             form.showStartupScreen = a.showStartupScreen;
              return StepOutcome::Done;
          }},
         {"show the start-up screen",
          [&] {
-             if (!form.startupscreen) {
+             if (!form.showStartupScreen) {
                  form.setVisible(true);
                  return StepOutcome::Done;
              }
-             auto* screen = new Form16(&form);
-             form.adopt(QStringLiteral("Form16"), screen);
+             auto* screen = new StartupScreen(&form);
+             form.adoptWindow(QStringLiteral("startupScreen"), screen);
              screen->show();
              screen->raise();
              // Paint it now: the list build that follows may take a while.
              QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
              return StepOutcome::Done;
          }},
-        {"colour the window", [&] { form.useProgramColour(); return StepOutcome::Done; }},
-        {"show selections", [&] { form.selectbol = true; return StepOutcome::Done; }},
+        {"colour the window",
+         [&] {
+             form.useProgramColour();
+             return StepOutcome::Done;
+         }},
+        {"show selections",
+         [&] {
+             form.previewFollowsSelection = true;
+             return StepOutcome::Done;
+         }},
         {"apply the file types",
          [&] {
-             form.File1->setPattern(core::fileListPattern(settings.read(s.folder.entry(core::ProgramFile::FileTypes))));
+             form.listing->setPattern(
+                 core::fileListPattern(settings.read(s.folder.entry(core::ProgramFile::FileTypes))));
              return StepOutcome::Done;
          }},
         {"open the last folder",
@@ -131,7 +144,11 @@ std::vector<StepReport> runStartup(Form1& form, const QString& firstPath)
              }
              return openLastFolder(form, settings);
          }},
-        {"set the folder commands", [&] { browser::setFolderCommands(form); return StepOutcome::Done; }},
+        {"set the folder commands",
+         [&] {
+             browser::setFolderCommands(form);
+             return StepOutcome::Done;
+         }},
     };
     return runSteps(steps, startupLog(), {"fall back to the home place", [&] { return fallBackToHome(form); }});
 }

@@ -30,7 +30,7 @@ int listings = 0;
 QColor frameColour()
 {
     for (const shell::ControlSpec& spec : shell::mainWindowControls()) {
-        if (QByteArrayView(spec.name) == "Picture2")
+        if (QByteArrayView(spec.name) == "thumbnailGrid")
             return QColor(spec.text.r, spec.text.g, spec.text.b);
     }
     return Qt::red;
@@ -49,24 +49,24 @@ void drawFrame(platform::PictureBox& grid, int cell, const QColor& colour)
     grid.fillRectangle(QRect(QPoint(c.right() - w, c.top() - w), QPoint(c.right(), c.bottom())), colour);
 }
 
-QString cacheFolder(shell::Form1& form)
+QString cacheFolder(shell::MainWindow& form)
 {
     return form.services().folder.entry(core::ProgramFile::ThumbnailFolder);
 }
 
-int entryCount(shell::Form1& form)
+int entryCount(shell::MainWindow& form)
 {
-    return form.VScroll1->maximum() + 1;
+    return form.pageScrollBar->maximum() + 1;
 }
 
 // Loads the cache pictures of positions first.. into the page table (and
 // nothing else: the previous page's pictures go) and paints them from
 // cell 0 on. A position whose file is missing, unreadable or was not
 // written by the last build draws black.
-void paintPage(shell::Form1& form, int first, int n)
+void paintPage(shell::MainWindow& form, int first, int n)
 {
     ThumbnailTables& tables = form.thumbnailTables;
-    tables.miniatures.clear();
+    tables.pagePictures.clear();
     const QString folder = cacheFolder(form);
     for (int k = 0; k < n; ++k) {
         const int position = first + k;
@@ -77,11 +77,11 @@ void paintPage(shell::Form1& form, int first, int n)
             picture = QImage(kSide, kSide, QImage::Format_RGB32);
             picture.fill(Qt::black);
         }
-        tables.miniatures[position] = picture;
+        tables.pagePictures[position] = picture;
     }
     for (int k = 0; k < n; ++k) {
-        const QImage& picture = tables.miniatures[first + k];
-        form.Picture2->paintPicture(picture, QRect(cellPicture(k), picture.size()));
+        const QImage& picture = tables.pagePictures[first + k];
+        form.thumbnailGrid->paintPicture(picture, QRect(cellPicture(k), picture.size()));
     }
 }
 
@@ -89,7 +89,7 @@ void paintPage(shell::Form1& form, int first, int n)
 // window closes once the build has unwound.
 class CloseDuringBuild : public QObject {
 public:
-    CloseDuringBuild(shell::Form1& form, ThumbnailBuild& build) : form_(form), build_(build)
+    CloseDuringBuild(shell::MainWindow& form, ThumbnailBuild& build) : form_(form), build_(build)
     {
         form_.installEventFilter(this);
     }
@@ -113,24 +113,24 @@ protected:
     }
 
 private:
-    shell::Form1& form_;
+    shell::MainWindow& form_;
     ThumbnailBuild& build_;
     bool closeAsked_ = false;
 };
 } // namespace
 
-void CadreCellule(shell::Form1& form, int cell)
+void frameCell(shell::MainWindow& form, int cell)
 {
-    drawFrame(*form.Picture2, cell, frameColour());
+    drawFrame(*form.thumbnailGrid, cell, frameColour());
 }
 
-void EffaceCadres(shell::Form1& form)
+void clearFrames(shell::MainWindow& form)
 {
     for (int k = 0; k < kCells; ++k)
-        drawFrame(*form.Picture2, k, Qt::black);
+        drawFrame(*form.thumbnailGrid, k, Qt::black);
 }
 
-void listingChanged(shell::Form1& form)
+void listingChanged(shell::MainWindow& form)
 {
     if (runningBuild)
         runningBuild->cancel();
@@ -138,21 +138,21 @@ void listingChanged(shell::Form1& form)
     form.thumbnailTables.resize(1);
 }
 
-bool ConstruitMiniatures(shell::Form1& form)
+bool buildThumbnails(shell::MainWindow& form)
 {
-    const browser::FileList& files = *form.File1;
+    const browser::Listing& files = *form.listing;
     const int count = files.count();
     ThumbnailTables& tables = form.thumbnailTables;
     tables.resize(count);
-    form.ProgressBar1->setRange(0, count);
-    form.ProgressBar1->setValue(0);
+    form.thumbnailProgress->setRange(0, count);
+    form.thumbnailProgress->setValue(0);
     // A plain bar over the count line, as long as the build runs.
-    form.ProgressBar1->setTextVisible(false);
-    form.ProgressBar1->raise();
-    form.ProgressBar1->show();
+    form.thumbnailProgress->setTextVisible(false);
+    form.thumbnailProgress->raise();
+    form.thumbnailProgress->show();
     {
-        const QSignalBlocker quiet(form.VScroll1);
-        form.VScroll1->setRange(0, std::max(0, count - 1));
+        const QSignalBlocker quiet(form.pageScrollBar);
+        form.pageScrollBar->setRange(0, std::max(0, count - 1));
     }
 
     StockBitmaps stock;
@@ -169,13 +169,13 @@ bool ConstruitMiniatures(shell::Form1& form)
     const int listing = listings;
     int applied = 0;
     build.run(entries, [&](int i, const EntryResult& result) {
-        tables.largeurminiature[std::size_t(i)] = result.fitted.width();
-        tables.hauteurminiature[std::size_t(i)] = result.fitted.height();
+        tables.fittedWidths[std::size_t(i)] = result.fitted.width();
+        tables.fittedHeights[std::size_t(i)] = result.fitted.height();
         if (!result.saved) {
             tables.unsaved[std::size_t(i)] = true;
             ++tables.unsavedCount;
         }
-        form.ProgressBar1->setValue(i + 1);
+        form.thumbnailProgress->setValue(i + 1);
         applied = i + 1;
     });
     runningBuild = outer;
@@ -188,49 +188,49 @@ bool ConstruitMiniatures(shell::Form1& form)
     return true;
 }
 
-void AffichePremierePage(shell::Form1& form)
+void showFirstPage(shell::MainWindow& form)
 {
-    form.Picture2->show();
-    form.List1->hide();
-    form.List1->setEnabled(false);
+    form.thumbnailGrid->show();
+    form.fileList->hide();
+    form.fileList->setEnabled(false);
     {
-        const QSignalBlocker quiet(form.VScroll1);
-        form.VScroll1->setValue(0);
+        const QSignalBlocker quiet(form.pageScrollBar);
+        form.pageScrollBar->setValue(0);
     }
-    EffaceCadres(form);
+    clearFrames(form);
     const int count = entryCount(form);
     const int n = pageLength(0, count);
     for (int k = 0; k < n; ++k) {
-        if (k < form.List1->count() && form.List1->item(k)->isSelected())
-            CadreCellule(form, k);
+        if (k < form.fileList->count() && form.fileList->item(k)->isSelected())
+            frameCell(form, k);
     }
     paintPage(form, 0, n);
     if (count > kCells)
-        form.VScroll1->show();
-    form.Picture2->setFocus(Qt::OtherFocusReason);
+        form.pageScrollBar->show();
+    form.thumbnailGrid->setFocus(Qt::OtherFocusReason);
 }
 
-void AffichePage(shell::Form1& form)
+void showPage(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
-    form.Picture2->clear();
-    const int top = form.VScroll1->value();
+    form.thumbnailGrid->clear();
+    const int top = form.pageScrollBar->value();
     const int n = pageLength(top, entryCount(form));
-    EffaceCadres(form);
+    clearFrames(form);
     for (int k = 0; k < n; ++k) {
         const int row = top + k;
-        if (row < form.List1->count() && form.List1->item(row)->isSelected())
-            CadreCellule(form, k);
+        if (row < form.fileList->count() && form.fileList->item(row)->isSelected())
+            frameCell(form, k);
     }
     paintPage(form, top, n);
 }
 
-void buildAndShowFirstPage(shell::Form1& form)
+void buildAndShowFirstPage(shell::MainWindow& form)
 {
-    while (!ConstruitMiniatures(form)) {
+    while (!buildThumbnails(form)) {
     }
-    AffichePremierePage(form);
-    form.ProgressBar1->hide();
+    showFirstPage(form);
+    form.thumbnailProgress->hide();
     if (form.thumbnailTables.unsavedCount > 0) {
         form.services().boxes.ask(platform::BoxRequest{
             QStringLiteral("Message Brannock"),

@@ -4,7 +4,7 @@
 // and pictures stay until the grid is cleared or drawn over.
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace thumbnails {
@@ -13,19 +13,20 @@ namespace thumbnails {
 // 0 to the count under the grid, the per-entry tables are reset and filled,
 // the scroll bar's range is set. False when the list was rebuilt while it
 // ran: its work is stale, build again.
-bool ConstruitMiniatures(shell::Form1& form);
+bool buildThumbnails(shell::MainWindow& form);
 // A new listing: a build under way stops, the tables drop to one empty slot.
-void listingChanged(shell::Form1& form);
+void listingChanged(shell::MainWindow& form);
 // Shows the grid at the first page with its frames.
-void AffichePremierePage(shell::Form1& form);
+void showFirstPage(shell::MainWindow& form);
 // Draws the page at the scroll bar's position.
-void AffichePage(shell::Form1& form);
-// Frames cell k in the grid's colour; EffaceCadres frames every cell in black.
-void CadreCellule(shell::Form1& form, int cell);
-void EffaceCadres(shell::Form1& form);
+void showPage(shell::MainWindow& form);
+// Frames cell k in the grid's colour; clearFrames frames every cell in
+// black.
+void frameCell(shell::MainWindow& form, int cell);
+void clearFrames(shell::MainWindow& form);
 
 // What every caller of the build does: build, draw the first page, hide the
 // progress bar; then, once, tell the user if thumbnails could not be saved.
-void buildAndShowFirstPage(shell::Form1& form);
+void buildAndShowFirstPage(shell::MainWindow& form);
 
 } // namespace thumbnails

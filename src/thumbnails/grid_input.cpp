@@ -24,18 +24,18 @@ namespace {
 // the flags and the current row end as a row-by-row change would leave
 // them, without a preview per row.
 template <class Change>
-void changeSelection(shell::Form1& form, Change&& change)
+void changeSelection(shell::MainWindow& form, Change&& change)
 {
-    QItemSelectionModel* model = form.List1->selectionModel();
+    QItemSelectionModel* model = form.fileList->selectionModel();
     {
         const QSignalBlocker quiet(model);
         change(*model);
     }
-    form.List1->viewport()->update();
+    form.fileList->viewport()->update();
     preview::selectionProcessing(form);
 }
 
-void releaseMedia(shell::Form1& form)
+void releaseMedia(shell::MainWindow& form)
 {
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
@@ -48,7 +48,7 @@ bool isEnter(int key)
 
 class GridEvents : public QObject {
 public:
-    explicit GridEvents(shell::Form1& form) : QObject(&form), form_(form) {}
+    explicit GridEvents(shell::MainWindow& form) : QObject(&form), form_(form) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -64,8 +64,8 @@ protected:
             // The release that ends a double-click is not another click.
             if (std::exchange(afterDoubleClick_, false) || mouse->button() != Qt::LeftButton)
                 return false;
-            if (form_.Picture2->rect().contains(mouse->position().toPoint()))
-                gridClick(form_, mouse->position().toPoint() - form_.Picture2->drawingOrigin());
+            if (form_.thumbnailGrid->rect().contains(mouse->position().toPoint()))
+                gridClick(form_, mouse->position().toPoint() - form_.thumbnailGrid->drawingOrigin());
             return true;
         }
         case QEvent::MouseButtonDblClick:
@@ -93,12 +93,12 @@ protected:
     }
 
 private:
-    shell::Form1& form_;
+    shell::MainWindow& form_;
     bool afterDoubleClick_ = false;
 };
 } // namespace
 
-void gridClick(shell::Form1& form, QPoint at)
+void gridClick(shell::MainWindow& form, QPoint at)
 {
     form.closeDetailedProperties();
     int top = 0;
@@ -106,93 +106,93 @@ void gridClick(shell::Form1& form, QPoint at)
     // runs once, for the end state, rather than once for the clearing and
     // again for the new row.
     bool cleared = false;
-    if (!form.positionctrl) {
-        if (form.List1->selectedCount() > 0) {
-            const QSignalBlocker quiet(form.List1->selectionModel());
-            form.List1->selectionModel()->clearSelection();
-            form.List1->viewport()->update();
+    if (!form.ctrlHeld) {
+        if (form.fileList->selectedCount() > 0) {
+            const QSignalBlocker quiet(form.fileList->selectionModel());
+            form.fileList->selectionModel()->clearSelection();
+            form.fileList->viewport()->update();
             cleared = true;
         }
-        EffaceCadres(form);
+        clearFrames(form);
     }
-    if (!form.VScroll1->isHidden())
-        top = form.VScroll1->value();
+    if (!form.pageScrollBar->isHidden())
+        top = form.pageScrollBar->value();
     const std::optional<int> cell = cellAt(at);
     const int row = cell ? top + *cell : -1;
-    if (!cell || row > form.List1->count() - 1) {
+    if (!cell || row > form.fileList->count() - 1) {
         if (cleared)
             preview::selectionProcessing(form);
         return;
     }
     changeSelection(form, [&](QItemSelectionModel& model) {
-        model.setCurrentIndex(form.List1->model()->index(row, 0), QItemSelectionModel::Select);
+        model.setCurrentIndex(form.fileList->model()->index(row, 0), QItemSelectionModel::Select);
     });
-    CadreCellule(form, *cell);
+    frameCell(form, *cell);
 }
 
-void gridButtonPressed(shell::Form1& form, Qt::MouseButton button, QPoint globalPos)
+void gridButtonPressed(shell::MainWindow& form, Qt::MouseButton button, QPoint globalPos)
 {
     form.closeDetailedProperties();
     if (button != Qt::RightButton)
         return;
-    const QModelIndex current = form.List1->currentIndex();
-    if (current.isValid() && !form.List1->selectionModel()->isSelected(current)) {
+    const QModelIndex current = form.fileList->currentIndex();
+    if (current.isValid() && !form.fileList->selectionModel()->isSelected(current)) {
         changeSelection(form, [&](QItemSelectionModel& model) { model.select(current, QItemSelectionModel::Select); });
     }
-    if (form.List1->selectedCount() > 0) {
-        form.menu_souris->setDefaultAction(form.action(shell::Cmd::menu_souris_proprietes_detaillees));
-        form.menu_souris->popup(globalPos);
+    if (form.fileList->selectedCount() > 0) {
+        form.fileListMenu->setDefaultAction(form.action(shell::CommandId::FileListDetailedPropertiesItem));
+        form.fileListMenu->popup(globalPos);
     }
 }
 
-void gridKeyDown(shell::Form1& form, int key)
+void gridKeyDown(shell::MainWindow& form, int key)
 {
     form.closeDetailedProperties();
     if (isEnter(key))
         viewer::launchFullScreen(form);
     else if (key == Qt::Key_Control)
-        form.positionctrl = true;
+        form.ctrlHeld = true;
 }
 
-void gridKeyUp(shell::Form1& form, int key)
+void gridKeyUp(shell::MainWindow& form, int key)
 {
     form.closeDetailedProperties();
     if (key == Qt::Key_Control)
-        form.positionctrl = false;
+        form.ctrlHeld = false;
 }
 
-void selectAll(shell::Form1& form)
+void selectAll(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
     releaseMedia(form);
-    form.selectbol = false;
-    form.List1->selectAll();
-    form.Picture1->clear();
-    form.Label1->clear();
-    form.selectbol = true;
-    if (!form.Picture2->isHidden())
+    form.previewFollowsSelection = false;
+    form.fileList->selectAll();
+    form.previewBox->clear();
+    form.previewCaption->clear();
+    form.previewFollowsSelection = true;
+    if (!form.thumbnailGrid->isHidden())
         buildAndShowFirstPage(form);
 }
 
-void deselectAll(shell::Form1& form)
+void deselectAll(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
     releaseMedia(form);
-    form.selectbol = false;
-    form.List1->clearSelection();
-    form.Picture1->clear();
-    form.Label1->clear();
-    form.selectbol = true;
-    EffaceCadres(form);
+    form.previewFollowsSelection = false;
+    form.fileList->clearSelection();
+    form.previewBox->clear();
+    form.previewCaption->clear();
+    form.previewFollowsSelection = true;
+    clearFrames(form);
 }
 
-void wireGridInput(shell::Form1& form)
+void wireGridInput(shell::MainWindow& form)
 {
-    form.Picture2->setFocusPolicy(Qt::ClickFocus);
-    form.Picture2->installEventFilter(new GridEvents(form));
+    form.thumbnailGrid->setFocusPolicy(Qt::ClickFocus);
+    form.thumbnailGrid->installEventFilter(new GridEvents(form));
     form.setCommand(shell::Action::SelectAll, [&form](shell::Origin) { selectAll(form); });
     form.setCommand(shell::Action::DeselectAll, [&form](shell::Origin) { deselectAll(form); });
-    QObject::connect(form.VScroll1, &QScrollBar::valueChanged, &form, [&form] { AffichePage(form); });
+    QObject::connect(form.pageScrollBar, &QScrollBar::valueChanged, &form, [&form] { showPage(form); });
 }
 
 } // namespace thumbnails

@@ -6,21 +6,21 @@
 #include <Qt>
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace thumbnails {
 
 // A click at a point of the grid's drawing area.
-void gridClick(shell::Form1& form, QPoint at);
+void gridClick(shell::MainWindow& form, QPoint at);
 // A mouse button pressed in the grid; globalPos places the menu.
-void gridButtonPressed(shell::Form1& form, Qt::MouseButton button, QPoint globalPos);
-void gridKeyDown(shell::Form1& form, int key);
-void gridKeyUp(shell::Form1& form, int key);
-void selectAll(shell::Form1& form);
-void deselectAll(shell::Form1& form);
+void gridButtonPressed(shell::MainWindow& form, Qt::MouseButton button, QPoint globalPos);
+void gridKeyDown(shell::MainWindow& form, int key);
+void gridKeyUp(shell::MainWindow& form, int key);
+void selectAll(shell::MainWindow& form);
+void deselectAll(shell::MainWindow& form);
 
 // Routes the grid's mouse and key events to the handlers above.
-void wireGridInput(shell::Form1& form);
+void wireGridInput(shell::MainWindow& form);
 
 } // namespace thumbnails

@@ -9,22 +9,22 @@ namespace thumbnails {
 
 struct ThumbnailTables {
     // Size of each entry's picture inside its thumbnail, by list position.
-    std::vector<qint32> largeurminiature, hauteurminiature;
+    std::vector<qint32> fittedWidths, fittedHeights;
     // Positions whose cache file could not be written: their cells draw
     // black rather than whatever an earlier listing left there.
     std::vector<bool> unsaved;
     int unsavedCount = 0;
     // The cache pictures of the page on show, by list position. Only that
     // page: scrolling through a large folder never holds more than 16.
-    std::map<int, QImage> miniatures;
+    std::map<int, QImage> pagePictures;
 
     void resize(int count)
     {
-        largeurminiature.assign(std::size_t(count), 0);
-        hauteurminiature.assign(std::size_t(count), 0);
+        fittedWidths.assign(std::size_t(count), 0);
+        fittedHeights.assign(std::size_t(count), 0);
         unsaved.assign(std::size_t(count), false);
         unsavedCount = 0;
-        miniatures.clear();
+        pagePictures.clear();
     }
     bool isUnsaved(int position) const
     {

@@ -15,57 +15,57 @@
 
 namespace thumbnails {
 
-void AfficheListe(shell::Form1& form)
+void showSortedList(shell::MainWindow& form)
 {
-    form.Picture2->hide();
-    form.VScroll1->hide();
-    form.List1->show();
-    form.List1->setEnabled(true);
+    form.thumbnailGrid->hide();
+    form.pageScrollBar->hide();
+    form.fileList->show();
+    form.fileList->setEnabled(true);
 }
 
-void AfficheMiniatures(shell::Form1& form, bool liberer)
+void showThumbnails(shell::MainWindow& form, bool releaseMediaFirst)
 {
     form.apply(shell::events::ViewSwitched{true});
-    if (liberer) {
+    if (releaseMediaFirst) {
         platform::releaseMedia(form.services().media,
                                form.services().folder.entry(core::ProgramFile::PlaceholderSound));
     }
-    if (form.changementdossier) {
+    if (form.thumbnailsOutOfDate) {
         buildAndShowFirstPage(form);
         return;
     }
-    form.Picture2->show();
-    form.List1->hide();
-    form.List1->setEnabled(false);
-    form.VScroll1->setVisible(form.List1->count() > kCells);
-    AffichePremierePage(form);
-    form.ProgressBar1->hide();
+    form.thumbnailGrid->show();
+    form.fileList->hide();
+    form.fileList->setEnabled(false);
+    form.pageScrollBar->setVisible(form.fileList->count() > kCells);
+    showFirstPage(form);
+    form.thumbnailProgress->hide();
 }
 
-void returnToList(shell::Form1& form)
+void returnToList(shell::MainWindow& form)
 {
     form.apply(shell::events::ViewSwitched{false});
-    form.changementdossier = false;
-    AfficheListe(form);
-    form.List1->setFocus(Qt::OtherFocusReason);
+    form.thumbnailsOutOfDate = false;
+    showSortedList(form);
+    form.fileList->setFocus(Qt::OtherFocusReason);
 }
 
-void rebuildShownThumbnails(shell::Form1& form)
+void rebuildShownThumbnails(shell::MainWindow& form)
 {
-    if (!form.Picture2->isHidden() && form.File1->count() > 0)
+    if (!form.thumbnailGrid->isHidden() && form.listing->count() > 0)
         buildAndShowFirstPage(form);
 }
 
-void wireThumbnails(shell::Form1& form)
+void wireThumbnails(shell::MainWindow& form)
 {
     wireGridInput(form);
-    form.setCommand(shell::Action::Thumbnails, [&form](shell::Origin) { AfficheMiniatures(form, true); });
+    form.setCommand(shell::Action::Thumbnails, [&form](shell::Origin) { showThumbnails(form, true); });
     form.setCommand(shell::Action::SortedList, [&form](shell::Origin) { returnToList(form); });
     form.setCommand(shell::Action::SwitchView, [&form](shell::Origin) {
-        if (!form.Picture2->isHidden())
+        if (!form.thumbnailGrid->isHidden())
             returnToList(form);
         else
-            AfficheMiniatures(form, false);
+            showThumbnails(form, false);
     });
 }
 

@@ -3,7 +3,7 @@
 // grid, which covers the list when it is shown.
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace thumbnails {
@@ -11,19 +11,20 @@ namespace thumbnails {
 // Back to the sorted list: the grid and its scroll bar hidden, the list
 // shown and enabled. The windows that replace or reconfigure the main window
 // call it when they close.
-void AfficheListe(shell::Form1& form);
+void showSortedList(shell::MainWindow& form);
 // Enters the thumbnails view, rebuilding the cache first when the list
-// changed since it was built; liberer: release the current media first.
-void AfficheMiniatures(shell::Form1& form, bool liberer);
+// changed since it was built; releaseMediaFirst: release the current media
+// first.
+void showThumbnails(shell::MainWindow& form, bool releaseMediaFirst);
 // The list view chosen by a command: the cache is taken as current again.
-void returnToList(shell::Form1& form);
+void returnToList(shell::MainWindow& form);
 
 // The end of every list rebuild: while the grid shows, the cache is rebuilt
 // and the first page drawn at once.
-void rebuildShownThumbnails(shell::Form1& form);
+void rebuildShownThumbnails(shell::MainWindow& form);
 
 // Registers "Thumbnails", "Sorted list", VIEW, "Select all", "Deselect
 // all" and the grid's own events.
-void wireThumbnails(shell::Form1& form);
+void wireThumbnails(shell::MainWindow& form);
 
 } // namespace thumbnails

@@ -34,16 +34,16 @@ struct LabelSpec {
 };
 
 constexpr LabelSpec kLabels[] = {
-    {"Label1", 1800, 240, 1335, 255, "Version : 1.00", LabelKind::Text},
-    {"Label2", 1800, 480, 2895, 255, "Title : Brannock's picture viewer", LabelKind::Text},
-    {"Label5", 1800, 720, 1935, 255, "Language : English", LabelKind::Text},
-    {"Label6", 1800, 960, 2535, 255, "Author : ", LabelKind::Author},
-    {"Label7", 1800, 1200, 735, 255, "E-Mail :", LabelKind::Heading},
-    {"Label8", 1800, 1440, 2415, 255, "", LabelKind::MailLink},
-    {"Label3", 240, 1680, 1215, 255, "Description :", LabelKind::Heading},
-    {"Label4", 240, 1920, 4335, 255, "Picture viewer with audio and video support", LabelKind::Text},
-    {"Label9", 240, 2160, 975, 255, "Web Site :", LabelKind::Heading},
-    {"Label10", 240, 2400, 2775, 255, "", LabelKind::WebLink},
+    {"versionLabel", 1800, 240, 1335, 255, "Version : 1.00", LabelKind::Text},
+    {"titleLabel", 1800, 480, 2895, 255, "Title : Brannock's picture viewer", LabelKind::Text},
+    {"languageLabel", 1800, 720, 1935, 255, "Language : English", LabelKind::Text},
+    {"authorLabel", 1800, 960, 2535, 255, "Author : ", LabelKind::Author},
+    {"mailHeading", 1800, 1200, 735, 255, "E-Mail :", LabelKind::Heading},
+    {"mailLink", 1800, 1440, 2415, 255, "", LabelKind::MailLink},
+    {"descriptionHeading", 240, 1680, 1215, 255, "Description :", LabelKind::Heading},
+    {"descriptionLabel", 240, 1920, 4335, 255, "Picture viewer with audio and video support", LabelKind::Text},
+    {"webHeading", 240, 2160, 975, 255, "Web Site :", LabelKind::Heading},
+    {"webLink", 240, 2400, 2775, 255, "", LabelKind::WebLink},
 };
 
 // The frame around the contents, open at the emblem's corner.
@@ -99,11 +99,11 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
-Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
+AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& maker)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form10"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("About ..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toPixels(4890), toPixels(2745));
@@ -112,12 +112,12 @@ Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Emblem of Brannock's Picture Viewer"));
-    Picture1->setGeometry(toPixels(120), toPixels(120), toPixels(1530), toPixels(1530));
-    Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/artwork/emblem.png")));
+    emblem = new QLabel(this);
+    emblem->setObjectName(QStringLiteral("emblem"));
+    emblem->setAccessibleName(QStringLiteral("Emblem of Brannock's Picture Viewer"));
+    emblem->setGeometry(toPixels(120), toPixels(120), toPixels(1530), toPixels(1530));
+    emblem->setAlignment(Qt::AlignCenter);
+    emblem->setPixmap(QPixmap(QStringLiteral(":/artwork/emblem.png")));
 
     const QUrl mail = mailTo(maker.mailAddress);
     for (const LabelSpec& spec : kLabels) {
@@ -132,7 +132,7 @@ Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
                    : isMail                  ? maker.mailAddress
                                              : maker.webPage.toString();
             ink = colour(kLinkColour);
-            (isMail ? Label8 : Label10) = link;
+            (isMail ? mailLink : webLink) = link;
             label = link;
         } else {
             label = new QLabel(this);
@@ -167,7 +167,7 @@ Form10::Form10(platform::DesktopLinks& links, const MakerDetails& maker)
     shell::centreOnScreen(this);
 }
 
-void Form10::paintEvent(QPaintEvent* event)
+void AboutWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);

@@ -39,13 +39,13 @@ struct MakerDetails {
 MakerDetails configuredMaker();
 QUrl mailTo(const QString& address);
 
-class Form10 : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    Form10(platform::DesktopLinks& links, const MakerDetails& maker);
-    QLabel* Picture1 = nullptr;
-    LinkLabel* Label8 = nullptr;  // the mail address
-    LinkLabel* Label10 = nullptr; // the web page
+    AboutWindow(platform::DesktopLinks& links, const MakerDetails& maker);
+    QLabel* emblem = nullptr;
+    LinkLabel* mailLink = nullptr; // the mail address
+    LinkLabel* webLink = nullptr;  // the web page
 
 protected:
     void paintEvent(QPaintEvent* event) override;

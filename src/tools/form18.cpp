@@ -21,11 +21,11 @@ int pixels(double twips)
 }
 } // namespace
 
-Form18::Form18()
+PrintPreviewWindow::PrintPreviewWindow()
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form18"));
+    setObjectName(QStringLiteral("printPreviewWindow"));
     setWindowTitle(QStringLiteral("Print preview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toPixels(14760), toPixels(10125));
@@ -34,22 +34,22 @@ Form18::Form18()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Picture to print"));
-    Image1->setGeometry(toPixels(840), toPixels(720), toPixels(4455), toPixels(4095));
+    pictureLabel = new QLabel(this);
+    pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
+    pictureLabel->setAccessibleName(QStringLiteral("Picture to print"));
+    pictureLabel->setGeometry(toPixels(840), toPixels(720), toPixels(4455), toPixels(4095));
     shell::centreOnScreen(this);
 }
 
-void Form18::showPicture(const platform::Picture& picture, const PreviewLayout& layout)
+void PrintPreviewWindow::showPicture(const platform::Picture& picture, const PreviewLayout& layout)
 {
     const QRect place(pixels(layout.place.left), pixels(layout.place.top), std::max(1, pixels(layout.place.width)),
                       std::max(1, pixels(layout.place.height)));
-    Image1->setScaledContents(layout.stretch);
-    Image1->setGeometry(place);
+    pictureLabel->setScaledContents(layout.stretch);
+    pictureLabel->setGeometry(place);
     // Stretched or not, the picture is drawn at the size it takes here.
     const std::optional<QImage> image = layout.stretch ? picture.render(place.size()) : picture.renderNatural();
-    Image1->setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
+    pictureLabel->setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
 }
 
 } // namespace tools

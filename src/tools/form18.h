@@ -1,5 +1,5 @@
 #pragma once
-// The print preview: a white page on which Image1 shows the picture where
+// The print preview: a white page on which a label shows the picture where
 // the layout puts it, natural size or stretched.
 #include <QWidget>
 
@@ -13,11 +13,11 @@ namespace tools {
 
 struct PreviewLayout;
 
-class Form18 : public QWidget {
+class PrintPreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    Form18();
-    QLabel* Image1 = nullptr;
+    PrintPreviewWindow();
+    QLabel* pictureLabel = nullptr;
 
     // Shows picture at layout (twips), replacing what was shown.
     void showPicture(const platform::Picture& picture, const PreviewLayout& layout);

@@ -19,11 +19,11 @@ QColor colour(shell::Rgb c)
 }
 } // namespace
 
-Form5::Form5()
+KeyboardShortcutsWindow::KeyboardShortcutsWindow()
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("keyboardShortcutsWindow"));
     setWindowTitle(QStringLiteral("Keyboard shortcuts"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toPixels(10905), toPixels(6000));
@@ -32,14 +32,14 @@ Form5::Form5()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
-    Text1->setGeometry(toPixels(240), toPixels(240), toPixels(10455), toPixels(5535));
-    QPalette field = Text1->palette();
+    shortcutsBox = new QPlainTextEdit(this);
+    shortcutsBox->setObjectName(QStringLiteral("shortcutsBox"));
+    shortcutsBox->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+    shortcutsBox->setGeometry(toPixels(240), toPixels(240), toPixels(10455), toPixels(5535));
+    QPalette field = shortcutsBox->palette();
     field.setColor(QPalette::Base, colour(shell::kFieldColour));
     field.setColor(QPalette::Text, Qt::black);
-    Text1->setPalette(field);
+    shortcutsBox->setPalette(field);
     // "Andale Mono" 9.75 bold, or its fixed-width stand-in.
     shell::installFontSubstitutes();
     QFont font(QStringLiteral("Andale Mono"));
@@ -47,21 +47,21 @@ Form5::Form5()
     font.setBold(true);
     font.setFixedPitch(true);
     font.setStyleHint(QFont::TypeWriter);
-    Text1->setFont(font);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    shortcutsBox->setFont(font);
+    shortcutsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The box is made to hold the whole text: no scroll bars.
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    shortcutsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    shortcutsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Read-only and out of reach of the mouse and the keyboard, but not
     // disabled, so the text stays black and a screen reader still reads it.
-    Text1->setReadOnly(true);
-    Text1->setTextInteractionFlags(Qt::NoTextInteraction);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setPlainText(shortcutsText());
+    shortcutsBox->setReadOnly(true);
+    shortcutsBox->setTextInteractionFlags(Qt::NoTextInteraction);
+    shortcutsBox->setFocusPolicy(Qt::NoFocus);
+    shortcutsBox->setPlainText(shortcutsText());
     shell::centreOnScreen(this);
 }
 
-void Form5::paintEvent(QPaintEvent* event)
+void KeyboardShortcutsWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);

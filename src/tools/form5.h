@@ -6,11 +6,11 @@ class QPlainTextEdit;
 
 namespace tools {
 
-class Form5 : public QWidget {
+class KeyboardShortcutsWindow : public QWidget {
     Q_OBJECT
 public:
-    Form5();
-    QPlainTextEdit* Text1 = nullptr;
+    KeyboardShortcutsWindow();
+    QPlainTextEdit* shortcutsBox = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,15 +7,16 @@
 
 namespace tools {
 
-void showKeyboardShortcuts(shell::Form1& form)
+void showKeyboardShortcuts(shell::MainWindow& form)
 {
-    openForm<Form5>(form, QStringLiteral("Form5"), [] { return new Form5(); });
+    openForm<KeyboardShortcutsWindow>(form, QStringLiteral("keyboardShortcutsWindow"),
+                                      [] { return new KeyboardShortcutsWindow(); });
 }
 
-void showAbout(shell::Form1& form)
+void showAbout(shell::MainWindow& form)
 {
-    openForm<Form10>(form, QStringLiteral("Form10"),
-                     [&form] { return new Form10(form.services().desktop.links, configuredMaker()); });
+    openForm<AboutWindow>(form, QStringLiteral("aboutWindow"),
+                     [&form] { return new AboutWindow(form.services().desktop.links, configuredMaker()); });
 }
 
 } // namespace tools

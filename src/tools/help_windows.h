@@ -1,14 +1,14 @@
 #pragma once
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace tools {
 
 // Opens the keyboard shortcuts window, or brings the open one forward.
-void showKeyboardShortcuts(shell::Form1& form);
+void showKeyboardShortcuts(shell::MainWindow& form);
 // Opens the About window, or brings the open one forward. The
 // notification-area menu uses it too, leaving the main window as it is.
-void showAbout(shell::Form1& form);
+void showAbout(shell::MainWindow& form);
 
 } // namespace tools

@@ -9,12 +9,12 @@
 namespace tools {
 
 template <class Window, class Make>
-Window* openForm(shell::Form1& form, const QString& name, Make make)
+Window* openForm(shell::MainWindow& form, const QString& name, Make make)
 {
-    auto* window = qobject_cast<Window*>(form.form(name));
+    auto* window = qobject_cast<Window*>(form.findWindow(name));
     if (!window) {
         window = make();
-        form.adopt(name, window);
+        form.adoptWindow(name, window);
     }
     shell::showInFront(window);
     return window;

@@ -22,7 +22,7 @@ namespace tools {
 
 namespace {
 constexpr auto kLaunchPrinting = "             Launch printing ?";
-const QString kForm18 = QStringLiteral("Form18");
+const QString kPrintPreviewName = QStringLiteral("printPreviewWindow");
 // Pictures larger than this on paper are drawn from a smaller rendering:
 // finer detail than 300 dots per inch would not show.
 constexpr double kPrintDotsPerInch = 300;
@@ -49,21 +49,22 @@ QString freePdfName(platform::FileSystem& fs, const QString& folder, const QStri
 }
 } // namespace
 
-void printCurrentPicture(shell::Form1& form)
+void printCurrentPicture(shell::MainWindow& form)
 {
     shell::Services& s = form.services();
-    if (form.File1->currentName().isEmpty())
+    if (form.listing->currentName().isEmpty())
         return;
-    const QString source = core::joinPath(form.File1->folder(), form.File1->currentName());
+    const QString source = core::joinPath(form.listing->folder(), form.listing->currentName());
     const std::optional<platform::Picture> picture = platform::loadPicture(source);
     if (!picture) {
         // Nothing to preview or print: an earlier preview would show
         // another picture, so it closes too.
-        form.unloadForms({"Form18"});
+        form.closeWindows({"printPreviewWindow"});
         warn(s.boxes, kPictureUnreadable);
         return;
     }
-    Form18* preview = openForm<Form18>(form, kForm18, [] { return new Form18(); });
+    PrintPreviewWindow* preview =
+        openForm<PrintPreviewWindow>(form, kPrintPreviewName, [] { return new PrintPreviewWindow(); });
     const QSize natural = picture->naturalSize();
     const PreviewLayout layout =
         previewLayout(natural.width() * shell::kTwipsPerPixel, natural.height() * shell::kTwipsPerPixel);
@@ -72,7 +73,7 @@ void printCurrentPicture(shell::Form1& form)
     const platform::BoxAnswer answer = s.boxes.ask({QString::fromUtf8(kBoxTitle), QString::fromUtf8(kLaunchPrinting),
                                                     platform::BoxIcon::None, platform::BoxButtons::YesNo});
     if (answer != platform::BoxAnswer::Yes) {
-        form.unloadForms({"Form18"});
+        form.closeWindows({"printPreviewWindow"});
         return;
     }
     const TwipsRect place = printedPlace(layout.place);

@@ -1,6 +1,6 @@
 #pragma once
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace tools {
@@ -8,6 +8,6 @@ namespace tools {
 // File > Print (Ctrl+P) and the right-click Print: the current picture in
 // the print preview, a question, then the print dialog and one page. A
 // cancelled dialog prints nothing; no printer, or a failed page, is said.
-void printCurrentPicture(shell::Form1& form);
+void printCurrentPicture(shell::MainWindow& form);
 
 } // namespace tools

@@ -7,7 +7,7 @@
 
 namespace tools {
 
-void wireTools(shell::Form1& form)
+void wireTools(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::KeyboardShortcuts, [&form](shell::Origin) { showKeyboardShortcuts(form); });
     form.setCommand(shell::Action::About, [&form](shell::Origin) { showAbout(form); });

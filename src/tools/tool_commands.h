@@ -1,12 +1,12 @@
 #pragma once
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace tools {
 
 // Wallpaper, Print, Keyboard shortcuts and About: the commands of the
 // desktop tools and the help windows.
-void wireTools(shell::Form1& form);
+void wireTools(shell::MainWindow& form);
 
 } // namespace tools

@@ -10,12 +10,12 @@
 
 namespace tools {
 
-void setWallpaper(shell::Form1& form)
+void setWallpaper(shell::MainWindow& form)
 {
     shell::Services& s = form.services();
-    if (form.File1->currentName().isEmpty())
+    if (form.listing->currentName().isEmpty())
         return;
-    const QString source = core::joinPath(form.File1->folder(), form.File1->currentName());
+    const QString source = core::joinPath(form.listing->folder(), form.listing->currentName());
     const QString target = s.folder.entry(core::ProgramFile::Wallpaper);
     switch (writeWallpaperFile(s.fs, source, target)) {
     case WallpaperFileResult::PictureUnreadable: warn(s.boxes, kPictureUnreadable); return;

@@ -16,36 +16,36 @@
 
 namespace viewer {
 
-Form6::Form6(shell::Form1& form)
-    : ViewerWindow(form, "Form6", QStringLiteral("Full screen mode"), QSize(15165, 11070))
+FullScreenViewer::FullScreenViewer(shell::MainWindow& form)
+    : ViewerWindow(form, "fullScreenViewer", QStringLiteral("Full screen mode"), QSize(15165, 11070))
 {
-    Gif89a1 = new QLabel(Picture1);
-    Gif89a1->setObjectName(QStringLiteral("Gif89a1"));
-    Gif89a1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Gif89a1->hide();
+    animation = new QLabel(pictureBox);
+    animation->setObjectName(QStringLiteral("animation"));
+    animation->setAttribute(Qt::WA_TransparentForMouseEvents);
+    animation->hide();
     movie_ = new QMovie(this);
     movie_->setCacheMode(QMovie::CacheNone);
-    Gif89a1->setMovie(movie_);
-    Label1->raise();
+    animation->setMovie(movie_);
+    messageLine->raise();
 
-    menu_souris_plein_ecran = new QMenu(QStringLiteral("Souris"), this);
-    menu_souris_plein_ecran->setObjectName(QStringLiteral("menu_souris_plein_ecran"));
-    QAction* properties = menu_souris_plein_ecran->addAction(QStringLiteral("Propriétés détaillées"));
-    properties->setObjectName(QStringLiteral("menu_souris_proprietes"));
+    pictureMenu = new QMenu(QStringLiteral("Souris"), this);
+    pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
+    QAction* properties = pictureMenu->addAction(QStringLiteral("Propriétés détaillées"));
+    properties->setObjectName(QStringLiteral("detailedPropertiesItem"));
     connect(properties, &QAction::triggered, this, [this] { preview::openPictureProperties(form_); });
 
     releaseMedia();
 }
 
-Form6::~Form6() = default;
+FullScreenViewer::~FullScreenViewer() = default;
 
-void Form6::showCurrentFile()
+void FullScreenViewer::showCurrentFile()
 {
-    Picture1->clear();
+    pictureBox->clear();
     hideLine();
-    const QString name = form_.File1->currentName();
+    const QString name = form_.listing->currentName();
     setWindowTitle(fullScreenCaption(name));
-    const QString path = core::joinPath(form_.File1->folder(), name);
+    const QString path = core::joinPath(form_.listing->folder(), name);
     switch (shownAs(name, /*animateGif=*/true)) {
     case ShownAs::Animation:
         showAnimation(path, name);
@@ -57,16 +57,16 @@ void Form6::showCurrentFile()
         paintSlide(last_, name);
         break;
     case ShownAs::NotAPicture:
-        Picture1->clear();
+        pictureBox->clear();
         hideAnimation();
         showLine(notAnImageText(name));
         break;
     }
 }
 
-void Form6::showAnimation(const QString& path, const QString& name)
+void FullScreenViewer::showAnimation(const QString& path, const QString& name)
 {
-    if (movie_->fileName() == path && Gif89a1->isVisible())
+    if (movie_->fileName() == path && animation->isVisible())
         return; // already playing
     hideAnimation();
     // The picture facility checks the whole file first: a broken GIF gets
@@ -78,29 +78,29 @@ void Form6::showAnimation(const QString& path, const QString& name)
     }
     movie_->setFileName(path);
     const QSize natural = picture->naturalSize();
-    Gif89a1->setGeometry(QRect(Picture1->drawingOrigin() + animationPosition(natural), natural));
-    Gif89a1->show();
+    animation->setGeometry(QRect(pictureBox->drawingOrigin() + animationPosition(natural), natural));
+    animation->show();
     movie_->start();
     setFocus(Qt::OtherFocusReason);
 }
 
-void Form6::hideAnimation()
+void FullScreenViewer::hideAnimation()
 {
     movie_->stop();
     movie_->setFileName(QString());
-    Gif89a1->hide();
+    animation->hide();
 }
 
-void Form6::keyPressEvent(QKeyEvent* event)
+void FullScreenViewer::keyPressEvent(QKeyEvent* event)
 {
     hideLine();
-    Picture1->clear();
-    const int count = form_.File1->count();
-    const int current = form_.File1->currentIndex();
+    pictureBox->clear();
+    const int count = form_.listing->count();
+    const int current = form_.listing->currentIndex();
     if (event->key() == Qt::Key_Down)
-        form_.File1->setCurrentIndex(nextEntry(current, count));
+        form_.listing->setCurrentIndex(nextEntry(current, count));
     else if (event->key() == Qt::Key_Up)
-        form_.File1->setCurrentIndex(previousEntry(current, count));
+        form_.listing->setCurrentIndex(previousEntry(current, count));
     event->accept();
     if (!event->isAutoRepeat()) {
         showCurrentFile();
@@ -110,7 +110,7 @@ void Form6::keyPressEvent(QKeyEvent* event)
     // repeats that arrived meanwhile are all stepped through before the
     // queued showing runs, so only the file where they stop is decoded and
     // the viewer never lags behind the key.
-    setWindowTitle(fullScreenCaption(form_.File1->currentName()));
+    setWindowTitle(fullScreenCaption(form_.listing->currentName()));
     if (!showQueued_) {
         showQueued_ = true;
         QMetaObject::invokeMethod(this, [this] {
@@ -120,7 +120,7 @@ void Form6::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void Form6::changeEvent(QEvent* event)
+void FullScreenViewer::changeEvent(QEvent* event)
 {
     // Coming back to the front (from the Detailed Properties window, for
     // one) shows the current file again.
@@ -129,23 +129,23 @@ void Form6::changeEvent(QEvent* event)
     ViewerWindow::changeEvent(event);
 }
 
-void Form6::showEvent(QShowEvent* event)
+void FullScreenViewer::showEvent(QShowEvent* event)
 {
     ViewerWindow::showEvent(event);
     showCurrentFile();
 }
 
-void Form6::rightButtonPressed(const QPoint& globalPos)
+void FullScreenViewer::rightButtonPressed(const QPoint& globalPos)
 {
-    if (!Label1->isVisible())
-        menu_souris_plein_ecran->popup(globalPos);
+    if (!messageLine->isVisible())
+        pictureMenu->popup(globalPos);
 }
 
-void Form6::closeEvent(QCloseEvent* event)
+void FullScreenViewer::closeEvent(QCloseEvent* event)
 {
     hide();
     hideAnimation();
-    Picture1->clear();
+    pictureBox->clear();
     returnToMainWindow();
     event->accept();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Form6, the full-screen viewer: the current file of the folder in a large
+// The full-screen viewer: the current file of the folder in a large
 // fixed window in place of the main window; the arrow keys step through
 // every entry of the folder, round at both ends.
 #include "viewer/slide_decoder.h"
@@ -10,16 +10,16 @@ class QMovie;
 
 namespace viewer {
 
-class Form6 : public ViewerWindow {
+class FullScreenViewer : public ViewerWindow {
     Q_OBJECT
 public:
-    explicit Form6(shell::Form1& form);
-    ~Form6() override;
+    explicit FullScreenViewer(shell::MainWindow& form);
+    ~FullScreenViewer() override;
 
-    QLabel* Gif89a1 = nullptr; // the animation of a GIF, at its natural size
-    QMenu* menu_souris_plein_ecran = nullptr;
+    QLabel* animation = nullptr; // the animation of a GIF, at its natural size
+    QMenu* pictureMenu = nullptr;
 
-    // Shows File1's current entry: a picture fitted into the area, a GIF
+    // Shows the listing's current entry: a picture fitted into the area, a GIF
     // animated, anything else named by the line.
     void showCurrentFile();
 

@@ -1,5 +1,5 @@
 #pragma once
-// Form7, the slide show: the folder's entries one after another at a fixed
+// The slide show: the folder's entries one after another at a fixed
 // interval, in a fixed direction, looping until the window is closed or
 // double-clicked. The next picture is decoded on a worker while the current
 // one is on screen; painting stays here, one slide per tick.
@@ -10,14 +10,14 @@ class QTimer;
 
 namespace viewer {
 
-class Form7 : public ViewerWindow {
+class SlideShowWindow : public ViewerWindow {
     Q_OBJECT
 public:
-    explicit Form7(shell::Form1& form);
-    ~Form7() override;
+    explicit SlideShowWindow(shell::MainWindow& form);
+    ~SlideShowWindow() override;
 
-    QTimer* Timer1 = nullptr;
-    // The index in File1 of the entry the show was launched on.
+    QTimer* slideTimer = nullptr;
+    // The index in the listing of the entry the show was launched on.
     int startIndex() const { return start_; }
 
     // One slide: the next entry in the show's direction.

@@ -14,9 +14,9 @@ namespace viewer {
 
 namespace {
 // Only one of each window: a launch while it exists brings it forward.
-bool raiseIfOpen(shell::Form1& form, const char* formName)
+bool raiseIfOpen(shell::MainWindow& form, const char* windowName)
 {
-    QWidget* window = form.form(QString::fromUtf8(formName));
+    QWidget* window = form.findWindow(QString::fromUtf8(windowName));
     if (!window)
         return false;
     shell::showInFront(window);
@@ -24,51 +24,51 @@ bool raiseIfOpen(shell::Form1& form, const char* formName)
 }
 
 template <class Window>
-void replaceMainWindow(shell::Form1& form, const char* formName)
+void replaceMainWindow(shell::MainWindow& form, const char* windowName)
 {
     form.hide();
     auto* window = new Window(form);
-    form.adopt(QString::fromUtf8(formName), window);
+    form.adoptWindow(QString::fromUtf8(windowName), window);
     shell::showInFront(window);
 }
 } // namespace
 
-void launchFullScreen(shell::Form1& form)
+void launchFullScreen(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
     // The player is enabled exactly while a video is loaded.
-    if (form.MediaPlayer1->isEnabled()) {
+    if (form.videoSurface->isEnabled()) {
         form.services().media.setDisplaySize(platform::MediaPlayer::FullScreen);
         return;
     }
-    if (raiseIfOpen(form, "Form6"))
+    if (raiseIfOpen(form, "fullScreenViewer"))
         return;
     // Rows change one by one without stopping media or redrawing the preview.
-    form.selectbol = false;
-    form.List1->clearSelection();
+    form.previewFollowsSelection = false;
+    form.fileList->clearSelection();
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
-    form.Picture1->clear();
-    form.Label1->clear();
-    form.selectbol = true;
-    replaceMainWindow<Form6>(form, "Form6");
+    form.previewBox->clear();
+    form.previewCaption->clear();
+    form.previewFollowsSelection = true;
+    replaceMainWindow<FullScreenViewer>(form, "fullScreenViewer");
 }
 
-void launchSlideShow(shell::Form1& form)
+void launchSlideShow(shell::MainWindow& form)
 {
     form.closeDetailedProperties();
-    if (raiseIfOpen(form, "Form7"))
+    if (raiseIfOpen(form, "slideShowWindow"))
         return;
-    replaceMainWindow<Form7>(form, "Form7");
+    replaceMainWindow<SlideShowWindow>(form, "slideShowWindow");
 }
 
-void wireLaunchers(shell::Form1& form)
+void wireLaunchers(shell::MainWindow& form)
 {
     form.setCommand(shell::Action::FullScreen, [&form](shell::Origin) { launchFullScreen(form); });
     form.setCommand(shell::Action::SlideShow, [&form](shell::Origin) { launchSlideShow(form); });
-    QObject::connect(form.List1, &QListWidget::itemDoubleClicked, &form, [&form] { launchFullScreen(form); });
-    QObject::connect(form.List1, &browser::FileListBox::enterPressed, &form, [&form] { launchFullScreen(form); });
-    QObject::connect(form.Picture1, &platform::PictureBox::doubleClicked, &form, [&form] { launchFullScreen(form); });
+    QObject::connect(form.fileList, &QListWidget::itemDoubleClicked, &form, [&form] { launchFullScreen(form); });
+    QObject::connect(form.fileList, &browser::FileListBox::enterPressed, &form, [&form] { launchFullScreen(form); });
+    QObject::connect(form.previewBox, &platform::PictureBox::doubleClicked, &form, [&form] { launchFullScreen(form); });
 }
 
 } // namespace viewer

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace viewer {
@@ -10,9 +10,9 @@ namespace viewer {
 // the list or in the thumbnail grid: a video that is loaded goes to the
 // player's full-screen display; otherwise the main window gives way to the
 // full-screen viewer on the current file.
-void launchFullScreen(shell::Form1& form);
+void launchFullScreen(shell::MainWindow& form);
 // Tools > Slide show: the main window gives way to the slide show.
-void launchSlideShow(shell::Form1& form);
-void wireLaunchers(shell::Form1& form);
+void launchSlideShow(shell::MainWindow& form);
+void wireLaunchers(shell::MainWindow& form);
 
 } // namespace viewer

@@ -32,12 +32,12 @@ QRect inPixels(const QRect& twips)
 }
 } // namespace
 
-ViewerWindow::ViewerWindow(shell::Form1& form, const char* formName, const QString& caption, QSize windowTwips)
+ViewerWindow::ViewerWindow(shell::MainWindow& form, const char* windowName, const QString& caption, QSize windowTwips)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
       form_(form)
 {
-    setObjectName(QString::fromUtf8(formName));
+    setObjectName(QString::fromUtf8(windowName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     setWindowIcon(form.windowIcon());
@@ -49,49 +49,49 @@ ViewerWindow::ViewerWindow(shell::Form1& form, const char* formName, const QStri
     // The window takes every key itself.
     setFocusPolicy(Qt::StrongFocus);
 
-    Picture1 = new platform::PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Picture"));
-    Picture1->setGeometry(inPixels(kPictureBox));
-    Picture1->setFocusPolicy(Qt::NoFocus);
-    Picture1->installEventFilter(this);
+    pictureBox = new platform::PictureBox(this);
+    pictureBox->setObjectName(QStringLiteral("pictureBox"));
+    pictureBox->setAccessibleName(QStringLiteral("Picture"));
+    pictureBox->setGeometry(inPixels(kPictureBox));
+    pictureBox->setFocusPolicy(Qt::NoFocus);
+    pictureBox->installEventFilter(this);
 
-    Label1 = new QLabel(Picture1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(inPixels(kLine));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(shell::fontFor(shell::FontRole::ViewerLine));
-    QPalette linePal = Label1->palette();
+    messageLine = new QLabel(pictureBox);
+    messageLine->setObjectName(QStringLiteral("messageLine"));
+    messageLine->setGeometry(inPixels(kLine));
+    messageLine->setAlignment(Qt::AlignCenter);
+    messageLine->setFont(shell::fontFor(shell::FontRole::ViewerLine));
+    QPalette linePal = messageLine->palette();
     linePal.setColor(QPalette::WindowText, kLineColour);
-    Label1->setPalette(linePal);
-    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Label1->hide();
+    messageLine->setPalette(linePal);
+    messageLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    messageLine->hide();
 
     shell::centreOnScreen(this);
 }
 
 qreal ViewerWindow::renderScale() const
 {
-    return Picture1->renderScale();
+    return pictureBox->renderScale();
 }
 
 void ViewerWindow::paintSlide(const DecodedSlide& slide, const QString& name)
 {
     if (slide.image)
-        Picture1->paintPicture(*slide.image, slide.target);
+        pictureBox->paintPicture(*slide.image, slide.target);
     else
         showLine(undecodableText(name));
 }
 
 void ViewerWindow::showLine(const QString& text)
 {
-    Label1->setText(text);
-    Label1->show();
+    messageLine->setText(text);
+    messageLine->show();
 }
 
 void ViewerWindow::hideLine()
 {
-    Label1->hide();
+    messageLine->hide();
 }
 
 void ViewerWindow::releaseMedia()
@@ -108,17 +108,17 @@ void ViewerWindow::returnToMainWindow(int deselectRow)
         return;
     shell::showInFront(&form_);
     form_.closeDetailedProperties();
-    const int index = form_.File1->currentIndex();
-    if (index >= 0 && index < form_.List1->count()) {
+    const int index = form_.listing->currentIndex();
+    if (index >= 0 && index < form_.fileList->count()) {
         // Two changes, each running the selection processing.
-        form_.List1->setCurrentRow(index, QItemSelectionModel::NoUpdate);
-        form_.List1->item(index)->setSelected(true);
+        form_.fileList->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+        form_.fileList->item(index)->setSelected(true);
     }
-    if (deselectRow >= 0 && deselectRow < form_.List1->count())
-        form_.List1->item(deselectRow)->setSelected(false);
+    if (deselectRow >= 0 && deselectRow < form_.fileList->count())
+        form_.fileList->item(deselectRow)->setSelected(false);
     form_.apply(shell::events::ListViewReturned{});
-    thumbnails::AfficheListe(form_);
-    form_.List1->setFocus(Qt::OtherFocusReason);
+    thumbnails::showSortedList(form_);
+    form_.fileList->setFocus(Qt::OtherFocusReason);
 }
 
 void ViewerWindow::changeEvent(QEvent* event)
@@ -135,11 +135,11 @@ void ViewerWindow::changeEvent(QEvent* event)
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Picture1 && event->type() == QEvent::MouseButtonPress) {
+    if (watched == pictureBox && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton)
             rightButtonPressed(mouse->globalPosition().toPoint());
-    } else if (watched == Picture1 && event->type() == QEvent::MouseButtonDblClick
+    } else if (watched == pictureBox && event->type() == QEvent::MouseButtonDblClick
                && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // A double-click anywhere on the picture ends the window.
         close();

@@ -1,9 +1,9 @@
 #pragma once
-// What the full-screen viewer (Form6) and the slide show (Form7) have in
-// common: a fixed black window, centred, that stands in for the main window
-// while it is shown; its picture box Picture1 with a drawing area of
-// 991 x 719 pixels; the line Label1 that names a file it cannot show; and
-// the way back to the main window when it closes.
+// What the full-screen viewer and the slide show have in common: a fixed
+// black window, centred, that stands in for the main window while it is
+// shown; its picture box with a drawing area of 991 x 719 pixels; the
+// message line that names a file it cannot show; and the way back to the
+// main window when it closes.
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +12,7 @@ namespace platform {
 class PictureBox;
 }
 namespace shell {
-class Form1;
+class MainWindow;
 }
 
 namespace viewer {
@@ -22,12 +22,12 @@ struct DecodedSlide;
 class ViewerWindow : public QWidget {
     Q_OBJECT
 public:
-    platform::PictureBox* Picture1 = nullptr;
-    QLabel* Label1 = nullptr;
+    platform::PictureBox* pictureBox = nullptr;
+    QLabel* messageLine = nullptr;
 
 protected:
     // windowTwips: the window's size in twips.
-    ViewerWindow(shell::Form1& form, const char* formName, const QString& caption, QSize windowTwips);
+    ViewerWindow(shell::MainWindow& form, const char* windowName, const QString& caption, QSize windowTwips);
 
     // Paints a decoded picture, or names the file when it could not be
     // decoded. The caller clears the box first.
@@ -35,8 +35,8 @@ protected:
     void showLine(const QString& text);
     void hideLine();
     // Brings the main window back in the sorted-list view with the current
-    // entry of File1 as its current and selected row; selecting it runs the
-    // selection processing, which previews it or starts its clip. The slide
+    // entry of the listing as its current and selected row; selecting it runs
+    // the selection processing, which previews it or starts its clip. The slide
     // show then deselects the row it started from (deselectRow).
     void returnToMainWindow(int deselectRow = -1);
     void releaseMedia();
@@ -49,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    shell::Form1& form_;
+    shell::MainWindow& form_;
 };
 
 } // namespace viewer

@@ -42,7 +42,7 @@ private slots:
 private:
     void start(const QString& folder);
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_;
 };
 
@@ -74,15 +74,15 @@ void TestBrowsing::listBuild_data()
     QTest::newRow("empty folder") << QStringList{} << "" << 0 << QStringList{};
     QTest::newRow("none matching") << QStringList{"notes.txt", "x.png"} << "" << 0 << QStringList{};
     QTest::newRow("one picture") << QStringList{"a.bmp"} << " 1 object in folder " << 1
-                                 << QStringList{"menu_selectionner_tout", "menu_plein_ecran", "Command10",
-                                                "Command11", "menu_diapositives"};
+                                 << QStringList{"selectAllItem", "fullScreenItem", "fullScreenButton",
+                                                "viewButton", "thumbnailsItem"};
     QTest::newRow("only sounds") << QStringList{"a.wav", "b.mp3"} << " 2 objects in folder " << 0
-                                 << QStringList{"menu_selectionner_tout"};
+                                 << QStringList{"selectAllItem"};
     QTest::newRow("two pictures and a clip") << QStringList{"a.bmp", "b.jpg", "c.avi"} << " 3 objects in folder "
                                              << 2
-                                             << QStringList{"menu_selectionner_tout", "menu_plein_ecran",
-                                                            "Command10", "Command11", "menu_diapositives",
-                                                            "menu_utilitaires", "menu_diaporama"};
+                                             << QStringList{"selectAllItem", "fullScreenItem",
+                                                            "fullScreenButton", "viewButton", "thumbnailsItem",
+                                                            "toolsMenu", "slideShowItem"};
 }
 
 void TestBrowsing::listBuild()
@@ -98,25 +98,26 @@ void TestBrowsing::listBuild()
             testing::TestEnv::put(dir_ + "/" + f, "not decoded");
     }
     start(dir_);
-    QCOMPARE(form_->Label7->text(), countLine);
-    QCOMPARE(form_->nombreimages, pictures);
+    QCOMPARE(form_->countLine->text(), countLine);
+    QCOMPARE(form_->pictureCount, pictures);
     const int rows = int(files.filter(QRegularExpression("\\.(bmp|jpg|wav|mp3|avi)$")).size());
-    QCOMPARE(form_->List1->count(), rows);
-    QCOMPARE(form_->List1->selectedCount(), 0);
-    QCOMPARE(form_->File1->currentIndex(), rows > 0 ? 0 : -1);
+    QCOMPARE(form_->fileList->count(), rows);
+    QCOMPARE(form_->fileList->selectedCount(), 0);
+    QCOMPARE(form_->listing->currentIndex(), rows > 0 ? 0 : -1);
 
     QStringList on;
-    for (Cmd id : {Cmd::menu_selectionner_tout, Cmd::menu_souris_selectionner_tout, Cmd::menu_plein_ecran,
-                   Cmd::Command10, Cmd::Command11, Cmd::menu_diapositives, Cmd::menu_liste, Cmd::menu_utilitaires,
-                   Cmd::menu_diaporama, Cmd::menu_imprimer, Cmd::menu_edition, Cmd::Command2, Cmd::Command5}) {
+    for (CommandId id : {CommandId::SelectAllItem, CommandId::FileListSelectAllItem, CommandId::FullScreenItem,
+                         CommandId::FullScreenButton, CommandId::ViewButton, CommandId::ThumbnailsItem,
+                         CommandId::SortedListItem, CommandId::ToolsMenu, CommandId::SlideShowItem,
+                         CommandId::PrintItem, CommandId::EditMenu, CommandId::CutButton, CommandId::DeleteButton}) {
         const bool isOn = form_->action(id) ? form_->action(id)->isEnabled() : form_->button(id)->isEnabled();
         if (isOn)
-            on << QString::fromUtf8(cmdName(id));
+            on << QString::fromUtf8(commandName(id));
     }
     QCOMPARE(on, enabled);
-    QVERIFY(form_->action(Cmd::menu_rafraichir)->isEnabled());
-    QVERIFY(form_->action(Cmd::menu_options)->isEnabled());
-    QVERIFY(form_->action(Cmd::menu_aide)->isEnabled());
+    QVERIFY(form_->action(CommandId::RefreshItem)->isEnabled());
+    QVERIFY(form_->action(CommandId::OptionsMenu)->isEnabled());
+    QVERIFY(form_->action(CommandId::HelpMenu)->isEnabled());
 }
 
 void TestBrowsing::firstPicturePreview_data()
@@ -150,8 +151,8 @@ void TestBrowsing::firstPicturePreview()
     QVERIFY(testing::writePicture(dir_ + "/z.bmp", QSize(20, 20), Qt::blue));
     start(dir_);
 
-    QCOMPARE(form_->Label1->text(), caption);
-    const QImage box = form_->Picture1->content();
+    QCOMPARE(form_->previewCaption->text(), caption);
+    const QImage box = form_->previewBox->content();
     QCOMPARE(box.size(), QSize(351, 311));
     auto isRed = [&](int x, int y) {
         const QColor c = box.pixelColor(x, y);
@@ -175,7 +176,7 @@ void TestBrowsing::firstPicturePreview()
         QVERIFY(isBlack(painted.center().x(), painted.bottom() + 1));
     if (painted.right() < 350)
         QVERIFY(isBlack(painted.right() + 1, painted.center().y()));
-    QCOMPARE(form_->Picture1->toolTip(), first);
+    QCOMPARE(form_->previewBox->toolTip(), first);
 }
 
 void TestBrowsing::refreshKeepsEntriesAndSurvivesVanishedFiles()
@@ -183,21 +184,21 @@ void TestBrowsing::refreshKeepsEntriesAndSurvivesVanishedFiles()
     for (const char* n : {"a.bmp", "b.bmp", "c.bmp"})
         QVERIFY(testing::writePicture(dir_ + "/" + n, QSize(10, 10)));
     start(dir_);
-    const QString before = form_->List1->item(1)->text();
+    const QString before = form_->fileList->item(1)->text();
     QVERIFY(QFile::remove(dir_ + "/b.bmp"));
     QVERIFY(testing::writePicture(dir_ + "/d.bmp", QSize(10, 10)));
-    form_->action(Cmd::menu_rafraichir)->trigger();
+    form_->action(CommandId::RefreshItem)->trigger();
     // The entries are not read again: the new file is not listed, the gone
     // one keeps its row with its details blank.
-    QCOMPARE(form_->List1->count(), 3);
-    QVERIFY(form_->List1->item(1)->text().startsWith(QStringLiteral("b.bmp ")));
-    QVERIFY(form_->List1->item(1)->text() != before);
-    QVERIFY(!form_->List1->item(1)->text().contains(QStringLiteral("Ko")));
-    QVERIFY(form_->List1->item(2)->text().contains(QStringLiteral("0Ko")));
+    QCOMPARE(form_->fileList->count(), 3);
+    QVERIFY(form_->fileList->item(1)->text().startsWith(QStringLiteral("b.bmp ")));
+    QVERIFY(form_->fileList->item(1)->text() != before);
+    QVERIFY(!form_->fileList->item(1)->text().contains(QStringLiteral("Ko")));
+    QVERIFY(form_->fileList->item(2)->text().contains(QStringLiteral("0Ko")));
     // Opening the folder again reads it.
     browser::folderClick(*form_, env_->home);
     browser::folderClick(*form_, dir_);
-    QCOMPARE(form_->File1->entries(), (QStringList{"a.bmp", "c.bmp", "d.bmp"}));
+    QCOMPARE(form_->listing->entries(), (QStringList{"a.bmp", "c.bmp", "d.bmp"}));
 }
 
 void TestBrowsing::folderClicks()
@@ -205,35 +206,35 @@ void TestBrowsing::folderClicks()
     QDir().mkpath(dir_ + "/2026/June");
     start(env_->home);
     auto folderCommandsOn = [&] {
-        return form_->action(Cmd::menu_renommer_dossier)->isEnabled()
-            && form_->action(Cmd::menu_supprimer_dossier)->isEnabled()
-            && form_->action(Cmd::menu_souris_renommer_dossier)->isEnabled()
-            && form_->action(Cmd::menu_souris_supprimer_dossier)->isEnabled();
+        return form_->action(CommandId::RenameFolderItem)->isEnabled()
+            && form_->action(CommandId::DeleteFolderItem)->isEnabled()
+            && form_->action(CommandId::FolderTreeRenameFolderItem)->isEnabled()
+            && form_->action(CommandId::FolderTreeDeleteFolderItem)->isEnabled();
     };
     QVERIFY(!folderCommandsOn());
 
     // One click opens a sub-folder.
-    QTreeWidgetItem* pictures = form_->Dir1->topLevelItem(0)->child(0);
+    QTreeWidgetItem* pictures = form_->folderTree->topLevelItem(0)->child(0);
     QCOMPARE(browser::FolderTree::pathOf(pictures), dir_);
-    emit form_->Dir1->itemClicked(pictures, 0);
-    QCOMPARE(form_->Dir1->folder(), dir_);
-    QCOMPARE(form_->File1->folder(), dir_);
+    emit form_->folderTree->itemClicked(pictures, 0);
+    QCOMPARE(form_->folderTree->folder(), dir_);
+    QCOMPARE(form_->listing->folder(), dir_);
     QVERIFY(folderCommandsOn());
     QCOMPARE(env_->media.held(), env_->entry(core::ProgramFile::PlaceholderSound)); // media released first
 
     browser::folderClick(*form_, dir_ + "/2026/June");
-    QCOMPARE(form_->Dir1->topLevelItem(0)->text(0), env_->home); // ancestors up to the place's root
+    QCOMPARE(form_->folderTree->topLevelItem(0)->text(0), env_->home); // ancestors up to the place's root
     QVERIFY(folderCommandsOn());
 
     // A folder deleted meanwhile leaves everything where it was.
     QDir(dir_ + "/2026").removeRecursively();
     browser::folderClick(*form_, dir_ + "/2026");
-    QCOMPARE(form_->Dir1->folder(), dir_ + "/2026/June");
+    QCOMPARE(form_->folderTree->folder(), dir_ + "/2026/June");
     QVERIFY(env_->boxes.asked().isEmpty());
 
     // The root entry: the home place's root, which cannot be renamed.
-    emit form_->Dir1->itemClicked(form_->Dir1->topLevelItem(0), 0);
-    QCOMPARE(form_->Dir1->folder(), env_->home);
+    emit form_->folderTree->itemClicked(form_->folderTree->topLevelItem(0), 0);
+    QCOMPARE(form_->folderTree->folder(), env_->home);
     QVERIFY(!folderCommandsOn());
 }
 
@@ -244,28 +245,28 @@ void TestBrowsing::fileListMenu()
     start(dir_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    const QPoint onRow = form_->List1->visualItemRect(form_->List1->item(1)).center();
+    const QPoint onRow = form_->fileList->visualItemRect(form_->fileList->item(1)).center();
 
     // Rows but none selected: the right button opens nothing.
-    QTest::mouseClick(form_->List1->viewport(), Qt::RightButton, {}, onRow);
-    QVERIFY(!form_->menu_souris->isVisible());
+    QTest::mouseClick(form_->fileList->viewport(), Qt::RightButton, {}, onRow);
+    QVERIFY(!form_->fileListMenu->isVisible());
 
-    form_->List1->item(0)->setSelected(true);
-    QTest::mouseClick(form_->List1->viewport(), Qt::RightButton, {}, onRow);
-    QVERIFY(form_->menu_souris->isVisible());
-    QCOMPARE(form_->menu_souris->defaultAction(), form_->action(Cmd::menu_souris_proprietes_detaillees));
+    form_->fileList->item(0)->setSelected(true);
+    QTest::mouseClick(form_->fileList->viewport(), Qt::RightButton, {}, onRow);
+    QVERIFY(form_->fileListMenu->isVisible());
+    QCOMPARE(form_->fileListMenu->defaultAction(), form_->action(CommandId::FileListDetailedPropertiesItem));
     // The right button changes neither the selection nor the current row.
-    QCOMPARE(form_->List1->selectedCount(), 1);
-    QVERIFY(form_->List1->item(0)->isSelected());
-    form_->menu_souris->hide();
+    QCOMPARE(form_->fileList->selectedCount(), 1);
+    QVERIFY(form_->fileList->item(0)->isSelected());
+    form_->fileListMenu->hide();
 
     // An empty folder after a copy by menu: the menu opens on Paste.
     form_->apply(events::ClipboardFilled{Origin::Menu});
     browser::folderClick(*form_, env_->home);
-    QCOMPARE(form_->List1->count(), 0);
-    QTest::mouseClick(form_->List1->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    QVERIFY(form_->menu_souris->isVisible());
-    QCOMPARE(form_->menu_souris->defaultAction(), form_->action(Cmd::menu_souris_coller));
+    QCOMPARE(form_->fileList->count(), 0);
+    QTest::mouseClick(form_->fileList->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    QVERIFY(form_->fileListMenu->isVisible());
+    QCOMPARE(form_->fileListMenu->defaultAction(), form_->action(CommandId::FileListPasteItem));
 }
 
 void TestBrowsing::folderTreeMenu()
@@ -274,13 +275,14 @@ void TestBrowsing::folderTreeMenu()
     start(dir_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTreeWidgetItem* sub = form_->Dir1->topLevelItem(0)->child(0)->child(0);
+    QTreeWidgetItem* sub = form_->folderTree->topLevelItem(0)->child(0)->child(0);
     QCOMPARE(browser::FolderTree::pathOf(sub), dir_ + "/sub");
-    QTest::mouseClick(form_->Dir1->viewport(), Qt::RightButton, {}, form_->Dir1->visualItemRect(sub).center());
-    QVERIFY(form_->menu_souris_dossier->isVisible());
-    QCOMPARE(form_->menu_souris_dossier->defaultAction(), form_->action(Cmd::menu_souris_nouveau_dossier));
-    QCOMPARE(form_->Dir1->folder(), dir_); // the right button opens nothing
-    QVERIFY(form_->action(Cmd::menu_souris_renommer_dossier)->isEnabled());
+    QTest::mouseClick(form_->folderTree->viewport(), Qt::RightButton, {},
+                      form_->folderTree->visualItemRect(sub).center());
+    QVERIFY(form_->folderTreeMenu->isVisible());
+    QCOMPARE(form_->folderTreeMenu->defaultAction(), form_->action(CommandId::FolderTreeNewFolderItem));
+    QCOMPARE(form_->folderTree->folder(), dir_); // the right button opens nothing
+    QVERIFY(form_->action(CommandId::FolderTreeRenameFolderItem)->isEnabled());
 }
 
 namespace {
@@ -307,28 +309,28 @@ void TestBrowsing::driveNotReady()
     QDir().mkpath(stick);
     PlacesWithEmptyDrive places(env_->home, stick);
     testing::TestEnv::put(env_->entry(core::ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
-    Form1 form(shell::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder,
+    MainWindow form(shell::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder,
                                {env_->desktopTools, env_->links, env_->printers, env_->tray}});
     runStartup(form);
-    QCOMPARE(form.Dir1->folder(), dir_);
-    const int index = form.Drive1->findData(stick);
+    QCOMPARE(form.folderTree->folder(), dir_);
+    const int index = form.driveList->findData(stick);
     QVERIFY(index >= 0);
-    form.Drive1->setCurrentIndex(index);
-    emit form.Drive1->activated(index);
+    form.driveList->setCurrentIndex(index);
+    emit form.driveList->activated(index);
     // The drive list shows the chosen drive; the tree and the list stay.
-    QCOMPARE(form.Drive1->drive().root, stick);
-    QCOMPARE(form.Dir1->folder(), dir_);
-    QCOMPARE(form.File1->folder(), dir_);
-    QCOMPARE(form.List1->count(), 1);
+    QCOMPARE(form.driveList->drive().root, stick);
+    QCOMPARE(form.folderTree->folder(), dir_);
+    QCOMPARE(form.listing->folder(), dir_);
+    QCOMPARE(form.fileList->count(), 1);
     QVERIFY(env_->boxes.asked().isEmpty());
     // The folder shown is still no root: its commands stay on.
-    QVERIFY(form.action(Cmd::menu_renommer_dossier)->isEnabled());
+    QVERIFY(form.action(CommandId::RenameFolderItem)->isEnabled());
     // Back to the home drive: its current folder opens, a root.
-    const int home = form.Drive1->findData(env_->home);
-    form.Drive1->setCurrentIndex(home);
-    emit form.Drive1->activated(home);
-    QCOMPARE(form.Dir1->folder(), env_->home);
-    QVERIFY(!form.action(Cmd::menu_renommer_dossier)->isEnabled());
+    const int home = form.driveList->findData(env_->home);
+    form.driveList->setCurrentIndex(home);
+    emit form.driveList->activated(home);
+    QCOMPARE(form.folderTree->folder(), env_->home);
+    QVERIFY(!form.action(CommandId::RenameFolderItem)->isEnabled());
 }
 
 void TestBrowsing::oddFileNames()
@@ -367,9 +369,9 @@ void TestBrowsing::oddFileNames()
         std::fclose(raw);
     }
     start(dir_);
-    QCOMPARE(form_->List1->count(), int(names.size()));
-    for (int row = 0; row < form_->List1->count(); ++row) {
-        const QString text = form_->List1->item(row)->text();
+    QCOMPARE(form_->fileList->count(), int(names.size()));
+    for (int row = 0; row < form_->fileList->count(); ++row) {
+        const QString text = form_->fileList->item(row)->text();
         // Every row stays one line of printable text.
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f]"))), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("BMP")));
@@ -378,21 +380,21 @@ void TestBrowsing::oddFileNames()
     // other one leaves the preview empty.
     QStringList previewed;
     int emptyPreviews = 0;
-    for (int row = 0; row < form_->List1->count(); ++row) {
-        form_->List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        const QString caption = form_->Label1->text();
+    for (int row = 0; row < form_->fileList->count(); ++row) {
+        form_->fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        const QString caption = form_->previewCaption->text();
         if (caption.isEmpty()) {
             ++emptyPreviews;
             continue;
         }
         QCOMPARE(caption, QStringLiteral("Size in pixels :     8x6"));
-        previewed << form_->File1->currentName();
+        previewed << form_->listing->currentName();
     }
     previewed.sort();
     expectedPreviews.sort();
     QCOMPARE(previewed, expectedPreviews);
     QCOMPARE(emptyPreviews, 1);
-    QCOMPARE(form_->List1->item(0)->text().left(6), QStringLiteral("  spac"));
+    QCOMPARE(form_->fileList->item(0)->text().left(6), QStringLiteral("  spac"));
     for (const QByteArray& n : names) // bytes Qt cannot carry: removed by their raw name
         std::remove((QFile::encodeName(dir_) + "/" + n).constData());
 }

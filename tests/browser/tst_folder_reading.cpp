@@ -87,7 +87,7 @@ void TestFolderReading::patternsAndOrder()
     QFETCH(QString, pattern);
     QFETCH(bool, hidden);
     QFETCH(QStringList, entries);
-    browser::FileList list(fs_);
+    browser::Listing list(fs_);
     list.setPattern(pattern);
     list.setShowHiddenFiles(hidden);
     QVERIFY(list.setFolder(temp_->path()));

@@ -133,8 +133,8 @@ void TestSettings::slideShow()
     QFETCH(bool, forward);
     QFETCH(float, interval);
     const SlideShowSettings s = slideShowFromValue(value);
-    QCOMPARE(s.sensavant, forward);
-    QCOMPARE(s.intervalle, interval);
+    QCOMPARE(s.forward, forward);
+    QCOMPARE(s.intervalMs, interval);
 }
 
 void TestSettings::advanced_data()
@@ -168,8 +168,8 @@ void TestSettings::advanced()
     applyAdvancedValue(value, size, s);
     QCOMPARE(s.showSystemFiles, system);
     QCOMPARE(s.showHiddenFiles, hidden);
-    QCOMPARE(s.demandeconfirmation, confirm);
-    QCOMPARE(s.startupscreen, startup);
+    QCOMPARE(s.askBeforeDelete, confirm);
+    QCOMPARE(s.showStartupScreen, startup);
 }
 
 void TestSettings::pattern()

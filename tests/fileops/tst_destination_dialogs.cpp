@@ -40,7 +40,7 @@ private:
     QStringList filesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_, other_;
 };
 
@@ -54,7 +54,7 @@ void TestDestinationDialogs::init()
     for (const char* name : {"a.jpg", "b.gif", "c.jpg"})
         testing::TestEnv::put(dir_ + '/' + name, QByteArray("content of ") + name);
     form_ = env_->startIn(dir_, "*.jpg;*.gif");
-    QCOMPARE(form_->List1->count(), 3);
+    QCOMPARE(form_->fileList->count(), 3);
 }
 
 void TestDestinationDialogs::cleanup()
@@ -64,54 +64,56 @@ void TestDestinationDialogs::cleanup()
 
 void TestDestinationDialogs::select(const QList<int>& rows)
 {
-    form_->List1->clearSelection();
+    form_->fileList->clearSelection();
     for (int row : rows)
-        form_->List1->item(row)->setSelected(true);
+        form_->fileList->item(row)->setSelected(true);
 }
 
 fileops::DestinationDialog* TestDestinationDialogs::open(Kind kind)
 {
-    form_->action(kind == Kind::CopyTo ? Cmd::menu_copier_vers : Cmd::menu_deplacer_vers)->trigger();
-    auto* dialog = qobject_cast<fileops::DestinationDialog*>(form_->form(kind == Kind::CopyTo ? "Form8" : "Form9"));
+    form_->action(kind == Kind::CopyTo ? CommandId::CopyToItem : CommandId::MoveToItem)->trigger();
+    auto* dialog = qobject_cast<fileops::DestinationDialog*>(
+        form_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
     return dialog;
 }
 
 void TestDestinationDialogs::clickFolder(fileops::DestinationDialog* dialog, const QString& name)
 {
-    const QList<QTreeWidgetItem*> found = dialog->Dir1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> found = dialog->folderTree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
-    QTest::mouseClick(dialog->Dir1->viewport(), Qt::LeftButton, {},
-                      dialog->Dir1->visualItemRect(found.first()).center());
+    QTest::mouseClick(dialog->folderTree->viewport(), Qt::LeftButton, {},
+                      dialog->folderTree->visualItemRect(found.first()).center());
 }
 
 void TestDestinationDialogs::opening_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<Cmd>("button");
+    QTest::addColumn<CommandId>("button");
     QTest::addColumn<QString>("title");
-    QTest::newRow("copy to") << Kind::CopyTo << Cmd::Command6 << "Copy to";
-    QTest::newRow("move to") << Kind::MoveTo << Cmd::Command7 << "D\u00e9placer vers";
+    QTest::newRow("copy to") << Kind::CopyTo << CommandId::CopyToButton << "Copy to";
+    QTest::newRow("move to") << Kind::MoveTo << CommandId::MoveToButton << "D\u00e9placer vers";
 }
 
 void TestDestinationDialogs::opening()
 {
     QFETCH(Kind, kind);
-    QFETCH(Cmd, button);
+    QFETCH(CommandId, button);
     QFETCH(QString, title);
     select({0});
     form_->button(button)->click();
-    auto* dialog = qobject_cast<fileops::DestinationDialog*>(form_->form(kind == Kind::CopyTo ? "Form8" : "Form9"));
+    auto* dialog = qobject_cast<fileops::DestinationDialog*>(
+        form_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->windowTitle(), title);
-    QCOMPARE(dialog->Label1->text(), QString("Select destination folder"));
-    QCOMPARE(dialog->Command1->text(), QString("OK"));
-    QCOMPARE(dialog->Command2->text(), QString("STOP"));
-    QCOMPARE(dialog->Dir1->geometry(), QRect(16, 48, 201, 171));
-    QCOMPARE(dialog->Command2->geometry(), QRect(224, 192, 33, 25));
+    QCOMPARE(dialog->heading->text(), QString("Select destination folder"));
+    QCOMPARE(dialog->okButton->text(), QString("OK"));
+    QCOMPARE(dialog->stopButton->text(), QString("STOP"));
+    QCOMPARE(dialog->folderTree->geometry(), QRect(16, 48, 201, 171));
+    QCOMPARE(dialog->stopButton->geometry(), QRect(224, 192, 33, 25));
     // It shows the main window's place and folder.
-    QCOMPARE(dialog->Drive1->drive(), form_->Drive1->drive());
+    QCOMPARE(dialog->driveList->drive(), form_->driveList->drive());
     QCOMPARE(dialog->destination(), dir_);
 
     // Opening again brings the same dialog, still on the folder it shows.
@@ -128,13 +130,13 @@ void TestDestinationDialogs::copyTo()
     select({0, 2});
     auto* dialog = open(Kind::CopyTo);
     clickFolder(dialog, "Other");
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     QCOMPARE(filesIn(other_), (QStringList{"a.jpg", "c.jpg"}));
     QCOMPARE(testing::TestEnv::contentOf(other_ + "/c.jpg"), QByteArray("content of c.jpg"));
     QCOMPARE(filesIn(dir_).size(), 3);
     // The main list and its selection are as they were.
-    QCOMPARE(form_->List1->count(), 3);
-    QCOMPARE(form_->List1->selectedCount(), 2);
+    QCOMPARE(form_->fileList->count(), 3);
+    QCOMPARE(form_->fileList->selectedCount(), 2);
     QVERIFY(!dialog->isVisible());
     QVERIFY(env_->boxes.asked().isEmpty());
 }
@@ -147,12 +149,12 @@ void TestDestinationDialogs::moveTo()
     select({0, 1});
     auto* dialog = open(Kind::MoveTo);
     clickFolder(dialog, "Other");
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     QCOMPARE(filesIn(other_), (QStringList{"a.jpg", "b.gif"}));
     QCOMPARE(testing::TestEnv::contentOf(other_ + "/a.jpg"), QByteArray("content of a.jpg"));
     QCOMPARE(filesIn(dir_), (QStringList{"b.gif", "c.jpg"}));
-    QCOMPARE(form_->List1->count(), 2);
-    QCOMPARE(form_->List1->selectedCount(), 0);
+    QCOMPARE(form_->fileList->count(), 2);
+    QCOMPARE(form_->fileList->selectedCount(), 0);
     QCOMPARE(env_->boxes.asked().size(), 1);
     QVERIFY(env_->boxes.asked()[0].text.contains("b.gif"));
     QVERIFY(!env_->boxes.asked()[0].text.contains("a.jpg"));
@@ -179,12 +181,12 @@ void TestDestinationDialogs::currentFolderAsDestination()
     select({0, 1, 2});
     auto* dialog = open(kind);
     if (throughLink)
-        QVERIFY(dialog->Dir1->setFolder(env_->home + "/Link", env_->home));
+        QVERIFY(dialog->folderTree->setFolder(env_->home + "/Link", env_->home));
     dialog->confirm();
     QCOMPARE(filesIn(dir_), (QStringList{"a.jpg", "b.gif", "c.jpg"}));
     for (const char* name : {"a.jpg", "b.gif", "c.jpg"})
         QCOMPARE(testing::TestEnv::contentOf(dir_ + '/' + name), QByteArray("content of ") + name);
-    QCOMPARE(form_->List1->selectedCount(), kind == Kind::CopyTo ? 3 : 0);
+    QCOMPARE(form_->fileList->selectedCount(), kind == Kind::CopyTo ? 3 : 0);
     QVERIFY(!dialog->isVisible());
     QVERIFY(env_->boxes.asked().isEmpty());
 }
@@ -210,10 +212,10 @@ void TestDestinationDialogs::keys()
     QFETCH(bool, confirms);
     select({1});
     auto* dialog = open(Kind::CopyTo);
-    const QList<QTreeWidgetItem*> found = dialog->Dir1->findItems("Other", Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> found = dialog->folderTree->findItems("Other", Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
-    dialog->Dir1->setCurrentItem(found.first());
-    QTest::keyClick(dialog->Dir1, Qt::Key(key), modifiers);
+    dialog->folderTree->setCurrentItem(found.first());
+    QTest::keyClick(dialog->folderTree, Qt::Key(key), modifiers);
     QCOMPARE(filesIn(other_), confirms ? QStringList{"b.gif"} : QStringList{});
     QCOMPARE(dialog->isVisible(), !confirms);
 }
@@ -223,10 +225,10 @@ void TestDestinationDialogs::stopDoesNothing()
     select({0});
     auto* dialog = open(Kind::MoveTo);
     clickFolder(dialog, "Other");
-    QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    QTest::mouseClick(dialog->stopButton, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(filesIn(other_), QStringList{});
-    QCOMPARE(form_->List1->selectedCount(), 1);
+    QCOMPARE(form_->fileList->selectedCount(), 1);
 }
 
 // Choosing another place shows that place's current folder; the main
@@ -240,11 +242,11 @@ void TestDestinationDialogs::changeOfPlace()
     QVERIFY(places.size() >= 2);
     const platform::Place root = places.at(1);
     QCOMPARE(root.root, QString("/"));
-    dialog->Drive1->setDrive(root);
+    dialog->driveList->setDrive(root);
     QCOMPARE(dialog->destination(), env_->places.currentFolder(root));
-    dialog->Drive1->setDrive(places.first());
+    dialog->driveList->setDrive(places.first());
     QCOMPARE(dialog->destination(), env_->home);
-    QCOMPARE(form_->Dir1->folder(), dir_);
+    QCOMPARE(form_->folderTree->folder(), dir_);
 }
 
 void TestDestinationDialogs::failuresAreNamed()

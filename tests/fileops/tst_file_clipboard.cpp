@@ -40,7 +40,7 @@ private:
     void open(const QString& folder) { QVERIFY(browser::openFolder(*form_, folder)); }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_, other_;
 };
 
@@ -55,37 +55,37 @@ void TestFileClipboard::init()
     for (const char* name : {"a.jpg", "b.gif", "c.jpg", "d.jpg", "e.gif"})
         testing::TestEnv::put(dir_ + '/' + name, QByteArray("content of ") + name);
     form_ = env_->startIn(dir_, "*.jpg;*.gif");
-    QCOMPARE(form_->List1->count(), 5);
+    QCOMPARE(form_->fileList->count(), 5);
 }
 
 void TestFileClipboard::select(const QList<int>& rows)
 {
-    form_->List1->clearSelection();
+    form_->fileList->clearSelection();
     for (int row : rows)
-        form_->List1->item(row)->setSelected(true);
+        form_->fileList->item(row)->setSelected(true);
     if (!rows.isEmpty())
-        form_->List1->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
+        form_->fileList->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
 }
 
 void TestFileClipboard::questions_data()
 {
-    QTest::addColumn<Cmd>("trigger");
+    QTest::addColumn<CommandId>("trigger");
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QString>("question");
-    QTest::newRow("delete one") << Cmd::Command5 << QList<int>{2} << "Delete selected file ?";
-    QTest::newRow("delete five") << Cmd::menu_effacer << QList<int>{0, 1, 2, 3, 4} << "Delete 5 selected files ?";
-    QTest::newRow("cut one") << Cmd::menu_couper << QList<int>{1} << "Delete selected file ?";
-    QTest::newRow("cut five") << Cmd::Command2 << QList<int>{0, 1, 2, 3, 4} << "Delete 5 selected files ?";
+    QTest::newRow("delete one") << CommandId::DeleteButton << QList<int>{2} << "Delete selected file ?";
+    QTest::newRow("delete five") << CommandId::DeleteItem << QList<int>{0, 1, 2, 3, 4} << "Delete 5 selected files ?";
+    QTest::newRow("cut one") << CommandId::CutItem << QList<int>{1} << "Delete selected file ?";
+    QTest::newRow("cut five") << CommandId::CutButton << QList<int>{0, 1, 2, 3, 4} << "Delete 5 selected files ?";
 }
 
 // The question, declined: nothing deleted, the list rebuilt with nothing
 // selected; a declined Cut still acts as a Copy.
 void TestFileClipboard::questions()
 {
-    QFETCH(Cmd, trigger);
+    QFETCH(CommandId, trigger);
     QFETCH(QList<int>, rows);
     QFETCH(QString, question);
-    form_->demandeconfirmation = true;
+    form_->askBeforeDelete = true;
     select(rows);
     if (QAction* a = form_->action(trigger))
         a->trigger();
@@ -96,11 +96,11 @@ void TestFileClipboard::questions()
                                      platform::BoxButtons::YesNo};
     QCOMPARE(env_->boxes.asked(), QList<platform::BoxRequest>{asked});
     QCOMPARE(filesIn(dir_).size(), 5);
-    QCOMPARE(form_->List1->count(), 5);
-    QCOMPARE(form_->List1->selectedCount(), 0);
-    QVERIFY(!form_->commands().isEnabled(Cmd::menu_copier));
+    QCOMPARE(form_->fileList->count(), 5);
+    QCOMPARE(form_->fileList->selectedCount(), 0);
+    QVERIFY(!form_->commands().isEnabled(CommandId::CopyItem));
 
-    const bool cut = trigger == Cmd::menu_couper || trigger == Cmd::Command2;
+    const bool cut = trigger == CommandId::CutItem || trigger == CommandId::CutButton;
     open(other_);
     form_->runCommand(Action::Paste, Origin::Menu);
     QCOMPARE(filesIn(other_).size(), cut ? rows.size() : 0);
@@ -109,29 +109,29 @@ void TestFileClipboard::questions()
 void TestFileClipboard::listFileBytes()
 {
     select({0, 1});
-    form_->action(Cmd::menu_copier)->trigger();
+    form_->action(CommandId::CopyItem)->trigger();
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileClipboard)),
              QByteArray("\"a.jpg\"\r\n\"b.gif\"\r\n"));
     QCOMPARE(testing::TestEnv::contentOf(env_->folder.inside(core::ProgramFile::WorkFolder, "b.gif")),
              QByteArray("content of b.gif"));
     // Copy leaves the list and its selection alone.
-    QCOMPARE(form_->List1->selectedCount(), 2);
+    QCOMPARE(form_->fileList->selectedCount(), 2);
     QVERIFY(env_->boxes.asked().isEmpty());
 }
 
 void TestFileClipboard::pasteTwiceAndIntoTheSourceFolder()
 {
     select({0, 2});
-    form_->action(Cmd::menu_copier)->trigger();
+    form_->action(CommandId::CopyItem)->trigger();
     open(other_);
     for (int i = 0; i < 2; ++i) {
-        form_->action(Cmd::menu_coller)->trigger();
+        form_->action(CommandId::PasteItem)->trigger();
         QCOMPARE(filesIn(other_), (QStringList{"a.jpg", "c.jpg"}));
         QCOMPARE(testing::TestEnv::contentOf(other_ + "/c.jpg"), QByteArray("content of c.jpg"));
     }
-    QCOMPARE(form_->List1->count(), 2);
+    QCOMPARE(form_->fileList->count(), 2);
     open(dir_);
-    form_->button(Cmd::Command4)->click();
+    form_->button(CommandId::PasteButton)->click();
     QCOMPARE(filesIn(dir_), (QStringList{"a.jpg", "b.gif", "c.jpg", "d.jpg", "e.gif"}));
     QCOMPARE(testing::TestEnv::contentOf(dir_ + "/a.jpg"), QByteArray("content of a.jpg"));
     QVERIFY(env_->boxes.asked().isEmpty());
@@ -140,35 +140,35 @@ void TestFileClipboard::pasteTwiceAndIntoTheSourceFolder()
 void TestFileClipboard::onlyTheLastCopyIsPasted()
 {
     select({0});
-    form_->action(Cmd::menu_copier)->trigger();
+    form_->action(CommandId::CopyItem)->trigger();
     testing::TestEnv::put(other_ + "/x.jpg", "x");
     open(other_);
     select({0});
-    form_->action(Cmd::menu_copier)->trigger();
+    form_->action(CommandId::CopyItem)->trigger();
     const QString third = env_->home + "/Third";
     QDir().mkpath(third);
     open(third);
-    form_->action(Cmd::menu_coller)->trigger();
+    form_->action(CommandId::PasteItem)->trigger();
     QCOMPARE(filesIn(third), QStringList{"x.jpg"});
 }
 
 void TestFileClipboard::pasteEnabling_data()
 {
-    QTest::addColumn<Cmd>("trigger");
+    QTest::addColumn<CommandId>("trigger");
     QTest::addColumn<bool>("menus");
-    QTest::newRow("COPY button") << Cmd::Command3 << false;
-    QTest::newRow("CUT button") << Cmd::Command2 << false;
-    QTest::newRow("Edit menu Copy") << Cmd::menu_copier << true;
-    QTest::newRow("Edit menu Cut") << Cmd::menu_couper << true;
-    QTest::newRow("list menu Copy") << Cmd::menu_souris_copier << true;
-    QTest::newRow("list menu Cut") << Cmd::menu_souris_couper << true;
+    QTest::newRow("COPY button") << CommandId::CopyButton << false;
+    QTest::newRow("CUT button") << CommandId::CutButton << false;
+    QTest::newRow("Edit menu Copy") << CommandId::CopyItem << true;
+    QTest::newRow("Edit menu Cut") << CommandId::CutItem << true;
+    QTest::newRow("list menu Copy") << CommandId::FileListCopyItem << true;
+    QTest::newRow("list menu Cut") << CommandId::FileListCutItem << true;
 }
 
 void TestFileClipboard::pasteEnabling()
 {
-    QFETCH(Cmd, trigger);
+    QFETCH(CommandId, trigger);
     QFETCH(bool, menus);
-    for (Cmd paste : {Cmd::Command4, Cmd::menu_coller, Cmd::menu_souris_coller})
+    for (CommandId paste : {CommandId::PasteButton, CommandId::PasteItem, CommandId::FileListPasteItem})
         QVERIFY(!form_->commands().isEnabled(paste));
     select({1});
     if (QAction* a = form_->action(trigger))
@@ -177,11 +177,11 @@ void TestFileClipboard::pasteEnabling()
         form_->button(trigger)->click();
     // Nothing disables Paste again: not another folder, not an empty one.
     open(other_);
-    QCOMPARE(form_->List1->count(), 0);
-    QVERIFY(form_->button(Cmd::Command4)->isEnabled());
-    QCOMPARE(form_->action(Cmd::menu_coller)->isEnabled(), menus);
-    QCOMPARE(form_->action(Cmd::menu_souris_coller)->isEnabled(), menus);
-    QCOMPARE(form_->action(Cmd::menu_edition)->isEnabled(), menus);
+    QCOMPARE(form_->fileList->count(), 0);
+    QVERIFY(form_->button(CommandId::PasteButton)->isEnabled());
+    QCOMPARE(form_->action(CommandId::PasteItem)->isEnabled(), menus);
+    QCOMPARE(form_->action(CommandId::FileListPasteItem)->isEnabled(), menus);
+    QCOMPARE(form_->action(CommandId::EditMenu)->isEnabled(), menus);
 }
 
 void TestFileClipboard::mediaRelease_data()
@@ -213,14 +213,14 @@ void TestFileClipboard::readOnlyFiles()
     testing::TestEnv::put(other_ + "/a.jpg", "older");
     QVERIFY(QFile::setPermissions(other_ + "/a.jpg", QFile::ReadOwner));
     select({0});
-    form_->action(Cmd::menu_couper)->trigger();
+    form_->action(CommandId::CutItem)->trigger();
     select({2}); // d.jpg, now row 2
-    form_->action(Cmd::menu_effacer)->trigger();
+    form_->action(CommandId::DeleteItem)->trigger();
     QCOMPARE(filesIn(dir_), (QStringList{"b.gif", "c.jpg", "e.gif"}));
     QVERIFY(env_->boxes.asked().isEmpty());
 
     open(other_);
-    form_->action(Cmd::menu_coller)->trigger();
+    form_->action(CommandId::PasteItem)->trigger();
     QCOMPARE(testing::TestEnv::contentOf(other_ + "/a.jpg"), QByteArray("older"));
     QCOMPARE(env_->boxes.asked().size(), 1);
     QCOMPARE(env_->boxes.asked()[0].icon, platform::BoxIcon::Warning);
@@ -272,7 +272,7 @@ void TestFileClipboard::longListIsPastedWhole()
     form_->runCommand(Action::Paste, Origin::Menu);
     QCOMPARE(filesIn(other_), names);
     QCOMPARE(testing::TestEnv::contentOf(other_ + '/' + names.last()), names.last().toUtf8());
-    QCOMPARE(form_->List1->count(), 4500);
+    QCOMPARE(form_->fileList->count(), 4500);
     QVERIFY(env_->boxes.asked().isEmpty());
 }
 
@@ -282,7 +282,7 @@ void TestFileClipboard::failedWorkCopyKeepsItsSource()
     // Cut keeps it, deletes the others, and says which one stayed.
     QVERIFY(QDir().mkpath(env_->folder.inside(core::ProgramFile::WorkFolder, "a.jpg")));
     select({0, 1});
-    form_->action(Cmd::menu_couper)->trigger();
+    form_->action(CommandId::CutItem)->trigger();
     QCOMPARE(filesIn(dir_), (QStringList{"a.jpg", "c.jpg", "d.jpg", "e.gif"}));
     QCOMPARE(env_->boxes.asked().size(), 1);
     const platform::BoxRequest& box = env_->boxes.asked()[0];
@@ -290,17 +290,17 @@ void TestFileClipboard::failedWorkCopyKeepsItsSource()
     QVERIFY(box.text.contains("a.jpg"));
     QVERIFY(!box.text.contains("b.gif"));
     open(other_);
-    form_->action(Cmd::menu_coller)->trigger();
+    form_->action(CommandId::PasteItem)->trigger();
     QCOMPARE(filesIn(other_), QStringList{"b.gif"});
 }
 
 void TestFileClipboard::deletingEverything()
 {
     select({0, 1, 2, 3, 4});
-    form_->button(Cmd::Command5)->click();
+    form_->button(CommandId::DeleteButton)->click();
     QCOMPARE(filesIn(dir_), QStringList{});
-    QCOMPARE(form_->List1->count(), 0);
-    QCOMPARE(form_->Label7->text(), QString());
+    QCOMPARE(form_->fileList->count(), 0);
+    QCOMPARE(form_->countLine->text(), QString());
 }
 
 QTEST_MAIN(TestFileClipboard)

@@ -60,25 +60,25 @@ private:
     void start(const QString& folder);
     fileops::FolderNameDialog* dialog(const char* name) const
     {
-        return qobject_cast<fileops::FolderNameDialog*>(form_->form(QString::fromUtf8(name)));
+        return qobject_cast<fileops::FolderNameDialog*>(form_->findWindow(QString::fromUtf8(name)));
     }
     void confirm(fileops::FolderNameDialog* d, const QString& name)
     {
-        d->Text1->setText(name);
-        QTest::keyClick(d->Text1, Qt::Key_Return);
+        d->nameBox->setText(name);
+        QTest::keyClick(d->nameBox, Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool folderCommandsOn() const
     {
         bool on = true;
-        for (Cmd id : {Cmd::menu_renommer_dossier, Cmd::menu_supprimer_dossier, Cmd::menu_souris_renommer_dossier,
-                       Cmd::menu_souris_supprimer_dossier})
+        for (CommandId id : {CommandId::RenameFolderItem, CommandId::DeleteFolderItem,
+                             CommandId::FolderTreeRenameFolderItem, CommandId::FolderTreeDeleteFolderItem})
             on = on && form_->action(id)->isEnabled();
         return on;
     }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString photos_;
     QStringList mounts_;
 };
@@ -133,11 +133,11 @@ void TestFolderOperations::newFolder()
     QFETCH(QStringList, folders);
     start(photos_);
     const auto before = testing::census(env_->home);
-    form_->action(Cmd::menu_nouveau_dossier)->trigger();
-    fileops::FolderNameDialog* d = dialog("Form3");
+    form_->action(CommandId::NewFolderItem)->trigger();
+    fileops::FolderNameDialog* d = dialog("newFolderDialog");
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("New folder"));
-    QCOMPARE(d->Label2->text(), photos_);
+    QCOMPARE(d->folderLabel->text(), photos_);
     confirm(d, typed);
 
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), folders);
@@ -146,11 +146,11 @@ void TestFolderOperations::newFolder()
     if (!message.isEmpty())
         QCOMPARE(env_->boxes.asked()[0],
                  (BoxRequest{"Message Brannock", message, platform::BoxIcon::Warning, platform::BoxButtons::Ok}));
-    QCOMPARE(dialog("Form3") != nullptr, stillOpen);
+    QCOMPARE(dialog("newFolderDialog") != nullptr, stillOpen);
     // The tree shows the sub-folders under the current folder, which stays.
-    QCOMPARE(form_->Dir1->folder(), photos_);
-    QCOMPARE(form_->File1->folder(), photos_);
-    const QStringList labels = treeLabels(form_->Dir1);
+    QCOMPARE(form_->folderTree->folder(), photos_);
+    QCOMPARE(form_->listing->folder(), photos_);
+    const QStringList labels = treeLabels(form_->folderTree);
     QCOMPARE(labels.mid(labels.size() - folders.size()), folders);
 }
 
@@ -179,22 +179,22 @@ void TestFolderOperations::renameFolder()
     start(photos_ + "/old");
     QVERIFY(folderCommandsOn());
     const auto before = testing::contents(testing::census(env_->home));
-    form_->action(Cmd::menu_souris_renommer_dossier)->trigger();
-    fileops::FolderNameDialog* d = dialog("Form19");
+    form_->action(CommandId::FolderTreeRenameFolderItem)->trigger();
+    fileops::FolderNameDialog* d = dialog("renameFolderDialog");
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Rename a folder"));
     confirm(d, typed);
 
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), folders);
     QCOMPARE(testing::contents(testing::census(env_->home)), before);
-    QCOMPARE(form_->Dir1->folder(), photos_ + "/" + current);
-    QCOMPARE(form_->File1->folder(), photos_ + "/" + current);
-    QCOMPARE(form_->File1->entries(), QStringList{"a.jpg"});
+    QCOMPARE(form_->folderTree->folder(), photos_ + "/" + current);
+    QCOMPARE(form_->listing->folder(), photos_ + "/" + current);
+    QCOMPARE(form_->listing->entries(), QStringList{"a.jpg"});
     QCOMPARE(env_->boxes.asked().size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(env_->boxes.asked()[0].text, message);
     // Done: closed. Refused: open for another name.
-    QCOMPARE(dialog("Form19") == nullptr, current != "old" || typed == "old");
+    QCOMPARE(dialog("renameFolderDialog") == nullptr, current != "old" || typed == "old");
     QVERIFY(folderCommandsOn());
 }
 
@@ -226,12 +226,12 @@ void TestFolderOperations::deleteFolder()
     QVERIFY(::mkfifo(QFile::encodeName(old + "/pipe").constData(), 0600) == 0);
     const auto outside = testing::census(photos_ + "/other");
     start(old);
-    form_->demandeconfirmation = confirmations;
+    form_->askBeforeDelete = confirmations;
     env_->boxes.script(answers);
     const QString placeholder = env_->entry(core::ProgramFile::PlaceholderSound);
     env_->media.open(old + "/a.jpg");
 
-    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    form_->action(CommandId::DeleteFolderItem)->trigger();
 
     QCOMPARE(env_->media.held(), placeholder);
     const QList<BoxRequest> expectedAsked =
@@ -245,11 +245,11 @@ void TestFolderOperations::deleteFolder()
     QVERIFY(QFileInfo(photos_ + "/top.jpg").isFile());
     // Deleted: the tree and the list go to the place root, where the folder
     // commands are off. Declined: all stays.
-    QCOMPARE(form_->Dir1->folder(), deleted ? env_->home : old);
-    QCOMPARE(form_->File1->folder(), deleted ? env_->home : old);
+    QCOMPARE(form_->folderTree->folder(), deleted ? env_->home : old);
+    QCOMPARE(form_->listing->folder(), deleted ? env_->home : old);
     QCOMPARE(folderCommandsOn(), !deleted);
     if (!deleted)
-        QCOMPARE(form_->File1->count(), 3); // a.jpg, the odd name, the link to top.jpg
+        QCOMPARE(form_->listing->count(), 3); // a.jpg, the odd name, the link to top.jpg
 }
 
 void TestFolderOperations::deletionStaysOnItsFileSystem_data()
@@ -279,7 +279,7 @@ void TestFolderOperations::deletionStaysOnItsFileSystem()
     QCOMPARE(mounted.size(), 1);
 
     start(old);
-    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    form_->action(CommandId::DeleteFolderItem)->trigger();
 
     // The mount and everything in it are left; the rest of the tree goes.
     QCOMPARE(testing::census(mountPoint), mounted);
@@ -289,26 +289,26 @@ void TestFolderOperations::deletionStaysOnItsFileSystem()
     QCOMPARE(env_->boxes.asked().size(), 1);
     QCOMPARE(env_->boxes.asked()[0].icon, platform::BoxIcon::Warning);
     QVERIFY(env_->boxes.asked()[0].text.contains(mountPoint));
-    QCOMPARE(form_->Dir1->folder(), env_->home);
+    QCOMPARE(form_->folderTree->folder(), env_->home);
     QVERIFY(!folderCommandsOn());
 }
 
 void TestFolderOperations::dialogsFollowTheCurrentFolder()
 {
     start(photos_ + "/old");
-    form_->action(Cmd::menu_renommer_dossier)->trigger();
-    fileops::FolderNameDialog* d = dialog("Form19");
-    QCOMPARE(d->Label2->text(), photos_ + "/old");
+    form_->action(CommandId::RenameFolderItem)->trigger();
+    fileops::FolderNameDialog* d = dialog("renameFolderDialog");
+    QCOMPARE(d->folderLabel->text(), photos_ + "/old");
     // The user opens another folder: the dialog shows, and renames, that one.
     browser::folderClick(*form_, photos_ + "/other");
-    QCOMPARE(d->Label2->text(), photos_ + "/other");
+    QCOMPARE(d->folderLabel->text(), photos_ + "/other");
     confirm(d, "renamed");
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{"old", "renamed"}));
     // On the place root the folder commands are off, and a dialog left open
     // renames nothing there.
-    form_->action(Cmd::menu_renommer_dossier)->trigger();
-    d = dialog("Form19");
+    form_->action(CommandId::RenameFolderItem)->trigger();
+    d = dialog("renameFolderDialog");
     browser::folderClick(*form_, env_->home);
     QVERIFY(!folderCommandsOn());
     confirm(d, "gone");
@@ -326,15 +326,15 @@ void TestFolderOperations::folderVanishedBeforeTheCommand()
     const auto before = testing::contents(testing::census(env_->home));
     // Another program moves the folder away while it is shown.
     QVERIFY(QDir().rename(photos_ + "/old", env_->home + "/moved"));
-    form_->action(Cmd::menu_renommer_dossier)->trigger();
-    confirm(dialog("Form19"), "new");
-    QVERIFY(dialog("Form19")); // refused silently, the dialog stays
+    form_->action(CommandId::RenameFolderItem)->trigger();
+    confirm(dialog("renameFolderDialog"), "new");
+    QVERIFY(dialog("renameFolderDialog")); // refused silently, the dialog stays
     QVERIFY(!QFileInfo::exists(photos_ + "/new"));
-    form_->unloadForms({"Form19"});
-    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    form_->closeWindows({"renameFolderDialog"});
+    form_->action(CommandId::DeleteFolderItem)->trigger();
     // Nothing was left to delete: no report; the tree goes to the root.
     QVERIFY(env_->boxes.asked().isEmpty());
-    QCOMPARE(form_->Dir1->folder(), env_->home);
+    QCOMPARE(form_->folderTree->folder(), env_->home);
     QCOMPARE(testing::contents(testing::census(env_->home)), before);
     QVERIFY(QFileInfo(env_->home + "/moved/sub/b.jpg").isFile());
 }
@@ -347,12 +347,12 @@ void TestFolderOperations::currentFolderReachedThroughALink()
     const auto other = testing::census(photos_ + "/other");
     QVERIFY(!other.isEmpty());
     start(photos_ + "/linked");
-    QCOMPARE(form_->File1->entries(), QStringList{"c.jpg"});
-    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    QCOMPARE(form_->listing->entries(), QStringList{"c.jpg"});
+    form_->action(CommandId::DeleteFolderItem)->trigger();
     QVERIFY(!QFileInfo(photos_ + "/linked").isSymLink());
     QCOMPARE(testing::census(photos_ + "/other"), other);
     QVERIFY(env_->boxes.asked().isEmpty());
-    QCOMPARE(form_->Dir1->folder(), env_->home);
+    QCOMPARE(form_->folderTree->folder(), env_->home);
 }
 
 void TestFolderOperations::fullFileSystemMountedInside()
@@ -372,24 +372,24 @@ void TestFolderOperations::fullFileSystemMountedInside()
     start(full);
 
     // New folder: refused by the file system, silently; the dialog stays.
-    form_->action(Cmd::menu_nouveau_dossier)->trigger();
-    confirm(dialog("Form3"), "x");
-    QVERIFY(dialog("Form3"));
+    form_->action(CommandId::NewFolderItem)->trigger();
+    confirm(dialog("newFolderDialog"), "x");
+    QVERIFY(dialog("newFolderDialog"));
     QVERIFY(env_->boxes.asked().isEmpty());
-    form_->unloadForms({"Form3"});
+    form_->closeWindows({"newFolderDialog"});
     // Rename folder on the mount's root: the system refuses to move it.
-    form_->action(Cmd::menu_renommer_dossier)->trigger();
-    confirm(dialog("Form19"), "moved");
-    QVERIFY(dialog("Form19"));
+    form_->action(CommandId::RenameFolderItem)->trigger();
+    confirm(dialog("renameFolderDialog"), "moved");
+    QVERIFY(dialog("renameFolderDialog"));
     QVERIFY(!QFileInfo::exists(env_->home + "/moved"));
-    form_->unloadForms({"Form19"});
+    form_->closeWindows({"renameFolderDialog"});
     // Delete folder on the mount's root: nothing of it is touched, and the
     // user is told.
-    form_->action(Cmd::menu_supprimer_dossier)->trigger();
+    form_->action(CommandId::DeleteFolderItem)->trigger();
     QCOMPARE(env_->boxes.asked().size(), 1);
     QVERIFY(env_->boxes.asked()[0].text.contains(full));
     QCOMPARE(testing::census(full), before);
-    QCOMPARE(form_->Dir1->folder(), env_->home);
+    QCOMPARE(form_->folderTree->folder(), env_->home);
 }
 
 QTEST_MAIN(TestFolderOperations)

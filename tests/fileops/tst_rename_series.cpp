@@ -29,14 +29,14 @@ private slots:
 private:
     void start(const QStringList& files);
     void selectAll();
-    fileops::Form17* form17() const
+    fileops::RenameSeriesDialog* renameSeriesDialog() const
     {
-        return qobject_cast<fileops::Form17*>(form_->form(QStringLiteral("Form17")));
+        return qobject_cast<fileops::RenameSeriesDialog*>(form_->findWindow(QStringLiteral("renameSeriesDialog")));
     }
     void confirm(const QString& pattern);
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_;
 };
 
@@ -62,15 +62,15 @@ void TestRenameSeries::start(const QStringList& files)
 
 void TestRenameSeries::selectAll()
 {
-    for (int row = 0; row < form_->List1->count(); ++row)
-        form_->List1->item(row)->setSelected(true);
-    form_->List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    for (int row = 0; row < form_->fileList->count(); ++row)
+        form_->fileList->item(row)->setSelected(true);
+    form_->fileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void TestRenameSeries::confirm(const QString& pattern)
 {
-    form17()->Text2->setText(pattern);
-    QTest::keyClick(form17()->Text2, Qt::Key_Enter, Qt::KeypadModifier);
+    renameSeriesDialog()->templateBox->setText(pattern);
+    QTest::keyClick(renameSeriesDialog()->templateBox, Qt::Key_Enter, Qt::KeypadModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -99,7 +99,8 @@ void TestRenameSeries::series_data()
         << QStringList{"a.jpg", "b.jpg", "c.jpg", "Summer_1.jpg"} << "Some files already exist !" << false;
     QTest::newRow("collision on the third file")
         << QStringList{"a.jpg", "b.jpg", "c.gif"} << QStringList{"Summer_3.gif"} << "Summer"
-        << QStringList{"c.gif", "Summer_1.jpg", "Summer_2.jpg", "Summer_3.gif"} << "Some files already exist !" << false;
+        << QStringList{"c.gif", "Summer_1.jpg", "Summer_2.jpg", "Summer_3.gif"} << "Some files already exist !"
+        << false;
     QTest::newRow("same name counts as done")
         << QStringList{"a.jpg", "S_2.jpg", "z.jpg"} << QStringList{} << "S"
         << QStringList{"S_1.jpg", "S_2.jpg", "S_3.jpg"} << none << false;
@@ -125,17 +126,18 @@ void TestRenameSeries::series()
     start(selected);
     const auto before = testing::census(env_->home);
     QStringList series; // the selected names in list order
-    for (int row = 0; row < form_->File1->count(); ++row) {
-        if (selected.contains(form_->File1->name(row))) {
-            form_->List1->item(row)->setSelected(true);
-            series << form_->File1->name(row);
+    for (int row = 0; row < form_->listing->count(); ++row) {
+        if (selected.contains(form_->listing->name(row))) {
+            form_->fileList->item(row)->setSelected(true);
+            series << form_->listing->name(row);
         }
     }
-    form_->action(Cmd::menu_renommer_serie)->trigger();
-    QVERIFY(form17());
-    QCOMPARE(form17()->windowTitle(), QStringLiteral("Rename series"));
+    form_->action(CommandId::RenameSeriesItem)->trigger();
+    QVERIFY(renameSeriesDialog());
+    QCOMPARE(renameSeriesDialog()->windowTitle(), QStringLiteral("Rename series"));
     // One line per file: a line break inside a name shows as "?".
-    QCOMPARE(form17()->Text1->toPlainText(), series.join(u'|').replace(u'\n', u'?').replace(u'|', u'\n') + u'\n');
+    QCOMPARE(renameSeriesDialog()->namesBox->toPlainText(),
+             series.join(u'|').replace(u'\n', u'?').replace(u'|', u'\n') + u'\n');
     confirm(pattern);
 
     QStringList files = QDir(dir_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -149,54 +151,54 @@ void TestRenameSeries::series()
         QCOMPARE(env_->boxes.asked(), (QList<platform::BoxRequest>{{"Message Brannock", message,
                                                                     platform::BoxIcon::Warning,
                                                                     platform::BoxButtons::Ok}}));
-    QCOMPARE(form17() != nullptr, stillOpen);
+    QCOMPARE(renameSeriesDialog() != nullptr, stillOpen);
     // The list shows the names on disk, also after a stop part way.
-    QStringList listed = form_->File1->entries();
+    QStringList listed = form_->listing->entries();
     listed.sort(Qt::CaseInsensitive);
     QCOMPARE(listed, expected);
-    QCOMPARE(form_->List1->count(), expected.size());
+    QCOMPARE(form_->fileList->count(), expected.size());
 }
 
 void TestRenameSeries::emptyTemplateThenRetry()
 {
     start({"a.jpg", "b.jpg", "c.jpg"});
-    form_->List1->item(0)->setSelected(true);
-    form_->List1->item(2)->setSelected(true);
-    form_->List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-    form_->button(Cmd::Command9)->click();
-    QVERIFY(form17());
+    form_->fileList->item(0)->setSelected(true);
+    form_->fileList->item(2)->setSelected(true);
+    form_->fileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    form_->button(CommandId::RenameButton)->click();
+    QVERIFY(renameSeriesDialog());
     confirm("");
     QCOMPARE(env_->boxes.asked().size(), 1);
     QCOMPARE(env_->boxes.asked()[0].text, QStringLiteral("Invalid file name !"));
-    QCOMPARE(form_->List1->selectedCount(), 0);
-    QVERIFY(form17());
+    QCOMPARE(form_->fileList->selectedCount(), 0);
+    QVERIFY(renameSeriesDialog());
     // The main selection changes; the series stays the one listed.
-    form_->List1->item(1)->setSelected(true);
-    form_->action(Cmd::menu_souris_renommer_serie)->trigger();
-    QCOMPARE(form17()->names(), (QStringList{"a.jpg", "c.jpg"}));
+    form_->fileList->item(1)->setSelected(true);
+    form_->action(CommandId::FileListRenameSeriesItem)->trigger();
+    QCOMPARE(renameSeriesDialog()->names(), (QStringList{"a.jpg", "c.jpg"}));
     confirm("T");
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"T_1.jpg", "T_2.jpg", "b.jpg"}));
-    QVERIFY(!form17());
+    QVERIFY(!renameSeriesDialog());
 }
 
 void TestRenameSeries::secondTryGoesOnAfterARefusal()
 {
     start({"a.jpg", "b.jpg", "c.jpg"});
     selectAll();
-    form_->action(Cmd::menu_renommer_serie)->trigger();
+    form_->action(CommandId::RenameSeriesItem)->trigger();
     // The second file vanishes before the user confirms: the first is
     // renamed, the series stops silently with the dialog open.
     QVERIFY(QFile::rename(dir_ + "/b.jpg", env_->home + "/b.jpg"));
     confirm("P");
     QVERIFY(env_->boxes.asked().isEmpty());
-    QVERIFY(form17());
+    QVERIFY(renameSeriesDialog());
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"P_1.jpg", "c.jpg"}));
-    QCOMPARE(form_->File1->entries(), (QStringList{"c.jpg", "P_1.jpg"}));
-    QCOMPARE(form17()->names(), (QStringList{"P_1.jpg", "b.jpg", "c.jpg"}));
+    QCOMPARE(form_->listing->entries(), (QStringList{"c.jpg", "P_1.jpg"}));
+    QCOMPARE(renameSeriesDialog()->names(), (QStringList{"P_1.jpg", "b.jpg", "c.jpg"}));
     // The file is back: the same template finishes the series.
     QVERIFY(QFile::rename(env_->home + "/b.jpg", dir_ + "/b.jpg"));
     confirm("P");
-    QVERIFY(!form17());
+    QVERIFY(!renameSeriesDialog());
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"P_1.jpg", "P_2.jpg", "P_3.jpg"}));
 }
 

@@ -44,10 +44,13 @@ private slots:
 private:
     void start(const QStringList& files);
     void select(const QList<int>& rows);
-    fileops::Form4* form4() const { return qobject_cast<fileops::Form4*>(form_->form(QStringLiteral("Form4"))); }
+    fileops::RenameFileDialog* renameFileDialog() const
+    {
+        return qobject_cast<fileops::RenameFileDialog*>(form_->findWindow(QStringLiteral("renameFileDialog")));
+    }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_;
 };
 
@@ -73,10 +76,10 @@ void TestRenaming::start(const QStringList& files)
 
 void TestRenaming::select(const QList<int>& rows)
 {
-    form_->List1->clearSelection();
+    form_->fileList->clearSelection();
     for (int row : rows)
-        form_->List1->item(row)->setSelected(true);
-    form_->List1->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
+        form_->fileList->item(row)->setSelected(true);
+    form_->fileList->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
 }
 
 void TestRenaming::splitName_data()
@@ -112,7 +115,9 @@ void TestRenaming::renameNoReplace_data()
     QTest::addColumn<RenameResult>("result");
     for (bool byLink : {false, true}) {
         const char* way = byLink ? "link fallback: " : "renameat2: ";
-        auto row = [&](const char* name) -> QTestData& { return QTest::newRow(qPrintable(QString::fromUtf8(way) + name)); };
+        auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QString::fromUtf8(way) + name));
+        };
         row("free name") << byLink << "a.jpg" << "new.jpg" << RenameResult::Done;
         row("taken by a file") << byLink << "a.jpg" << "b.jpg" << RenameResult::AlreadyExists;
         row("taken by a folder") << byLink << "a.jpg" << "sub" << RenameResult::AlreadyExists;
@@ -197,18 +202,18 @@ void TestRenaming::renameDialog()
     QFETCH(bool, stillOpen);
     start({file, "other.jpg"});
     const auto before = testing::census(env_->home);
-    const int row = form_->File1->entries().indexOf(file);
+    const int row = form_->listing->entries().indexOf(file);
     select({row});
-    QVERIFY(form_->action(Cmd::menu_renommer)->isEnabled());
-    form_->action(Cmd::menu_renommer)->trigger();
-    fileops::Form4* dialog = form4();
+    QVERIFY(form_->action(CommandId::RenameItem)->isEnabled());
+    form_->action(CommandId::RenameItem)->trigger();
+    fileops::RenameFileDialog* dialog = renameFileDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename a file"));
-    QCOMPARE(dialog->Text1->text(), shown);
-    QCOMPARE(dialog->Label2->text(), dir_ + "/" + file);
+    QCOMPARE(dialog->nameBox->text(), shown);
+    QCOMPARE(dialog->fileLabel->text(), dir_ + "/" + file);
 
-    dialog->Text1->setText(typed);
-    QTest::keyClick(dialog->Text1, Qt::Key_Return);
+    dialog->nameBox->setText(typed);
+    QTest::keyClick(dialog->nameBox, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), onDisk);
@@ -221,11 +226,11 @@ void TestRenaming::renameDialog()
         QCOMPARE(asked[0], (platform::BoxRequest{"Message Brannock", message, platform::BoxIcon::Warning,
                                                  platform::BoxButtons::Ok}));
     }
-    QCOMPARE(form4() != nullptr, stillOpen);
+    QCOMPARE(renameFileDialog() != nullptr, stillOpen);
     if (!stillOpen && message.isEmpty()) {
         // Done: the list is rebuilt from the disk with nothing selected.
-        QCOMPARE(form_->File1->entries(), onDisk);
-        QCOMPARE(form_->List1->selectedCount(), 0);
+        QCOMPARE(form_->listing->entries(), onDisk);
+        QCOMPARE(form_->fileList->selectedCount(), 0);
     }
 }
 
@@ -233,35 +238,35 @@ void TestRenaming::dialogKeepsItsFile()
 {
     start({"a.jpg", "b.jpg", "c.jpg"});
     select({0});
-    form_->action(Cmd::menu_souris_renommer)->trigger();
-    QVERIFY(form4());
+    form_->action(CommandId::FileListRenameItem)->trigger();
+    QVERIFY(renameFileDialog());
     // An empty name: the list is rebuilt (selection gone), the dialog stays.
-    form4()->Text1->clear();
-    form4()->Command1->click();
-    QCOMPARE(form_->List1->selectedCount(), 0);
-    QVERIFY(form4());
+    renameFileDialog()->nameBox->clear();
+    renameFileDialog()->okButton->click();
+    QCOMPARE(form_->fileList->selectedCount(), 0);
+    QVERIFY(renameFileDialog());
     // Another file chosen in the main window, then Rename again: the same
     // dialog with the same file comes to the front.
     select({2});
-    form4()->Text1->setText("typed");
-    form4()->Text1->deselect();
-    form_->action(Cmd::menu_renommer)->trigger();
-    QCOMPARE(form4()->name(), QStringLiteral("a.jpg"));
-    QCOMPARE(form4()->Text1->selectedText(), QStringLiteral("typed"));
+    renameFileDialog()->nameBox->setText("typed");
+    renameFileDialog()->nameBox->deselect();
+    form_->action(CommandId::RenameItem)->trigger();
+    QCOMPARE(renameFileDialog()->name(), QStringLiteral("a.jpg"));
+    QCOMPARE(renameFileDialog()->nameBox->selectedText(), QStringLiteral("typed"));
     // The file vanishes before the user confirms: nothing happens, the
     // dialog stays.
     QVERIFY(QFile::remove(dir_ + "/a.jpg"));
-    form4()->Text1->setText("z");
-    form4()->Command1->click();
-    QVERIFY(form4());
+    renameFileDialog()->nameBox->setText("z");
+    renameFileDialog()->okButton->click();
+    QVERIFY(renameFileDialog());
     QVERIFY(!QFileInfo::exists(dir_ + "/z.jpg"));
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"b.jpg", "c.jpg"}));
     // STOP closes it and clears the main preview.
-    form_->Label1->setText("something");
-    form4()->Command2->click();
+    form_->previewCaption->setText("something");
+    renameFileDialog()->stopButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!form4());
-    QCOMPARE(form_->Label1->text(), QString());
+    QVERIFY(!renameFileDialog());
+    QCOMPARE(form_->previewCaption->text(), QString());
 }
 
 void TestRenaming::triggersReleaseMediaAndPickTheDialog()
@@ -272,20 +277,20 @@ void TestRenaming::triggersReleaseMediaAndPickTheDialog()
     env_->media.open(dir_ + "/a.wav");
     // The RENAME button with two rows opens the series; the menu item the
     // single-file dialog on the current file.
-    form_->button(Cmd::Command9)->click();
+    form_->button(CommandId::RenameButton)->click();
     QCOMPARE(env_->media.held(), placeholder);
-    QVERIFY(form_->form(QStringLiteral("Form17")));
-    QVERIFY(!form4());
+    QVERIFY(form_->findWindow(QStringLiteral("renameSeriesDialog")));
+    QVERIFY(!renameFileDialog());
     env_->media.open(dir_ + "/a.wav");
-    form_->action(Cmd::menu_renommer)->trigger();
+    form_->action(CommandId::RenameItem)->trigger();
     QCOMPARE(env_->media.held(), placeholder);
-    QVERIFY(form4());
-    QCOMPARE(form4()->name(), QStringLiteral("a.wav"));
-    form_->unloadForms({"Form4", "Form17"});
+    QVERIFY(renameFileDialog());
+    QCOMPARE(renameFileDialog()->name(), QStringLiteral("a.wav"));
+    form_->closeWindows({"renameFileDialog", "renameSeriesDialog"});
     select({2});
-    form_->button(Cmd::Command9)->click();
-    QVERIFY(form4());
-    QVERIFY(!form_->form(QStringLiteral("Form17")));
+    form_->button(CommandId::RenameButton)->click();
+    QVERIFY(renameFileDialog());
+    QVERIFY(!form_->findWindow(QStringLiteral("renameSeriesDialog")));
 }
 
 QTEST_MAIN(TestRenaming)

@@ -43,7 +43,7 @@ private:
     bool atRest() const;
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::media::ScriptedMediaPlayer> player_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_, placeholder_;
 };
 
@@ -73,16 +73,16 @@ void TestMediaPlayback::cleanup()
 
 void TestMediaPlayback::click(int row)
 {
-    const QPoint at = form_->List1->visualItemRect(form_->List1->item(row)).center();
-    QTest::mouseClick(form_->List1->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = form_->fileList->visualItemRect(form_->fileList->item(row)).center();
+    QTest::mouseClick(form_->fileList->viewport(), Qt::LeftButton, {}, at);
 }
 
 bool TestMediaPlayback::atRest() const
 {
-    return !form_->Timer2->isActive() && form_->button(Cmd::Command1)->isHidden()
-        && !form_->button(Cmd::Command1)->isEnabled() && form_->Slider1->isHidden() && !form_->Slider1->isEnabled()
-        && form_->MediaPlayer1->isHidden() && !form_->MediaPlayer1->isEnabled()
-        && form_->MediaPlayer1->size() == QSize(2, 2) && form_->Gif89a1->isHidden();
+    return !form_->timeLineTimer->isActive() && form_->button(CommandId::StopButton)->isHidden()
+           && !form_->button(CommandId::StopButton)->isEnabled() && form_->volumeSlider->isHidden()
+           && !form_->volumeSlider->isEnabled() && form_->videoSurface->isHidden() && !form_->videoSurface->isEnabled()
+           && form_->videoSurface->size() == QSize(2, 2) && form_->soundAnimation->isHidden();
 }
 
 void TestMediaPlayback::minutesAndSeconds_data()
@@ -110,26 +110,26 @@ void TestMediaPlayback::soundStarts()
     click(1);
     QCOMPARE(player_->calls(),
              (QStringList{"stop", "open " + placeholder_, "open " + dir_ + "/b.mp3", "play"}));
-    QVERIFY(form_->Gif89a1->isVisible());
-    QVERIFY(form_->MediaPlayer1->isHidden());
-    QVERIFY(!form_->MediaPlayer1->isEnabled());
-    QVERIFY(form_->button(Cmd::Command1)->isVisible());
-    QVERIFY(form_->button(Cmd::Command1)->isEnabled());
-    QVERIFY(form_->Slider1->isVisible());
-    QVERIFY(form_->Timer2->isActive());
-    QCOMPARE(QApplication::focusWidget(), form_->List1); // the focus stays on the list
+    QVERIFY(form_->soundAnimation->isVisible());
+    QVERIFY(form_->videoSurface->isHidden());
+    QVERIFY(!form_->videoSurface->isEnabled());
+    QVERIFY(form_->button(CommandId::StopButton)->isVisible());
+    QVERIFY(form_->button(CommandId::StopButton)->isEnabled());
+    QVERIFY(form_->volumeSlider->isVisible());
+    QVERIFY(form_->timeLineTimer->isActive());
+    QCOMPARE(QApplication::focusWidget(), form_->fileList); // the focus stays on the list
     player_->startPlaying();
-    QCOMPARE(form_->Gif89a1->toolTip(), QStringLiteral("b.mp3"));
+    QCOMPARE(form_->soundAnimation->toolTip(), QStringLiteral("b.mp3"));
 }
 
 void TestMediaPlayback::videoStartsInPreviewBox()
 {
     click(2);
-    QVERIFY(form_->MediaPlayer1->isVisible());
-    QVERIFY(form_->MediaPlayer1->isEnabled());
-    QCOMPARE(form_->MediaPlayer1->geometry(), QRect(1, 1, 351, 311));
-    QVERIFY(form_->Gif89a1->isHidden());
-    QVERIFY(form_->action(Cmd::menu_plein_ecran)->isEnabled());
+    QVERIFY(form_->videoSurface->isVisible());
+    QVERIFY(form_->videoSurface->isEnabled());
+    QCOMPARE(form_->videoSurface->geometry(), QRect(1, 1, 351, 311));
+    QVERIFY(form_->soundAnimation->isHidden());
+    QVERIFY(form_->action(CommandId::FullScreenItem)->isEnabled());
 }
 
 void TestMediaPlayback::timeLine()
@@ -138,8 +138,9 @@ void TestMediaPlayback::timeLine()
     click(1);
     player_->startPlaying();
     player_->setElapsed(65.4);
-    QCOMPARE(form_->Timer2->interval(), 250);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Label1->text(), QStringLiteral("Elapsed time : 1' 5' Duration : 3' 41'"), 1000);
+    QCOMPARE(form_->timeLineTimer->interval(), 250);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 1' 5' Duration : 3' 41'"),
+                              1000);
 }
 
 void TestMediaPlayback::endOfClipReturnsToRest()
@@ -147,11 +148,11 @@ void TestMediaPlayback::endOfClipReturnsToRest()
     click(2);
     player_->startPlaying();
     player_->setDisplaySize(platform::MediaPlayer::FullScreen);
-    form_->Label1->setText(QStringLiteral("Elapsed time : 0' 3' Duration : 0' 4'"));
+    form_->previewCaption->setText(QStringLiteral("Elapsed time : 0' 3' Duration : 0' 4'"));
     player_->clearCalls();
     player_->reachEnd();
     QVERIFY(atRest());
-    QCOMPARE(form_->Label1->text(), QString());
+    QCOMPARE(form_->previewCaption->text(), QString());
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::Normal));
     QVERIFY(player_->calls().contains(QStringLiteral("setPosition 0")));
 }
@@ -160,7 +161,7 @@ void TestMediaPlayback::stopButton()
 {
     click(1);
     player_->startPlaying();
-    QTest::mouseClick(form_->button(Cmd::Command1), Qt::LeftButton);
+    QTest::mouseClick(form_->button(CommandId::StopButton), Qt::LeftButton);
     QVERIFY(atRest()); // the reset ran before the STOP command returned
     QCOMPARE(player_->held(), placeholder_);
     QCOMPARE(player_->playState(), int(platform::MediaPlayer::Stopped));
@@ -172,7 +173,7 @@ void TestMediaPlayback::pictureAfterClipKeepsItsCaption()
     player_->startPlaying();
     click(0);
     QVERIFY(atRest());
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     64x48"));
+    QCOMPARE(form_->previewCaption->text(), QStringLiteral("Size in pixels :     64x48"));
     QCOMPARE(player_->held(), placeholder_);
 }
 
@@ -203,31 +204,31 @@ void TestMediaPlayback::launchersSendVideoFullScreen()
     QFETCH(QString, trigger);
     auto launch = [&](int row) {
         if (trigger == u"button")
-            QTest::mouseClick(form_->button(Cmd::Command10), Qt::LeftButton);
+            QTest::mouseClick(form_->button(CommandId::FullScreenButton), Qt::LeftButton);
         else if (trigger == u"menu")
             QTest::keyClick(form_.get(), Qt::Key_F6);
         else if (trigger == u"enter")
-            QTest::keyClick(form_->List1, Qt::Key_Return);
+            QTest::keyClick(form_->fileList, Qt::Key_Return);
         else if (trigger == u"keypad enter")
-            QTest::keyClick(form_->List1, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(form_->fileList, Qt::Key_Enter, Qt::KeypadModifier);
         else if (trigger == u"preview")
-            QTest::mouseDClick(form_->Picture1, Qt::LeftButton, {}, QPoint(100, 100));
+            QTest::mouseDClick(form_->previewBox, Qt::LeftButton, {}, QPoint(100, 100));
         else
-            QTest::mouseDClick(form_->List1->viewport(), Qt::LeftButton, {},
-                               form_->List1->visualItemRect(form_->List1->item(row)).center());
+            QTest::mouseDClick(form_->fileList->viewport(), Qt::LeftButton, {},
+                               form_->fileList->visualItemRect(form_->fileList->item(row)).center());
     };
     // A picture: the player holds no video, it stays in its normal display,
     // and the full-screen viewer opens in place of the main window.
     click(0);
     launch(0);
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::Normal));
-    QWidget* viewer = form_->form(QStringLiteral("Form6"));
+    QWidget* viewer = form_->findWindow(QStringLiteral("fullScreenViewer"));
     QVERIFY(viewer);
     viewer->close();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     click(2);
     player_->startPlaying();
-    form_->List1->setFocus();
+    form_->fileList->setFocus();
     launch(2);
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::FullScreen));
 }
@@ -236,15 +237,15 @@ void TestMediaPlayback::volume()
 {
     QCOMPARE(player_->volume(), -1000); // slider at 5
     for (int i = 0; i < 4; ++i)
-        QTest::keyClick(form_->List1, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(form_->Slider1->value(), 9);
+        QTest::keyClick(form_->fileList, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(form_->volumeSlider->value(), 9);
     QCOMPARE(player_->volume(), -200);
-    QTest::keyClick(form_->List1, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(form_->fileList, Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(player_->volume(), 0); // full
     player_->clearCalls();
-    QTest::keyClick(form_->List1, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(form_->fileList, Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(player_->calls(), QStringList{}); // past the top: nothing
-    form_->Slider1->setValue(0);
+    form_->volumeSlider->setValue(0);
     QCOMPARE(player_->volume(), -2000);
     for (int v = 0; v <= 10; ++v)
         QCOMPARE(preview::volumeForSlider(v), (v - 10) * 200);

@@ -16,7 +16,7 @@
 #include <QtTest>
 
 using namespace preview;
-using shell::Cmd;
+using shell::CommandId;
 
 class TestProperties : public QObject {
     Q_OBJECT
@@ -153,43 +153,45 @@ void TestProperties::windows()
     testing::TestEnv::put(dir + "/c.bmp", "BM junk");
     auto form = env.startIn(dir, "*.bmp;*.mp3");
     auto select = [&](int row) {
-        form->List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        form->fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     };
-    auto text = [&](const char* formName) {
-        QWidget* w = form->form(QString::fromUtf8(formName));
+    auto text = [&](const char* windowName) {
+        QWidget* w = form->findWindow(QString::fromUtf8(windowName));
         return w ? static_cast<PropertiesWindow*>(w)->text() : QString();
     };
 
     select(0);
-    form->action(Cmd::menu_souris_proprietes_detaillees)->trigger();
-    QVERIFY(form->form("Form11"));
-    QCOMPARE(form->form("Form11")->windowTitle(), QStringLiteral("Detailed Properties"));
-    QCOMPARE(form->form("Form11")->size(), QSize(393, 113));
-    QVERIFY(text("Form11").contains(QStringLiteral("\r\nDimensions : 64x48\r\n")));
-    QVERIFY(text("Form11").endsWith(QStringLiteral("Folder : ") + dir));
+    form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    QVERIFY(form->findWindow("picturePropertiesWindow"));
+    QCOMPARE(form->findWindow("picturePropertiesWindow")->windowTitle(), QStringLiteral("Detailed Properties"));
+    QCOMPARE(form->findWindow("picturePropertiesWindow")->size(), QSize(393, 113));
+    QVERIFY(text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : 64x48\r\n")));
+    QVERIFY(text("picturePropertiesWindow").endsWith(QStringLiteral("Folder : ") + dir));
 
     // A clip: the player's title and duration; the picture window closes.
     player.setClip(59.6, QStringLiteral("Hymn"));
     select(1);
-    form->action(Cmd::menu_souris_proprietes_detaillees)->trigger();
-    QTRY_VERIFY(!form->form("Form11"));
-    QVERIFY(text("Form13").contains(QStringLiteral("\r\nTitle : Hymn\r\nAuthor : Unable to find information\r\n")));
-    QVERIFY(text("Form13").contains(QStringLiteral("\r\nDuration :  1' 0'\r\n")));
-    QCOMPARE(form->form("Form13")->size(), QSize(393, 137));
+    form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    QTRY_VERIFY(!form->findWindow("picturePropertiesWindow"));
+    QVERIFY(text("clipPropertiesWindow")
+                .contains(QStringLiteral("\r\nTitle : Hymn\r\nAuthor : Unable to find information\r\n")));
+    QVERIFY(text("clipPropertiesWindow").contains(QStringLiteral("\r\nDuration :  1' 0'\r\n")));
+    QCOMPARE(form->findWindow("clipPropertiesWindow")->size(), QSize(393, 137));
 
     // Any command of the main window closes it: here Refresh.
-    QPointer<QWidget> clipWindow = form->form("Form13");
-    form->action(Cmd::menu_rafraichir)->trigger();
-    QVERIFY(!form->form("Form13"));
+    QPointer<QWidget> clipWindow = form->findWindow("clipPropertiesWindow");
+    form->action(CommandId::RefreshItem)->trigger();
+    QVERIFY(!form->findWindow("clipPropertiesWindow"));
     QTRY_VERIFY(!clipWindow);
 
     // A picture that cannot be decoded still gets its window.
     select(2);
-    form->action(Cmd::menu_souris_proprietes_detaillees)->trigger();
-    QVERIFY(text("Form11").contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
+    form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    QVERIFY(
+        text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
     // Its CLOSE button closes it.
-    QPointer<QWidget> pictureWindow = form->form("Form11");
-    QTest::mouseClick(pictureWindow->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QPointer<QWidget> pictureWindow = form->findWindow("picturePropertiesWindow");
+    QTest::mouseClick(pictureWindow->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
     QTRY_VERIFY(!pictureWindow);
 }
 

@@ -32,9 +32,9 @@ private slots:
 
 private:
     void click(int row, Qt::KeyboardModifiers modifiers = {});
-    QColor previewAt(int x, int y) const { return form_->Picture1->content().pixelColor(x, y); }
+    QColor previewAt(int x, int y) const { return form_->previewBox->content().pixelColor(x, y); }
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_;
 };
 
@@ -53,7 +53,7 @@ void TestSelection::init()
     form_ = env_->startIn(dir_, "*.bmp;*.jpg;*.mp3;*.avi");
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->List1->count(), 6);
+    QCOMPARE(form_->fileList->count(), 6);
 }
 
 void TestSelection::cleanup()
@@ -64,26 +64,27 @@ void TestSelection::cleanup()
 
 void TestSelection::click(int row, Qt::KeyboardModifiers modifiers)
 {
-    const QPoint at = form_->List1->visualItemRect(form_->List1->item(row)).center();
-    QTest::mouseClick(form_->List1->viewport(), Qt::LeftButton, modifiers, at);
+    const QPoint at = form_->fileList->visualItemRect(form_->fileList->item(row)).center();
+    QTest::mouseClick(form_->fileList->viewport(), Qt::LeftButton, modifiers, at);
 }
 
 void TestSelection::clickPreviewsAndEnables()
 {
-    QSignalSpy runs(form_->List1, &browser::FileListBox::selectionProcessingWanted);
+    QSignalSpy runs(form_->fileList, &browser::FileListBox::selectionProcessingWanted);
     click(1);
     QCOMPARE(runs.count(), 1); // one click, one processing
-    QCOMPARE(form_->File1->currentIndex(), 1);
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     640x480"));
+    QCOMPARE(form_->listing->currentIndex(), 1);
+    QCOMPARE(form_->previewCaption->text(), QStringLiteral("Size in pixels :     640x480"));
     QCOMPARE(previewAt(175, 150), QColor(Qt::blue));
     QCOMPARE(previewAt(175, 22), QColor(Qt::black));
-    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
-    for (Cmd id : {Cmd::Command2, Cmd::Command3, Cmd::Command5, Cmd::Command6, Cmd::Command7, Cmd::Command9})
+    QCOMPARE(form_->countLine->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
+    for (CommandId id : {CommandId::CutButton, CommandId::CopyButton, CommandId::DeleteButton, CommandId::CopyToButton,
+                         CommandId::MoveToButton, CommandId::RenameButton})
         QVERIFY(form_->button(id)->isEnabled());
-    for (Cmd id : {Cmd::menu_edition, Cmd::menu_couper, Cmd::menu_imprimer, Cmd::menu_papier_peint,
-                   Cmd::menu_souris_proprietes_detaillees, Cmd::menu_selectionner_tout})
+    for (CommandId id : {CommandId::EditMenu, CommandId::CutItem, CommandId::PrintItem, CommandId::WallpaperItem,
+                   CommandId::FileListDetailedPropertiesItem, CommandId::SelectAllItem})
         QVERIFY(form_->action(id)->isEnabled());
-    QVERIFY(!form_->action(Cmd::menu_renommer_serie)->isEnabled());
+    QVERIFY(!form_->action(CommandId::RenameSeriesItem)->isEnabled());
     QCOMPARE(env_->media.held(), env_->entry(core::ProgramFile::PlaceholderSound));
 }
 
@@ -91,41 +92,41 @@ void TestSelection::ctrlClicks()
 {
     click(0);
     click(5, Qt::ControlModifier);
-    QCOMPARE(form_->List1->selectedCount(), 2);
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     200x100"));
-    QVERIFY(form_->action(Cmd::menu_renommer_serie)->isEnabled());
-    QVERIFY(!form_->action(Cmd::menu_papier_peint)->isEnabled()); // two rows selected
-    QVERIFY(form_->action(Cmd::menu_imprimer)->isEnabled());
+    QCOMPARE(form_->fileList->selectedCount(), 2);
+    QCOMPARE(form_->previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
+    QVERIFY(form_->action(CommandId::RenameSeriesItem)->isEnabled());
+    QVERIFY(!form_->action(CommandId::WallpaperItem)->isEnabled()); // two rows selected
+    QVERIFY(form_->action(CommandId::PrintItem)->isEnabled());
 
     // Ctrl-clicking a selected row deselects it, but it is still the
     // current row and its picture is shown.
     click(5, Qt::ControlModifier);
-    QCOMPARE(form_->List1->selectedCount(), 1);
-    QCOMPARE(form_->File1->currentName(), QStringLiteral("f.jpg"));
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     200x100"));
-    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
-    QVERIFY(!form_->action(Cmd::menu_renommer_serie)->isEnabled());
-    QVERIFY(form_->action(Cmd::menu_papier_peint)->isEnabled());
+    QCOMPARE(form_->fileList->selectedCount(), 1);
+    QCOMPARE(form_->listing->currentName(), QStringLiteral("f.jpg"));
+    QCOMPARE(form_->previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
+    QCOMPARE(form_->countLine->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
+    QVERIFY(!form_->action(CommandId::RenameSeriesItem)->isEnabled());
+    QVERIFY(form_->action(CommandId::WallpaperItem)->isEnabled());
 
     // Every row selected: Select all goes off.
-    form_->List1->setFocus();
-    QTest::keyClick(form_->List1, Qt::Key_End, Qt::ShiftModifier);
+    form_->fileList->setFocus();
+    QTest::keyClick(form_->fileList, Qt::Key_End, Qt::ShiftModifier);
     click(0, Qt::ShiftModifier);
-    QCOMPARE(form_->List1->selectedCount(), 6);
-    QVERIFY(!form_->action(Cmd::menu_selectionner_tout)->isEnabled());
-    QVERIFY(!form_->action(Cmd::menu_souris_selectionner_tout)->isEnabled());
+    QCOMPARE(form_->fileList->selectedCount(), 6);
+    QVERIFY(!form_->action(CommandId::SelectAllItem)->isEnabled());
+    QVERIFY(!form_->action(CommandId::FileListSelectAllItem)->isEnabled());
 }
 
 void TestSelection::keyboard()
 {
-    form_->List1->setFocus();
-    QTest::keyClick(form_->List1, Qt::Key_Down);
-    QCOMPARE(form_->File1->currentIndex(), 0); // the first key goes to the first row
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     100x100"));
-    QTest::keyClick(form_->List1, Qt::Key_Down);
-    QCOMPARE(form_->File1->currentIndex(), 1);
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     640x480"));
-    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
+    form_->fileList->setFocus();
+    QTest::keyClick(form_->fileList, Qt::Key_Down);
+    QCOMPARE(form_->listing->currentIndex(), 0); // the first key goes to the first row
+    QCOMPARE(form_->previewCaption->text(), QStringLiteral("Size in pixels :     100x100"));
+    QTest::keyClick(form_->fileList, Qt::Key_Down);
+    QCOMPARE(form_->listing->currentIndex(), 1);
+    QCOMPARE(form_->previewCaption->text(), QStringLiteral("Size in pixels :     640x480"));
+    QCOMPARE(form_->countLine->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
 }
 
 void TestSelection::undecodablePictureStillUpdatesCommands()
@@ -133,58 +134,58 @@ void TestSelection::undecodablePictureStillUpdatesCommands()
     click(0);
     QCOMPARE(previewAt(175, 155), QColor(Qt::red));
     click(2); // c.bmp cannot be decoded
-    QCOMPARE(form_->File1->currentName(), QStringLiteral("c.bmp"));
-    QCOMPARE(form_->Label1->text(), QString()); // not the previous picture's size
+    QCOMPARE(form_->listing->currentName(), QStringLiteral("c.bmp"));
+    QCOMPARE(form_->previewCaption->text(), QString()); // not the previous picture's size
     QCOMPARE(previewAt(175, 155), QColor(Qt::black));
-    QVERIFY(form_->button(Cmd::Command5)->isEnabled()); // it can still be deleted
-    QVERIFY(form_->action(Cmd::menu_effacer)->isEnabled());
-    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
-    QCOMPARE(form_->Picture1->toolTip(), QStringLiteral("c.bmp"));
+    QVERIFY(form_->button(CommandId::DeleteButton)->isEnabled()); // it can still be deleted
+    QVERIFY(form_->action(CommandId::DeleteItem)->isEnabled());
+    QCOMPARE(form_->countLine->text(), QStringLiteral(" 6 objects in folder -  1 object selected"));
+    QCOMPARE(form_->previewBox->toolTip(), QStringLiteral("c.bmp"));
 }
 
 void TestSelection::soundAndVideo()
 {
     click(0);
-    QVERIFY(form_->action(Cmd::menu_imprimer)->isEnabled());
+    QVERIFY(form_->action(CommandId::PrintItem)->isEnabled());
     click(3); // a sound
-    QVERIFY(!form_->action(Cmd::menu_imprimer)->isEnabled());
-    QVERIFY(!form_->action(Cmd::menu_souris_papier_peint)->isEnabled());
+    QVERIFY(!form_->action(CommandId::PrintItem)->isEnabled());
+    QVERIFY(!form_->action(CommandId::FileListWallpaperItem)->isEnabled());
     QCOMPARE(previewAt(175, 155), QColor(Qt::black));
     click(4); // a video
-    QVERIFY(form_->action(Cmd::menu_plein_ecran)->isEnabled());
-    QVERIFY(form_->button(Cmd::Command10)->isEnabled());
-    QVERIFY(!form_->action(Cmd::menu_papier_peint)->isEnabled());
+    QVERIFY(form_->action(CommandId::FullScreenItem)->isEnabled());
+    QVERIFY(form_->button(CommandId::FullScreenButton)->isEnabled());
+    QVERIFY(!form_->action(CommandId::WallpaperItem)->isEnabled());
 }
 
 void TestSelection::bulkChangesLeaveThePreview()
 {
     click(0);
-    const QImage before = form_->Picture1->content();
-    form_->selectbol = false;
+    const QImage before = form_->previewBox->content();
+    form_->previewFollowsSelection = false;
     for (int row = 0; row < 6; ++row)
-        form_->List1->item(row)->setSelected(true);
-    form_->List1->setCurrentRow(1, QItemSelectionModel::NoUpdate);
-    form_->selectbol = true;
-    QCOMPARE(form_->Picture1->content(), before);
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     100x100"));
-    QCOMPARE(form_->Label7->text(), QStringLiteral(" 6 objects in folder -  6 objects selected"));
-    QVERIFY(!form_->action(Cmd::menu_selectionner_tout)->isEnabled());
-    QVERIFY(form_->action(Cmd::menu_renommer_serie)->isEnabled());
+        form_->fileList->item(row)->setSelected(true);
+    form_->fileList->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    form_->previewFollowsSelection = true;
+    QCOMPARE(form_->previewBox->content(), before);
+    QCOMPARE(form_->previewCaption->text(), QStringLiteral("Size in pixels :     100x100"));
+    QCOMPARE(form_->countLine->text(), QStringLiteral(" 6 objects in folder -  6 objects selected"));
+    QVERIFY(!form_->action(CommandId::SelectAllItem)->isEnabled());
+    QVERIFY(form_->action(CommandId::RenameSeriesItem)->isEnabled());
 }
 
 void TestSelection::rebuildAsksNothing()
 {
     click(1);
-    QSignalSpy runs(form_->List1, &browser::FileListBox::selectionProcessingWanted);
-    form_->action(Cmd::menu_rafraichir)->trigger();
+    QSignalSpy runs(form_->fileList, &browser::FileListBox::selectionProcessingWanted);
+    form_->action(CommandId::RefreshItem)->trigger();
     QCOMPARE(runs.count(), 0);
-    QCOMPARE(form_->List1->selectedCount(), 0);
-    QCOMPARE(form_->List1->currentRow(), -1);
+    QCOMPARE(form_->fileList->selectedCount(), 0);
+    QCOMPARE(form_->fileList->currentRow(), -1);
     // The focus arriving by the keyboard chooses no row either.
-    form_->Dir1->setFocus();
-    QTest::keyClick(form_->Dir1, Qt::Key_Tab);
+    form_->folderTree->setFocus();
+    QTest::keyClick(form_->folderTree, Qt::Key_Tab);
     QCOMPARE(runs.count(), 0);
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Size in pixels :     100x100")); // first picture again
+    QCOMPARE(form_->previewCaption->text(), QStringLiteral("Size in pixels :     100x100")); // first picture again
 }
 
 QTEST_MAIN(TestSelection)

@@ -42,23 +42,23 @@ namespace {
 const QStringList kFiles{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3", "notes.txt", ".h.bmp"};
 const QByteArray kBmpOnly = "*.bmp;*.dib;*.rle";
 
-std::unique_ptr<shell::Form1> startWithFiles(TestEnv& env)
+std::unique_ptr<shell::MainWindow> startWithFiles(TestEnv& env)
 {
     for (const QString& name : kFiles)
         TestEnv::put(env.home + "/" + name, "x");
     return env.startIn(env.home, kBmpOnly);
 }
 
-FileTypesDialog* openFileTypes(shell::Form1& form)
+FileTypesDialog* openFileTypes(shell::MainWindow& form)
 {
     form.runCommand(shell::Action::FileTypes, shell::Origin::Menu);
-    return qobject_cast<FileTypesDialog*>(form.form(QStringLiteral("Form2")));
+    return qobject_cast<FileTypesDialog*>(form.findWindow(QStringLiteral("fileTypesDialog")));
 }
 
-AdvancedDialog* openAdvanced(shell::Form1& form)
+AdvancedDialog* openAdvanced(shell::MainWindow& form)
 {
     form.runCommand(shell::Action::AdvancedSettings, shell::Origin::Menu);
-    return qobject_cast<AdvancedDialog*>(form.form(QStringLiteral("Form14")));
+    return qobject_cast<AdvancedDialog*>(form.findWindow(QStringLiteral("advancedDialog")));
 }
 
 QCheckBox* boxNamed(QWidget* dialog, const QString& name)
@@ -88,14 +88,14 @@ void TestSettingsDialogs::fileTypesClosing_data()
     QTest::addColumn<QStringList>("listed");
 
     QTest::newRow("only BMP") << QStringList{} << kBmpOnly << QByteArray("000000") << QStringList{"a.bmp"};
-    QTest::newRow("GIF and JPG") << QStringList{"Check2", "Check3"} << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe"
+    QTest::newRow("GIF and JPG") << QStringList{"gifBox", "jpgBox"} << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe"
                                  << QByteArray("110000") << QStringList{"a.bmp", "b.GIF", "c.jpeg"};
     QTest::newRow("checked in reverse order")
-        << QStringList{"Check7", "Check6", "Check5", "Check4"}
+        << QStringList{"audioBox", "videoBox", "wmfBox", "icoBox"}
         << kBmpOnly + ";*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
         << QByteArray("001111") << QStringList{"a.bmp", "d.cur", "e.wmf", "f.avi", "g.mp3"};
     QTest::newRow("all seven")
-        << QStringList{"Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}
+        << QStringList{"gifBox", "jpgBox", "icoBox", "wmfBox", "videoBox", "audioBox"}
         << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe;*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;"
                       "*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
         << QByteArray("111111") << QStringList{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3"};
@@ -116,24 +116,24 @@ void TestSettingsDialogs::fileTypesClosing()
     QCOMPARE(dialog->size(), QSize(4815 / 15, 5340 / 15));
     // The bitmap box is checked and cannot be changed; the others start from
     // the (missing) "cases.brk": unchecked.
-    QCOMPARE(checkedBoxes(dialog), QStringList{"Check1"});
-    QVERIFY(!boxNamed(dialog, "Check1")->isEnabled());
+    QCOMPARE(checkedBoxes(dialog), QStringList{"bmpBox"});
+    QVERIFY(!boxNamed(dialog, "bmpBox")->isEnabled());
     // Nothing changes until the dialog closes.
     for (const QString& name : clicks)
         boxNamed(dialog, name)->click();
-    QCOMPARE(form->File1->pattern(), QString::fromLatin1(kBmpOnly));
+    QCOMPARE(form->listing->pattern(), QString::fromLatin1(kBmpOnly));
 
     QVERIFY(dialog->close());
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(types));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored(cases));
-    QCOMPARE(form->File1->pattern(), QString::fromLatin1(types));
-    QCOMPARE(form->File1->entries(), listed);
-    QCOMPARE(form->List1->count(), listed.size());
+    QCOMPARE(form->listing->pattern(), QString::fromLatin1(types));
+    QCOMPARE(form->listing->entries(), listed);
+    QCOMPARE(form->fileList->count(), listed.size());
     QVERIFY(env.boxes.asked().isEmpty());
 
     // Opened again, the dialog shows the saved choice.
     QStringList expected = clicks;
-    expected.append("Check1");
+    expected.append("bmpBox");
     expected.sort();
     FileTypesDialog* again = openFileTypes(*form);
     QVERIFY(again && again != dialog);
@@ -146,13 +146,13 @@ void TestSettingsDialogs::selectAllOrNothingTwice()
     TestEnv::put(env.entry(ProgramFile::FileTypeBoxes), stored("110001"));
     auto form = startWithFiles(env);
     FileTypesDialog* dialog = openFileTypes(*form);
-    QCOMPARE(checkedBoxes(dialog), (QStringList{"Check1", "Check2", "Check3", "Check7"}));
-    auto* button = dialog->findChild<QPushButton*>("Command1");
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox", "gifBox", "jpgBox"}));
+    auto* button = dialog->findChild<QPushButton*>("selectAllButton");
     QCOMPARE(button->text(), QStringLiteral("SELECT ALL/NOTHING"));
     button->click();
-    QCOMPARE(checkedBoxes(dialog), (QStringList{"Check1", "Check2", "Check3", "Check4", "Check5", "Check7"}));
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox", "gifBox", "icoBox", "jpgBox", "wmfBox"}));
     button->click();
-    QCOMPARE(checkedBoxes(dialog), (QStringList{"Check1", "Check7"}));
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox"}));
 }
 
 void TestSettingsDialogs::advancedClosing_data()
@@ -160,21 +160,22 @@ void TestSettingsDialogs::advancedClosing_data()
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<bool>("demandeconfirmation");
-    QTest::addColumn<bool>("startupscreen");
+    QTest::addColumn<bool>("askBeforeDelete");
+    QTest::addColumn<bool>("showStartupScreen");
     QTest::addColumn<QStringList>("listed");
 
     const QStringList bmp{"a.bmp"};
-    QTest::newRow("show hidden files") << QByteArray("0011") << QStringList{"Check2"} << QByteArray("0111")
+    QTest::newRow("show hidden files") << QByteArray("0011") << QStringList{"showHiddenFilesBox"} << QByteArray("0111")
                                        << false << false << QStringList{".h.bmp", "a.bmp"};
-    QTest::newRow("hide them again") << QByteArray("0111") << QStringList{"Check2"} << QByteArray("0011") << false
-                                     << false << bmp;
-    QTest::newRow("system files change nothing") << QByteArray("0011") << QStringList{"Check1"}
+    QTest::newRow("hide them again") << QByteArray("0111") << QStringList{"showHiddenFilesBox"} << QByteArray("0011")
+                                     << false << false << bmp;
+    QTest::newRow("system files change nothing") << QByteArray("0011") << QStringList{"showSystemFilesBox"}
                                                  << QByteArray("1011") << false << false << bmp;
     QTest::newRow("confirmation and start-up screen back")
-        << QByteArray("0011") << QStringList{"Check3", "Check4"} << QByteArray("0000") << true << true << bmp;
-    QTest::newRow("empty file: boxes start unchecked") << QByteArray() << QStringList{"Check4"} << QByteArray("0001")
-                                                      << true << false << bmp;
+        << QByteArray("0011") << QStringList{"noConfirmationBox", "noStartupScreenBox"} << QByteArray("0000") << true
+        << true << bmp;
+    QTest::newRow("empty file: boxes start unchecked")
+        << QByteArray() << QStringList{"noStartupScreenBox"} << QByteArray("0001") << true << false << bmp;
 }
 
 void TestSettingsDialogs::advancedClosing()
@@ -182,8 +183,8 @@ void TestSettingsDialogs::advancedClosing()
     QFETCH(QByteArray, before);
     QFETCH(QStringList, clicks);
     QFETCH(QByteArray, after);
-    QFETCH(bool, demandeconfirmation);
-    QFETCH(bool, startupscreen);
+    QFETCH(bool, askBeforeDelete);
+    QFETCH(bool, showStartupScreen);
     QFETCH(QStringList, listed);
     TestEnv env;
     auto form = startWithFiles(env);
@@ -198,12 +199,12 @@ void TestSettingsDialogs::advancedClosing()
     QVERIFY(dialog->close());
 
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::AdvancedSettings)), stored(after));
-    QCOMPARE(form->demandeconfirmation, demandeconfirmation);
-    QCOMPARE(form->startupscreen, startupscreen);
-    QCOMPARE(form->File1->entries(), listed);
-    for (int row = 0; row < form->List1->count(); ++row) {
+    QCOMPARE(form->askBeforeDelete, askBeforeDelete);
+    QCOMPARE(form->showStartupScreen, showStartupScreen);
+    QCOMPARE(form->listing->entries(), listed);
+    for (int row = 0; row < form->fileList->count(); ++row) {
         // Hidden files show their attribute before the extension column.
-        const QString text = form->List1->item(row)->text();
+        const QString text = form->fileList->item(row)->text();
         QCOMPARE(text.endsWith(QLatin1String("   H       BMP")) || text.endsWith(QLatin1String("  AH       BMP")),
                  listed[row].startsWith('.'));
     }
@@ -211,64 +212,64 @@ void TestSettingsDialogs::advancedClosing()
     // The start-up screen follows the fourth box at the next start.
     auto next = env.makeForm();
     shell::runStartup(*next);
-    QCOMPARE(next->form(QStringLiteral("Form16")) != nullptr, startupscreen);
+    QCOMPARE(next->findWindow(QStringLiteral("startupScreen")) != nullptr, showStartupScreen);
 }
 
 void TestSettingsDialogs::openingReleasesOnlyForFileTypes_data()
 {
     QTest::addColumn<shell::Action>("command");
-    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("windowName");
     QTest::addColumn<bool>("released");
 
-    QTest::newRow("File types") << shell::Action::FileTypes << "Form2" << true;
-    QTest::newRow("Advanced") << shell::Action::AdvancedSettings << "Form14" << false;
+    QTest::newRow("File types") << shell::Action::FileTypes << "fileTypesDialog" << true;
+    QTest::newRow("Advanced") << shell::Action::AdvancedSettings << "advancedDialog" << false;
 }
 
 void TestSettingsDialogs::openingReleasesOnlyForFileTypes()
 {
     QFETCH(shell::Action, command);
-    QFETCH(QString, formName);
+    QFETCH(QString, windowName);
     QFETCH(bool, released);
     TestEnv env;
     auto form = startWithFiles(env);
     const QString clip = env.home + "/g.mp3";
     env.media.open(clip);
     form->runCommand(command, shell::Origin::Menu);
-    QWidget* dialog = form->form(formName);
+    QWidget* dialog = form->findWindow(windowName);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(env.media.held(), released ? env.entry(ProgramFile::PlaceholderSound) : clip);
     // The menu again brings the same window forward: one of each at most.
     form->runCommand(command, shell::Origin::Menu);
-    QCOMPARE(form->form(formName), dialog);
+    QCOMPARE(form->findWindow(windowName), dialog);
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList_data()
 {
     QTest::addColumn<shell::Action>("command");
-    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("windowName");
     QTest::addColumn<bool>("byEscape");
 
-    QTest::newRow("File types, close box") << shell::Action::FileTypes << "Form2" << false;
-    QTest::newRow("File types, Escape") << shell::Action::FileTypes << "Form2" << true;
-    QTest::newRow("Advanced, close box") << shell::Action::AdvancedSettings << "Form14" << false;
-    QTest::newRow("Advanced, Escape") << shell::Action::AdvancedSettings << "Form14" << true;
+    QTest::newRow("File types, close box") << shell::Action::FileTypes << "fileTypesDialog" << false;
+    QTest::newRow("File types, Escape") << shell::Action::FileTypes << "fileTypesDialog" << true;
+    QTest::newRow("Advanced, close box") << shell::Action::AdvancedSettings << "advancedDialog" << false;
+    QTest::newRow("Advanced, Escape") << shell::Action::AdvancedSettings << "advancedDialog" << true;
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList()
 {
     QFETCH(shell::Action, command);
-    QFETCH(QString, formName);
+    QFETCH(QString, windowName);
     QFETCH(bool, byEscape);
     TestEnv env;
     auto form = startWithFiles(env);
     // The grid covers the list.
-    form->List1->hide();
-    form->List1->setEnabled(false);
-    form->Picture2->show();
+    form->fileList->hide();
+    form->fileList->setEnabled(false);
+    form->thumbnailGrid->show();
     form->runCommand(command, shell::Origin::Menu);
     // A file that arrives meanwhile shows once the list is rebuilt.
     TestEnv::put(env.home + "/new.bmp", "x");
-    QPointer<QWidget> dialog = form->form(formName);
+    QPointer<QWidget> dialog = form->findWindow(windowName);
     QVERIFY(dialog);
     if (byEscape) {
         // Escape reaches the dialog from the control that has the focus.
@@ -279,20 +280,20 @@ void TestSettingsDialogs::closingInGridReturnsToList()
         QVERIFY(dialog->close());
     }
 
-    QVERIFY(!form->Picture2->isVisible());
-    QVERIFY(!form->VScroll1->isVisible());
-    QVERIFY(form->List1->isVisible());
-    QVERIFY(form->List1->isEnabled());
-    QCOMPARE(form->List1->count(), 2);
-    QCOMPARE(form->File1->entries(), (QStringList{"a.bmp", "new.bmp"}));
+    QVERIFY(!form->thumbnailGrid->isVisible());
+    QVERIFY(!form->pageScrollBar->isVisible());
+    QVERIFY(form->fileList->isVisible());
+    QVERIFY(form->fileList->isEnabled());
+    QCOMPARE(form->fileList->count(), 2);
+    QCOMPARE(form->listing->entries(), (QStringList{"a.bmp", "new.bmp"}));
 }
 
 void TestSettingsDialogs::quitWhileOpenSaves()
 {
     TestEnv env;
     auto form = startWithFiles(env);
-    boxNamed(openFileTypes(*form), "Check3")->click();
-    boxNamed(openAdvanced(*form), "Check2")->click();
+    boxNamed(openFileTypes(*form), "jpgBox")->click();
+    boxNamed(openAdvanced(*form), "showHiddenFilesBox")->click();
     shell::runQuit(*form);
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(kBmpOnly + ";*.jpg;*.jpeg;*.jpe"));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored("010000"));
@@ -303,20 +304,20 @@ void TestSettingsDialogs::quitWhileOpenSaves()
 void TestSettingsDialogs::unwritableFile_data()
 {
     QTest::addColumn<shell::Action>("command");
-    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("windowName");
     QTest::addColumn<QList<ProgramFile>>("unwritable");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QString>("message");
 
     const QString types = "File types could not be saved ! They apply until you quit.";
-    QTest::newRow("cases.brk") << shell::Action::FileTypes << "Form2" << QList{ProgramFile::FileTypeBoxes}
-                               << "Check2" << QStringList{"a.bmp", "b.GIF"} << types;
+    QTest::newRow("cases.brk") << shell::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::FileTypeBoxes}
+                               << "gifBox" << QStringList{"a.bmp", "b.GIF"} << types;
     QTest::newRow("types.brk and cases.brk: one message")
-        << shell::Action::FileTypes << "Form2" << QList{ProgramFile::FileTypes, ProgramFile::FileTypeBoxes}
-        << "Check2" << QStringList{"a.bmp", "b.GIF"} << types;
-    QTest::newRow("reglage.brk") << shell::Action::AdvancedSettings << "Form14"
-                                 << QList{ProgramFile::AdvancedSettings} << "Check2"
+        << shell::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::FileTypes, ProgramFile::FileTypeBoxes}
+        << "gifBox" << QStringList{"a.bmp", "b.GIF"} << types;
+    QTest::newRow("reglage.brk") << shell::Action::AdvancedSettings << "advancedDialog"
+                                 << QList{ProgramFile::AdvancedSettings} << "showHiddenFilesBox"
                                  << QStringList{".h.bmp", "a.bmp"}
                                  << "Advanced settings could not be saved ! They apply until you quit.";
 }
@@ -324,7 +325,7 @@ void TestSettingsDialogs::unwritableFile_data()
 void TestSettingsDialogs::unwritableFile()
 {
     QFETCH(shell::Action, command);
-    QFETCH(QString, formName);
+    QFETCH(QString, windowName);
     QFETCH(QList<ProgramFile>, unwritable);
     QFETCH(QString, box);
     QFETCH(QStringList, listed);
@@ -337,11 +338,11 @@ void TestSettingsDialogs::unwritableFile()
         QVERIFY(QDir().mkpath(env.entry(file)));
     }
     form->runCommand(command, shell::Origin::Menu);
-    boxNamed(form->form(formName), box)->click();
-    QVERIFY(form->form(formName)->close());
+    boxNamed(form->findWindow(windowName), box)->click();
+    QVERIFY(form->findWindow(windowName)->close());
 
     // The choice applies all the same, and one message says it was not saved.
-    QCOMPARE(form->File1->entries(), listed);
+    QCOMPARE(form->listing->entries(), listed);
     QCOMPARE(env.boxes.asked().size(), 1);
     const platform::BoxRequest& asked = env.boxes.asked().front();
     QCOMPARE(asked.title, QStringLiteral("Message Brannock"));
@@ -352,7 +353,7 @@ void TestSettingsDialogs::unwritableFile()
 
     // Opened again in the same run, the dialog shows the choice in force.
     form->runCommand(command, shell::Origin::Menu);
-    QVERIFY(boxNamed(form->form(formName), box)->isChecked());
+    QVERIFY(boxNamed(form->findWindow(windowName), box)->isChecked());
 }
 
 QTEST_MAIN(TestSettingsDialogs)

@@ -32,17 +32,17 @@ private slots:
     void oneDialogAtATime();
 
 private:
-    settings::Form15* open();
-    QString checkedBoxes(settings::Form15* dialog) const;
+    settings::SlideShowConfigurationDialog* open();
+    QString checkedBoxes(settings::SlideShowConfigurationDialog* dialog) const;
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
-    QString diapo_;
+    std::unique_ptr<MainWindow> form_;
+    QString slideShowFile_;
 };
 
 void TestSlideShowConfiguration::init()
 {
     env_ = std::make_unique<testing::TestEnv>();
-    diapo_ = env_->entry(core::ProgramFile::SlideShow);
+    slideShowFile_ = env_->entry(core::ProgramFile::SlideShow);
 }
 
 void TestSlideShowConfiguration::cleanup()
@@ -51,15 +51,16 @@ void TestSlideShowConfiguration::cleanup()
     env_.reset();
 }
 
-settings::Form15* TestSlideShowConfiguration::open()
+settings::SlideShowConfigurationDialog* TestSlideShowConfiguration::open()
 {
     form_ = env_->startIn(env_->home, "*.bmp");
-    form_->action(Cmd::menu_configuration_diaporama)->trigger();
-    return qobject_cast<settings::Form15*>(form_->form(QStringLiteral("Form15")));
+    form_->action(CommandId::SlideShowConfigurationItem)->trigger();
+    return qobject_cast<settings::SlideShowConfigurationDialog*>(
+        form_->findWindow(QStringLiteral("slideShowConfigurationDialog")));
 }
 
 // The captions of the checked boxes, in the dialog's order.
-QString TestSlideShowConfiguration::checkedBoxes(settings::Form15* dialog) const
+QString TestSlideShowConfiguration::checkedBoxes(settings::SlideShowConfigurationDialog* dialog) const
 {
     QStringList on;
     for (QCheckBox* box : dialog->checks) {
@@ -73,11 +74,11 @@ void TestSlideShowConfiguration::clicks_data()
 {
     QTest::addColumn<QByteArray>("before");    // "diapo.brk" at start-up, "-" for no file
     QTest::addColumn<QString>("opensWith");    // the checked boxes when the dialog opens
-    QTest::addColumn<QList<int>>("clicks");    // Check1..Check9 as 1..9
+    QTest::addColumn<QList<int>>("clicks");    // the boxes in window order, 1..9
     QTest::addColumn<QString>("closesWith");
     QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<bool>("sensavant");
-    QTest::addColumn<float>("intervalle");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<float>("intervalMs");
     QTest::newRow("no file, open and close") << QByteArray("-") << "Forward 1" << QList<int>{} << "Forward 1"
                                              << QByteArray("\"13\"\r\n") << true << 1000.0f;
     QTest::newRow("empty file, open and close") << QByteArray("") << "Forward 1" << QList<int>{} << "Forward 1"
@@ -102,8 +103,8 @@ void TestSlideShowConfiguration::clicks()
     QFETCH(QByteArray, before);
     QFETCH(QList<int>, clicks);
     if (before != "-")
-        testing::TestEnv::put(diapo_, before);
-    settings::Form15* dialog = open();
+        testing::TestEnv::put(slideShowFile_, before);
+    settings::SlideShowConfigurationDialog* dialog = open();
     QVERIFY(dialog);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -112,32 +113,32 @@ void TestSlideShowConfiguration::clicks()
         click(dialog->checks[std::size_t(box - 1)]);
     QTEST(checkedBoxes(dialog), "closesWith");
     dialog->close();
-    QTEST(testing::TestEnv::contentOf(diapo_), "after");
-    QTEST(form_->slideShow.sensavant, "sensavant");
-    QTEST(form_->slideShow.intervalle, "intervalle");
+    QTEST(testing::TestEnv::contentOf(slideShowFile_), "after");
+    QTEST(form_->slideShow.forward, "forward");
+    QTEST(form_->slideShow.intervalMs, "intervalMs");
     QVERIFY(env_->boxes.asked().isEmpty());
 }
 
 void TestSlideShowConfiguration::quitWhileOpen()
 {
-    settings::Form15* dialog = open();
+    settings::SlideShowConfigurationDialog* dialog = open();
     QVERIFY(dialog);
     click(dialog->checks[1]); // Reverse
     click(dialog->checks[2]); // 1/10
-    form_->action(Cmd::menu_quitter)->trigger();
-    QCOMPARE(testing::TestEnv::contentOf(diapo_), QByteArray("\"21\"\r\n"));
+    form_->action(CommandId::QuitItem)->trigger();
+    QCOMPARE(testing::TestEnv::contentOf(slideShowFile_), QByteArray("\"21\"\r\n"));
 }
 
 void TestSlideShowConfiguration::cannotBeSaved()
 {
     // A folder where the file should be: no one, not even root, can write it.
-    QVERIFY(QDir().mkpath(diapo_));
-    settings::Form15* dialog = open();
+    QVERIFY(QDir().mkpath(slideShowFile_));
+    settings::SlideShowConfigurationDialog* dialog = open();
     QVERIFY(dialog);
     click(dialog->checks[3]); // 1/2
     dialog->close();
-    QVERIFY(QFileInfo(diapo_).isDir());
-    QCOMPARE(form_->slideShow.intervalle, 500.0f); // still applies for this run
+    QVERIFY(QFileInfo(slideShowFile_).isDir());
+    QCOMPARE(form_->slideShow.intervalMs, 500.0f); // still applies for this run
     QCOMPARE(env_->boxes.asked().size(), 1);
     const platform::BoxRequest& box = env_->boxes.asked().front();
     QCOMPARE(box.title, QStringLiteral("Message Brannock"));
@@ -147,13 +148,13 @@ void TestSlideShowConfiguration::cannotBeSaved()
 
 void TestSlideShowConfiguration::oneDialogAtATime()
 {
-    settings::Form15* dialog = open();
+    settings::SlideShowConfigurationDialog* dialog = open();
     QVERIFY(dialog);
-    form_->action(Cmd::menu_configuration_diaporama)->trigger();
-    QCOMPARE(form_->form(QStringLiteral("Form15")), dialog);
+    form_->action(CommandId::SlideShowConfigurationItem)->trigger();
+    QCOMPARE(form_->findWindow(QStringLiteral("slideShowConfigurationDialog")), dialog);
     int dialogs = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        dialogs += qobject_cast<settings::Form15*>(w) != nullptr;
+        dialogs += qobject_cast<settings::SlideShowConfigurationDialog*>(w) != nullptr;
     QCOMPARE(dialogs, 1);
 }
 

@@ -55,7 +55,7 @@ private:
     void click(int row);
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::media::ScriptedMediaPlayer> player_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_;
 };
 
@@ -96,8 +96,8 @@ void TestAccessibility::cleanup()
 
 void TestAccessibility::click(int row)
 {
-    const QPoint at = form_->List1->visualItemRect(form_->List1->item(row)).center();
-    QTest::mouseClick(form_->List1->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = form_->fileList->visualItemRect(form_->fileList->item(row)).center();
+    QTest::mouseClick(form_->fileList->viewport(), Qt::LeftButton, {}, at);
 }
 
 void TestAccessibility::informationLinesReadAsShown_data()
@@ -127,22 +127,22 @@ void TestAccessibility::informationLinesReadAsShown()
     if (playing) {
         player_->startPlaying();
         player_->setElapsed(65.4);
-        QTRY_COMPARE_WITH_TIMEOUT(form_->Label1->text(), previewLine, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), previewLine, 1000);
     }
-    QCOMPARE(form_->Label7->text(), countLine);
-    QCOMPARE(form_->Label1->text(), previewLine);
+    QCOMPARE(form_->countLine->text(), countLine);
+    QCOMPARE(form_->previewCaption->text(), previewLine);
     // Read exactly as painted, spaces kept; the role is the description.
-    QCOMPARE(nameOf(form_->Label7), countLine);
-    QCOMPARE(nameOf(form_->Label1), previewLine);
-    QCOMPARE(descriptionOf(form_->Label7), QStringLiteral("Folder count"));
-    QCOMPARE(descriptionOf(form_->Label1), QStringLiteral("Preview information"));
+    QCOMPARE(nameOf(form_->countLine), countLine);
+    QCOMPARE(nameOf(form_->previewCaption), previewLine);
+    QCOMPARE(descriptionOf(form_->countLine), QStringLiteral("Folder count"));
+    QCOMPARE(descriptionOf(form_->previewCaption), QStringLiteral("Preview information"));
 }
 
 void TestAccessibility::changesAnnouncedOncePerChange()
 {
     click(2);
-    QCOMPARE(g_nameChanges.count(QStringLiteral("Label7")), 1);
-    QCOMPARE(g_nameChanges.count(QStringLiteral("Label1")), 1);
+    QCOMPARE(g_nameChanges.count(QStringLiteral("countLine")), 1);
+    QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 1);
 
     // While a clip plays the time line is rewritten four times a second; a
     // listener is told only when the words change.
@@ -150,14 +150,16 @@ void TestAccessibility::changesAnnouncedOncePerChange()
     click(1);
     player_->startPlaying();
     player_->setElapsed(10.2);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Label1->text(), QStringLiteral("Elapsed time : 0' 10' Duration : 3' 41'"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 10' Duration : 3' 41'"),
+                              1000);
     g_nameChanges.clear();
     QTest::qWait(1100); // four ticks or more, the same second
-    QCOMPARE(g_nameChanges.count(QStringLiteral("Label1")), 0);
+    QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 0);
     player_->setElapsed(11.2);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Label1->text(), QStringLiteral("Elapsed time : 0' 11' Duration : 3' 41'"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 11' Duration : 3' 41'"),
+                              1000);
     QTest::qWait(600);
-    QCOMPARE(g_nameChanges.count(QStringLiteral("Label1")), 1);
+    QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 1);
 }
 
 void TestAccessibility::tabReachesButtonsLeftToRight()
@@ -165,13 +167,13 @@ void TestAccessibility::tabReachesButtonsLeftToRight()
     click(0); // a picture selected: most buttons are enabled
     QList<QPushButton*> expected;
     for (QPushButton* b : form_->findChildren<QPushButton*>()) {
-        if (b->objectName().startsWith(u"Command") && b->isVisible() && b->isEnabled())
+        if (b->objectName().endsWith(u"Button") && b->isVisible() && b->isEnabled())
             expected << b;
     }
     std::sort(expected.begin(), expected.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
     QVERIFY(expected.size() >= 8);
 
-    form_->List1->setFocus(Qt::TabFocusReason);
+    form_->fileList->setFocus(Qt::TabFocusReason);
     QList<QPushButton*> reached;
     for (int i = 0; i < 40 && reached.size() < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -197,15 +199,15 @@ void TestAccessibility::menuKeysOpenRightClickMenus()
     QFETCH(bool, inList);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QWidget* target = inList ? static_cast<QWidget*>(form_->List1) : static_cast<QWidget*>(form_->Dir1);
-    QMenu* menu = inList ? form_->menu_souris : form_->menu_souris_dossier;
+    QWidget* target = inList ? static_cast<QWidget*>(form_->fileList) : static_cast<QWidget*>(form_->folderTree);
+    QMenu* menu = inList ? form_->fileListMenu : form_->folderTreeMenu;
     if (inList) {
         // With nothing selected and no paste to offer, the list has no menu.
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!menu->isVisible());
         click(0);
     } else {
-        form_->Dir1->setCurrentItem(form_->Dir1->topLevelItem(0));
+        form_->folderTree->setCurrentItem(form_->folderTree->topLevelItem(0));
     }
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -217,10 +219,10 @@ void TestAccessibility::menuKeysOpenRightClickMenus()
 void TestAccessibility::propertiesTextReadAsShown()
 {
     click(0);
-    form_->action(Cmd::menu_souris_proprietes_detaillees)->trigger();
-    QWidget* window = form_->form(QStringLiteral("Form11"));
+    form_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    QWidget* window = form_->findWindow(QStringLiteral("picturePropertiesWindow"));
     QVERIFY(window);
-    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("propertiesText"));
     QVERIFY(box);
     QVERIFY(box->toPlainText().contains(QStringLiteral("Dimensions : 64x48")));
     QCOMPARE(nameOf(box), box->toPlainText());
@@ -237,11 +239,13 @@ void TestAccessibility::windowsNamedByTheirCaptions()
 
     click(0);
     form_->runCommand(Action::FileTypes, Origin::Menu);
-    QCOMPARE(nameOf(form_->form(QStringLiteral("Form2"))), QStringLiteral("File types"));
+    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("fileTypesDialog"))), QStringLiteral("File types"));
     form_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
-    QCOMPARE(nameOf(form_->form(QStringLiteral("Form5"))), QStringLiteral("Keyboard shortcuts"));
-    form_->action(Cmd::menu_souris_proprietes_detaillees)->trigger();
-    QCOMPARE(nameOf(form_->form(QStringLiteral("Form11"))), QStringLiteral("Detailed Properties"));
+    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("keyboardShortcutsWindow"))),
+             QStringLiteral("Keyboard shortcuts"));
+    form_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("picturePropertiesWindow"))),
+             QStringLiteral("Detailed Properties"));
 }
 
 // Runs on a real X server with Qt's AT-SPI bridge connected, as a desktop

@@ -5,24 +5,24 @@
 #include <QtTest>
 
 using namespace shell;
-using C = Cmd;
+using C = CommandId;
 
 namespace {
-QStringList enabledAmong(const CommandStates& s, std::initializer_list<Cmd> ids)
+QStringList enabledAmong(const CommandStates& s, std::initializer_list<CommandId> ids)
 {
     QStringList on;
-    for (Cmd id : ids) {
+    for (CommandId id : ids) {
         if (s.isEnabled(id))
-            on << QString::fromUtf8(cmdName(id));
+            on << QString::fromUtf8(commandName(id));
     }
     return on;
 }
 
-const std::initializer_list<Cmd> kFolderContent{
-    C::menu_selectionner_tout, C::menu_souris_selectionner_tout, C::menu_plein_ecran, C::Command10,
-    C::Command11, C::menu_diapositives, C::menu_liste, C::menu_utilitaires, C::menu_diaporama,
-    C::menu_imprimer, C::menu_souris_imprimer, C::menu_edition, C::menu_couper, C::Command2,
-    C::menu_renommer_serie, C::menu_coller, C::Command4,
+const std::initializer_list<CommandId> kFolderContent{
+    C::SelectAllItem, C::FileListSelectAllItem, C::FullScreenItem, C::FullScreenButton,
+    C::ViewButton, C::ThumbnailsItem, C::SortedListItem, C::ToolsMenu, C::SlideShowItem,
+    C::PrintItem, C::FileListPrintItem, C::EditMenu, C::CutItem, C::CutButton,
+    C::RenameSeriesItem, C::PasteItem, C::PasteButton,
 };
 } // namespace
 
@@ -46,17 +46,17 @@ void TestCommandGroups::listBuild_data()
     QTest::addColumn<QStringList>("enabled");
 
     QTest::newRow("empty folder") << 0 << 0 << false << QStringList{};
-    QTest::newRow("only sounds") << 3 << 0 << false << QStringList{"menu_selectionner_tout"};
+    QTest::newRow("only sounds") << 3 << 0 << false << QStringList{"selectAllItem"};
     QTest::newRow("one picture") << 1 << 1 << false
-                                 << QStringList{"menu_selectionner_tout", "menu_plein_ecran", "Command10", "Command11",
-                                                "menu_diapositives"};
+                                 << QStringList{"selectAllItem", "fullScreenItem", "fullScreenButton", "viewButton",
+                                                "thumbnailsItem"};
     QTest::newRow("two pictures") << 5 << 2 << false
-                                  << QStringList{"menu_selectionner_tout", "menu_plein_ecran", "Command10", "Command11",
-                                                 "menu_diapositives", "menu_utilitaires", "menu_diaporama"};
+                                  << QStringList{"selectAllItem", "fullScreenItem", "fullScreenButton", "viewButton",
+                                                 "thumbnailsItem", "toolsMenu", "slideShowItem"};
     QTest::newRow("two pictures in the thumbnails") << 2 << 2 << true
-                                                    << QStringList{"menu_selectionner_tout", "menu_plein_ecran",
-                                                                   "Command10", "Command11", "menu_liste",
-                                                                   "menu_utilitaires", "menu_diaporama"};
+                                                    << QStringList{"selectAllItem", "fullScreenItem",
+                                                                   "fullScreenButton", "viewButton", "sortedListItem",
+                                                                   "toolsMenu", "slideShowItem"};
 }
 
 void TestCommandGroups::listBuild()
@@ -71,7 +71,7 @@ void TestCommandGroups::listBuild()
     s.apply(events::ListBuilt{rows, pictures, thumbnails});
     QCOMPARE(enabledAmong(s, kFolderContent), enabled);
     // Commands that no folder switches stay on.
-    for (Cmd id : {C::menu_rafraichir, C::Command8, C::menu_options, C::menu_aide, C::menu_quitter})
+    for (CommandId id : {C::RefreshItem, C::RefreshButton, C::OptionsMenu, C::HelpMenu, C::QuitItem})
         QVERIFY(s.isEnabled(id));
 }
 
@@ -83,24 +83,24 @@ void TestCommandGroups::selection_data()
     QTest::addColumn<QStringList>("enabled");
 
     QTest::newRow("one picture of three") << 1 << 3 << int(FileKind::Picture)
-                                          << QStringList{"menu_edition", "menu_souris_proprietes_detaillees",
-                                                         "Command9", "menu_selectionner_tout", "menu_imprimer",
-                                                         "menu_papier_peint"};
+                                          << QStringList{"editMenu", "fileListDetailedPropertiesItem",
+                                                         "renameButton", "selectAllItem", "printItem",
+                                                         "wallpaperItem"};
     QTest::newRow("two pictures of three") << 2 << 3 << int(FileKind::Picture)
-                                           << QStringList{"menu_edition", "menu_souris_proprietes_detaillees",
-                                                          "Command9", "menu_renommer_serie",
-                                                          "menu_selectionner_tout", "menu_imprimer"};
+                                           << QStringList{"editMenu", "fileListDetailedPropertiesItem",
+                                                          "renameButton", "renameSeriesItem",
+                                                          "selectAllItem", "printItem"};
     QTest::newRow("every row selected") << 3 << 3 << int(FileKind::Picture)
-                                        << QStringList{"menu_edition", "menu_souris_proprietes_detaillees",
-                                                       "Command9", "menu_renommer_serie", "menu_imprimer"};
+                                        << QStringList{"editMenu", "fileListDetailedPropertiesItem",
+                                                       "renameButton", "renameSeriesItem", "printItem"};
     QTest::newRow("video") << 1 << 2 << int(FileKind::Video)
-                           << QStringList{"menu_edition", "menu_souris_proprietes_detaillees", "Command9",
-                                          "menu_selectionner_tout", "menu_plein_ecran"};
+                           << QStringList{"editMenu", "fileListDetailedPropertiesItem", "renameButton",
+                                          "selectAllItem", "fullScreenItem"};
     QTest::newRow("sound") << 1 << 2 << int(FileKind::Sound)
-                           << QStringList{"menu_edition", "menu_souris_proprietes_detaillees", "Command9",
-                                          "menu_selectionner_tout"};
+                           << QStringList{"editMenu", "fileListDetailedPropertiesItem", "renameButton",
+                                          "selectAllItem"};
     QTest::newRow("current row deselected") << 0 << 2 << int(FileKind::Picture)
-                                            << QStringList{"menu_selectionner_tout", "menu_imprimer"};
+                                            << QStringList{"selectAllItem", "printItem"};
     QTest::newRow("empty list") << 0 << 0 << -1 << QStringList{};
 }
 
@@ -119,15 +119,15 @@ void TestCommandGroups::selection()
     s.apply(events::SelectionChanged{selected, rows, shown});
     QStringList expected = enabled;
     if (kind < 0) // nothing shown: print and wallpaper keep their states
-        expected << "menu_imprimer" << "menu_papier_peint";
-    QCOMPARE(enabledAmong(s, {C::menu_edition, C::menu_souris_proprietes_detaillees, C::Command9,
-                              C::menu_renommer_serie, C::menu_selectionner_tout, C::menu_imprimer,
-                              C::menu_papier_peint, C::menu_plein_ecran}),
+        expected << "printItem" << "wallpaperItem";
+    QCOMPARE(enabledAmong(s, {C::EditMenu, C::FileListDetailedPropertiesItem, C::RenameButton,
+                              C::RenameSeriesItem, C::SelectAllItem, C::PrintItem,
+                              C::WallpaperItem, C::FullScreenItem}),
              expected);
-    QCOMPARE(s.isEnabled(C::menu_souris_selectionner_tout), s.isEnabled(C::menu_selectionner_tout));
-    QCOMPARE(s.isEnabled(C::menu_souris_imprimer), s.isEnabled(C::menu_imprimer));
-    QCOMPARE(s.isEnabled(C::menu_souris_papier_peint), s.isEnabled(C::menu_papier_peint));
-    QCOMPARE(s.isEnabled(C::Command10), s.isEnabled(C::menu_plein_ecran));
+    QCOMPARE(s.isEnabled(C::FileListSelectAllItem), s.isEnabled(C::SelectAllItem));
+    QCOMPARE(s.isEnabled(C::FileListPrintItem), s.isEnabled(C::PrintItem));
+    QCOMPARE(s.isEnabled(C::FileListWallpaperItem), s.isEnabled(C::WallpaperItem));
+    QCOMPARE(s.isEnabled(C::FullScreenButton), s.isEnabled(C::FullScreenItem));
 }
 
 void TestCommandGroups::listBuildAfterSelectionKeepsDetailedProperties()
@@ -135,10 +135,10 @@ void TestCommandGroups::listBuildAfterSelectionKeepsDetailedProperties()
     CommandStates s;
     s.apply(events::SelectionChanged{1, 4, FileKind::Picture});
     s.apply(events::ListBuilt{4, 4, false});
-    QVERIFY(!s.isEnabled(C::menu_souris_couper));
-    QVERIFY(s.isEnabled(C::menu_souris_proprietes_detaillees));
+    QVERIFY(!s.isEnabled(C::FileListCutItem));
+    QVERIFY(s.isEnabled(C::FileListDetailedPropertiesItem));
     // The wallpaper commands wait for the next selection change.
-    QVERIFY(s.isEnabled(C::menu_papier_peint));
+    QVERIFY(s.isEnabled(C::WallpaperItem));
 }
 
 void TestCommandGroups::pasteAfterCutOrCopy()
@@ -146,36 +146,36 @@ void TestCommandGroups::pasteAfterCutOrCopy()
     CommandStates byMenu;
     byMenu.apply(events::ClipboardFilled{Origin::Menu});
     byMenu.apply(events::ListBuilt{0, 0, false}); // a newly opened empty folder
-    QVERIFY(byMenu.isEnabled(C::menu_edition));
-    QVERIFY(byMenu.isEnabled(C::menu_coller));
-    QVERIFY(byMenu.isEnabled(C::menu_souris_coller));
-    QVERIFY(byMenu.isEnabled(C::Command4));
-    QVERIFY(!byMenu.isEnabled(C::menu_couper));
+    QVERIFY(byMenu.isEnabled(C::EditMenu));
+    QVERIFY(byMenu.isEnabled(C::PasteItem));
+    QVERIFY(byMenu.isEnabled(C::FileListPasteItem));
+    QVERIFY(byMenu.isEnabled(C::PasteButton));
+    QVERIFY(!byMenu.isEnabled(C::CutItem));
     // Nothing selected: the whole Edit menu goes off, Paste stays on the button.
     byMenu.apply(events::SelectionChanged{0, 3, std::nullopt});
-    QVERIFY(!byMenu.isEnabled(C::menu_edition));
-    QVERIFY(byMenu.isEnabled(C::Command4));
+    QVERIFY(!byMenu.isEnabled(C::EditMenu));
+    QVERIFY(byMenu.isEnabled(C::PasteButton));
 
     CommandStates byButton;
     byButton.apply(events::ClipboardFilled{Origin::Button});
     byButton.apply(events::ListBuilt{0, 0, false});
-    QVERIFY(byButton.isEnabled(C::Command4));
-    QVERIFY(!byButton.isEnabled(C::menu_coller));
-    QVERIFY(!byButton.isEnabled(C::menu_souris_coller));
-    QVERIFY(!byButton.isEnabled(C::menu_edition));
+    QVERIFY(byButton.isEnabled(C::PasteButton));
+    QVERIFY(!byButton.isEnabled(C::PasteItem));
+    QVERIFY(!byButton.isEnabled(C::FileListPasteItem));
+    QVERIFY(!byButton.isEnabled(C::EditMenu));
 }
 
 void TestCommandGroups::folderCommands()
 {
     CommandStates s;
-    const std::initializer_list<Cmd> folder{C::menu_renommer_dossier, C::menu_supprimer_dossier,
-                                            C::menu_souris_renommer_dossier, C::menu_souris_supprimer_dossier};
+    const std::initializer_list<CommandId> folder{C::RenameFolderItem, C::DeleteFolderItem,
+                                            C::FolderTreeRenameFolderItem, C::FolderTreeDeleteFolderItem};
     s.apply(events::FolderOpened{false});
     QCOMPARE(enabledAmong(s, folder).size(), 4);
     s.apply(events::FolderOpened{true});
     QCOMPARE(enabledAmong(s, folder).size(), 0);
-    QVERIFY(s.isEnabled(C::menu_nouveau_dossier));
-    QVERIFY(s.isEnabled(C::menu_souris_nouveau_dossier));
+    QVERIFY(s.isEnabled(C::NewFolderItem));
+    QVERIFY(s.isEnabled(C::FolderTreeNewFolderItem));
 }
 
 QTEST_GUILESS_MAIN(TestCommandGroups)

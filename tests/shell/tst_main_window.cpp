@@ -42,7 +42,7 @@ private slots:
 
 private:
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestMainWindow::init()
@@ -66,37 +66,39 @@ void TestMainWindow::controls_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tooltip");
 
-    QTest::newRow("drive list") << "Drive1" << QRect(8, 8, 153, 20) << true << true << "" << "";
-    QTest::newRow("folder tree") << "Dir1" << QRect(8, 32, 353, 351) << true << true << "" << "";
-    QTest::newRow("preview box") << "Picture1" << QRect(8, 392, 353, 313) << true << true << "" << "";
-    QTest::newRow("information line") << "Label1" << QRect(8, 706, 353, 17) << true << true << "" << "";
-    QTest::newRow("volume") << "Slider1" << QRect(168, 8, 153, 18) << false << true << "" << "";
-    QTest::newRow("STOP") << "Command1" << QRect(328, 8, 33, 19) << false << false << "STOP" << "";
-    QTest::newRow("CUT") << "Command2" << QRect(376, 8, 49, 19) << true << false << "CUT" << "Couper";
-    QTest::newRow("MOVE") << "Command7" << QRect(424, 8, 65, 19) << true << false << "MOVE" << "Dossier suivant";
-    QTest::newRow("COPY") << "Command3" << QRect(496, 8, 49, 19) << true << false << "COPY" << "";
-    QTest::newRow("COPY TO") << "Command6" << QRect(544, 8, 81, 19) << true << false << "COPY TO"
+    QTest::newRow("drive list") << "driveList" << QRect(8, 8, 153, 20) << true << true << "" << "";
+    QTest::newRow("folder tree") << "folderTree" << QRect(8, 32, 353, 351) << true << true << "" << "";
+    QTest::newRow("preview box") << "previewBox" << QRect(8, 392, 353, 313) << true << true << "" << "";
+    QTest::newRow("information line") << "previewCaption" << QRect(8, 706, 353, 17) << true << true << "" << "";
+    QTest::newRow("volume") << "volumeSlider" << QRect(168, 8, 153, 18) << false << true << "" << "";
+    QTest::newRow("STOP") << "stopButton" << QRect(328, 8, 33, 19) << false << false << "STOP" << "";
+    QTest::newRow("CUT") << "cutButton" << QRect(376, 8, 49, 19) << true << false << "CUT" << "Couper";
+    QTest::newRow("MOVE") << "moveToButton" << QRect(424, 8, 65, 19) << true << false << "MOVE" << "Dossier suivant";
+    QTest::newRow("COPY") << "copyButton" << QRect(496, 8, 49, 19) << true << false << "COPY" << "";
+    QTest::newRow("COPY TO") << "copyToButton" << QRect(544, 8, 81, 19) << true << false << "COPY TO"
                              << u"Dossier précédent"_qs;
-    QTest::newRow("PASTE") << "Command4" << QRect(632, 8, 49, 19) << true << false << "PASTE" << "";
-    QTest::newRow("delete") << "Command5" << QRect(688, 8, 25, 19) << true << false << u"×"_qs << "Supprimer";
-    QTest::newRow("RENAME") << "Command9" << QRect(720, 8, 65, 19) << true << false << "RENAME" << "";
-    QTest::newRow("REFRESH") << "Command8" << QRect(792, 8, 73, 19) << true << true << "REFRESH" << "";
-    QTest::newRow("FULL SCREEN") << "Command10" << QRect(872, 8, 81, 19) << true << false << "FULL SCREEN" << "";
-    QTest::newRow("VIEW") << "Command11" << QRect(960, 8, 41, 19) << true << false << "VIEW"
+    QTest::newRow("PASTE") << "pasteButton" << QRect(632, 8, 49, 19) << true << false << "PASTE" << "";
+    QTest::newRow("delete") << "deleteButton" << QRect(688, 8, 25, 19) << true << false << u"×"_qs << "Supprimer";
+    QTest::newRow("RENAME") << "renameButton" << QRect(720, 8, 65, 19) << true << false << "RENAME" << "";
+    QTest::newRow("REFRESH") << "refreshButton" << QRect(792, 8, 73, 19) << true << true << "REFRESH" << "";
+    QTest::newRow("FULL SCREEN") << "fullScreenButton" << QRect(872, 8, 81, 19) << true << false << "FULL SCREEN" << "";
+    QTest::newRow("VIEW") << "viewButton" << QRect(960, 8, 41, 19) << true << false << "VIEW"
                           << "Alterner entre une liste et des diapositives";
-    QTest::newRow("File header") << "Label2" << QRect(488, 40, 49, 17) << true << true << "File" << "";
-    QTest::newRow("Size header") << "Label3" << QRect(648, 40, 49, 17) << true << true << "Size" << "";
-    QTest::newRow("Date header") << "Label4" << QRect(736, 40, 89, 17) << true << true << "Date and time" << "";
-    QTest::newRow("Attribute header") << "Label5" << QRect(864, 40, 49, 17) << true << true << "Attribute" << "";
-    QTest::newRow("Extension header") << "Label6" << QRect(928, 40, 65, 17) << true << true << "Extension" << "";
-    QTest::newRow("file list") << "List1" << QRect(368, 56, 633, 646) << true << true << "" << "";
-    QTest::newRow("thumbnails") << "Picture2" << QRect(368, 32, 633, 673) << false << true << "" << "";
+    QTest::newRow("File header") << "fileHeader" << QRect(488, 40, 49, 17) << true << true << "File" << "";
+    QTest::newRow("Size header") << "sizeHeader" << QRect(648, 40, 49, 17) << true << true << "Size" << "";
+    QTest::newRow("Date header") << "dateHeader" << QRect(736, 40, 89, 17) << true << true << "Date and time" << "";
+    QTest::newRow("Attribute header") << "attributeHeader" << QRect(864, 40, 49, 17) << true << true << "Attribute"
+                                      << "";
+    QTest::newRow("Extension header") << "extensionHeader" << QRect(928, 40, 65, 17) << true << true << "Extension"
+                                      << "";
+    QTest::newRow("file list") << "fileList" << QRect(368, 56, 633, 646) << true << true << "" << "";
+    QTest::newRow("thumbnails") << "thumbnailGrid" << QRect(368, 32, 633, 673) << false << true << "" << "";
     // Inside a picture box places count from its drawing area, one pixel in.
-    QTest::newRow("thumbnail scroll bar") << "VScroll1" << QRect(617, 1, 17, 673) << false << true << "" << "";
-    QTest::newRow("progress bar") << "ProgressBar1" << QRect(368, 708, 633, 11) << false << true << "" << "";
-    QTest::newRow("count line") << "Label7" << QRect(368, 706, 633, 17) << true << true << "" << "";
-    QTest::newRow("sound animation") << "Gif89a1" << QRect(25, 9, 300, 300) << false << true << "" << "";
-    QTest::newRow("player at rest") << "MediaPlayer1" << QRect(1, 1, 2, 2) << false << false << "" << "";
+    QTest::newRow("thumbnail scroll bar") << "pageScrollBar" << QRect(617, 1, 17, 673) << false << true << "" << "";
+    QTest::newRow("progress bar") << "thumbnailProgress" << QRect(368, 708, 633, 11) << false << true << "" << "";
+    QTest::newRow("count line") << "countLine" << QRect(368, 706, 633, 17) << true << true << "" << "";
+    QTest::newRow("sound animation") << "soundAnimation" << QRect(25, 9, 300, 300) << false << true << "" << "";
+    QTest::newRow("player at rest") << "videoSurface" << QRect(1, 1, 2, 2) << false << false << "" << "";
 }
 
 void TestMainWindow::controls()
@@ -121,14 +123,14 @@ void TestMainWindow::controls()
 
 void TestMainWindow::colours()
 {
-    QCOMPARE(form_->Picture1->drawingSize(), QSize(351, 311));
-    QCOMPARE(form_->Picture1->content().pixelColor(175, 155), QColor(Qt::black));
+    QCOMPARE(form_->previewBox->drawingSize(), QSize(351, 311));
+    QCOMPARE(form_->previewBox->content().pixelColor(175, 155), QColor(Qt::black));
     const QColor field(255, 224, 192);
-    QCOMPARE(form_->List1->palette().color(QPalette::Base), field);
-    QCOMPARE(form_->Dir1->palette().color(QPalette::Base), field);
-    QCOMPARE(form_->Drive1->palette().color(QPalette::Base), field);
-    QCOMPARE(form_->Label7->palette().color(QPalette::WindowText), QColor(64, 0, 64));
-    QVERIFY(form_->button(Cmd::Command9)->styleSheet().contains(QColor(255, 128, 0).name()));
+    QCOMPARE(form_->fileList->palette().color(QPalette::Base), field);
+    QCOMPARE(form_->folderTree->palette().color(QPalette::Base), field);
+    QCOMPARE(form_->driveList->palette().color(QPalette::Base), field);
+    QCOMPARE(form_->countLine->palette().color(QPalette::WindowText), QColor(64, 0, 64));
+    QVERIFY(form_->button(CommandId::RenameButton)->styleSheet().contains(QColor(255, 128, 0).name()));
     // The window takes the program's colour when start-up asks for it.
     form_->useProgramColour();
     QCOMPARE(form_->palette().color(QPalette::Window), QColor(250, 210, 150));
@@ -137,9 +139,9 @@ void TestMainWindow::colours()
 void TestMainWindow::fixedPitchList()
 {
     // The rows' columns only line up in a fixed-pitch font.
-    const QFontInfo info(form_->List1->font());
+    const QFontInfo info(form_->fileList->font());
     QVERIFY2(info.fixedPitch(), qPrintable(info.family()));
-    const QFontMetrics m(form_->List1->font());
+    const QFontMetrics m(form_->fileList->font());
     QCOMPARE(m.horizontalAdvance(QStringLiteral("iiiii")), m.horizontalAdvance(QStringLiteral("WWWWW")));
 }
 
@@ -153,33 +155,33 @@ void TestMainWindow::menuBar()
     };
     // clang-format off
     const Row expected[] = {
-        {"menu_fichier", "&File", "", true},
-        {"menu_imprimer", "&Print", "Ctrl+P", false}, {"sep0", "", "", true},
-        {"menu_nouveau_dossier", "&New folder", "Ctrl+N", true}, {"menu_renommer_dossier", "&Rename folder", "", false},
-        {"menu_supprimer_dossier", "&Delete folder", "", false}, {"sep1", "", "", true},
-        {"menu_selectionner_tout", "&Select all", "Ctrl+A", false}, {"sep2", "", "", true},
-        {"menu_deselectionner_tout", "D&eselect all", "Ctrl+D", false}, {"sep3", "", "", true},
-        {"menu_quitter", "&Quit", "Ctrl+Q", true},
-        {"menu_edition", "&Edit", "", false},
-        {"menu_couper", "&Cut", "Ctrl+X", false}, {"menu_copier", "C&opy", "Ctrl+C", false},
-        {"menu_coller", "&Paste", "Ctrl+V", false}, {"sep4", "", "", true},
-        {"menu_effacer", "&Delete", "Del", false}, {"menu_copier_vers", "Co&py to", "", false},
-        {"menu_deplacer_vers", "&Move to", "", false}, {"sep5", "", "", true},
-        {"menu_renommer", "&Rename", "F2", false}, {"menu_renommer_serie", "R&ename series", "", false},
-        {"menu_affichage", "&View", "", true},
-        {"menu_rafraichir", "&Refresh", "F5", true}, {"sep7", "", "", true},
-        {"menu_plein_ecran", "&Full screen", "F6", false}, {"sep6", "", "", true},
-        {"menu_diapositives", "&Thumbnails", "F11", false}, {"menu_liste", "&Sorted list", "F12", false},
-        {"menu_utilitaires", "&Tools", "", false},
-        {"menu_diaporama", "&Slide show", "Ctrl+Z", false}, {"sep8", "", "", true},
-        {"menu_papier_peint", "&Wallpaper", "Ctrl+W", false},
-        {"menu_options", "&Options", "", true},
-        {"menu_types", "&File types", "", true}, {"sep10", "", "", true},
-        {"menu_configuration_diaporama", "&Slide show configuration", "", true}, {"sep11", "", "", true},
-        {"menu_reglages_avances", "&Advanced", "", true},
-        {"menu_aide", "&Help", "", true},
-        {"menu_clavier", "&Keyboard shortcuts and informations", "F1", true}, {"sep9", "", "", true},
-        {"menu_a_propos", "&About", "", true},
+        {"fileMenu", "&File", "", true},
+        {"printItem", "&Print", "Ctrl+P", false}, {"", "", "", true},
+        {"newFolderItem", "&New folder", "Ctrl+N", true}, {"renameFolderItem", "&Rename folder", "", false},
+        {"deleteFolderItem", "&Delete folder", "", false}, {"", "", "", true},
+        {"selectAllItem", "&Select all", "Ctrl+A", false}, {"", "", "", true},
+        {"deselectAllItem", "D&eselect all", "Ctrl+D", false}, {"", "", "", true},
+        {"quitItem", "&Quit", "Ctrl+Q", true},
+        {"editMenu", "&Edit", "", false},
+        {"cutItem", "&Cut", "Ctrl+X", false}, {"copyItem", "C&opy", "Ctrl+C", false},
+        {"pasteItem", "&Paste", "Ctrl+V", false}, {"", "", "", true},
+        {"deleteItem", "&Delete", "Del", false}, {"copyToItem", "Co&py to", "", false},
+        {"moveToItem", "&Move to", "", false}, {"", "", "", true},
+        {"renameItem", "&Rename", "F2", false}, {"renameSeriesItem", "R&ename series", "", false},
+        {"viewMenu", "&View", "", true},
+        {"refreshItem", "&Refresh", "F5", true}, {"", "", "", true},
+        {"fullScreenItem", "&Full screen", "F6", false}, {"", "", "", true},
+        {"thumbnailsItem", "&Thumbnails", "F11", false}, {"sortedListItem", "&Sorted list", "F12", false},
+        {"toolsMenu", "&Tools", "", false},
+        {"slideShowItem", "&Slide show", "Ctrl+Z", false}, {"", "", "", true},
+        {"wallpaperItem", "&Wallpaper", "Ctrl+W", false},
+        {"optionsMenu", "&Options", "", true},
+        {"fileTypesItem", "&File types", "", true}, {"", "", "", true},
+        {"slideShowConfigurationItem", "&Slide show configuration", "", true}, {"", "", "", true},
+        {"advancedItem", "&Advanced", "", true},
+        {"helpMenu", "&Help", "", true},
+        {"keyboardShortcutsItem", "&Keyboard shortcuts and informations", "F1", true}, {"", "", "", true},
+        {"aboutItem", "&About", "", true},
     };
     // clang-format on
     QStringList seen;
@@ -211,19 +213,19 @@ void TestMainWindow::rightClickMenus()
             out << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : " (off)"));
         return out;
     };
-    QCOMPARE(form_->menu_souris->title(), QStringLiteral("Souris"));
-    QCOMPARE(captions(form_->menu_souris),
+    QCOMPARE(form_->fileListMenu->title(), QStringLiteral("Souris"));
+    QCOMPARE(captions(form_->fileListMenu),
              (QStringList{"Print (off)", "-", "Cut (off)", "Copy (off)", "Paste (off)", "-", "Delete (off)",
                           "Copy to (off)", "Move to (off)", "-", "Rename (off)", "Rename series (off)", "-",
                           "Select all (off)", "Deselect all (off)", "-", "Wallpaper (off)", "-",
                           "Detailed properties (off)"}));
-    QCOMPARE(form_->menu_souris_dossier->title(), QStringLiteral("Souris_dossier"));
-    QCOMPARE(captions(form_->menu_souris_dossier),
+    QCOMPARE(form_->folderTreeMenu->title(), QStringLiteral("Souris_dossier"));
+    QCOMPARE(captions(form_->folderTreeMenu),
              (QStringList{"New folder", "-", "Rename folder (off)", "Delete folder (off)"}));
     // Neither appears in the menu bar.
     for (QAction* title : form_->menuBar()->actions()) {
-        QVERIFY(title->menu() != form_->menu_souris);
-        QVERIFY(title->menu() != form_->menu_souris_dossier);
+        QVERIFY(title->menu() != form_->fileListMenu);
+        QVERIFY(title->menu() != form_->folderTreeMenu);
     }
 }
 
@@ -233,17 +235,17 @@ void TestMainWindow::oneCommandPerAction()
     form_->setCommand(Action::Cut, [&](Origin o) { runs << o; });
     // Make the three cut commands clickable, as a selection does.
     form_->apply(events::SelectionChanged{1, 1, FileKind::Picture});
-    form_->action(Cmd::menu_couper)->trigger();
-    form_->action(Cmd::menu_souris_couper)->trigger();
-    QTest::mouseClick(form_->button(Cmd::Command2), Qt::LeftButton);
+    form_->action(CommandId::CutItem)->trigger();
+    form_->action(CommandId::FileListCutItem)->trigger();
+    QTest::mouseClick(form_->button(CommandId::CutButton), Qt::LeftButton);
     QCOMPARE(runs, (QList<Origin>{Origin::Menu, Origin::Menu, Origin::Button}));
 
     // The window shows each state change of the groups.
-    QVERIFY(form_->button(Cmd::Command9)->isEnabled());
-    QVERIFY(form_->action(Cmd::menu_edition)->isEnabled());
+    QVERIFY(form_->button(CommandId::RenameButton)->isEnabled());
+    QVERIFY(form_->action(CommandId::EditMenu)->isEnabled());
     form_->apply(events::ListBuilt{0, 0, false});
-    QVERIFY(!form_->button(Cmd::Command9)->isEnabled());
-    QVERIFY(!form_->action(Cmd::menu_edition)->isEnabled());
+    QVERIFY(!form_->button(CommandId::RenameButton)->isEnabled());
+    QVERIFY(!form_->action(CommandId::EditMenu)->isEnabled());
 }
 
 void TestMainWindow::titleClock()
@@ -258,8 +260,8 @@ void TestMainWindow::titleClock()
 
     // At midnight the next tick of the clock timer writes the new date.
     env_->clock.set(before.addMSecs(200));
-    QVERIFY(form_->Timer1->isActive());
-    QCOMPARE(form_->Timer1->interval(), 250);
+    QVERIFY(form_->titleClock->isActive());
+    QCOMPARE(form_->titleClock->interval(), 250);
     const QString midnight = QStringLiteral("Brannock's Picture Viewer  --  1 Jan 2027  --  00:00:00");
     QTRY_COMPARE_WITH_TIMEOUT(form_->windowTitle(), midnight, 5000);
 }
@@ -268,18 +270,18 @@ void TestMainWindow::keypadMovesVolume()
 {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->Slider1->value(), 5);
-    QTest::keyClick(form_->List1, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(form_->Slider1->value(), 6);
+    QCOMPARE(form_->volumeSlider->value(), 5);
+    QTest::keyClick(form_->fileList, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(form_->volumeSlider->value(), 6);
     for (int i = 0; i < 8; ++i)
-        QTest::keyClick(form_->Dir1, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(form_->Slider1->value(), 10); // never past the top
+        QTest::keyClick(form_->folderTree, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(form_->volumeSlider->value(), 10); // never past the top
     for (int i = 0; i < 12; ++i)
-        QTest::keyClick(form_->List1, Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(form_->Slider1->value(), 0);
+        QTest::keyClick(form_->fileList, Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(form_->volumeSlider->value(), 0);
     // The main keyboard's plus is not the volume key.
-    QTest::keyClick(form_->List1, Qt::Key_Plus);
-    QCOMPARE(form_->Slider1->value(), 0);
+    QTest::keyClick(form_->fileList, Qt::Key_Plus);
+    QCOMPARE(form_->volumeSlider->value(), 0);
 }
 
 void TestMainWindow::everyControlHasAnAccessibleName()
@@ -296,25 +298,26 @@ void TestMainWindow::everyControlHasAnAccessibleName()
             unnamed << w->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form_->List1)->text(QAccessible::Name), QStringLiteral("File list"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form_->button(Cmd::Command5))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->fileList)->text(QAccessible::Name),
+             QStringLiteral("File list"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->button(CommandId::DeleteButton))->text(QAccessible::Name),
              QStringLiteral("Delete"));
 }
 
 void TestMainWindow::menuItemsAreNamed_data()
 {
-    QTest::addColumn<Cmd>("command");
+    QTest::addColumn<CommandId>("command");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Edit menu: Cut") << Cmd::menu_couper << "Cut";
-    QTest::newRow("file list's menu: Detailed properties") << Cmd::menu_souris_proprietes_detaillees
+    QTest::newRow("Edit menu: Cut") << CommandId::CutItem << "Cut";
+    QTest::newRow("file list's menu: Detailed properties") << CommandId::FileListDetailedPropertiesItem
                                                            << "Detailed properties";
-    QTest::newRow("folder tree's menu: New folder") << Cmd::menu_souris_nouveau_dossier << "New folder";
+    QTest::newRow("folder tree's menu: New folder") << CommandId::FolderTreeNewFolderItem << "New folder";
 }
 
 // A screen reader reads a menu item by its caption, without the mnemonic's "&".
 void TestMainWindow::menuItemsAreNamed()
 {
-    QFETCH(Cmd, command);
+    QFETCH(CommandId, command);
     QFETCH(QString, name);
     QAction* action = form_->action(command);
     QVERIFY(action);

@@ -96,13 +96,13 @@ void TestOpenPath::atStartup()
     testing::TestEnv::put(env_->entry(core::ProgramFile::LastFolder), "\"" + last_.toUtf8() + "\"\r\n");
     runStartup(*form, argument);
 
-    QCOMPARE(form->File1->folder(), env_->home + "/" + folder);
-    QCOMPARE(form->Dir1->folder(), env_->home + "/" + folder);
-    QCOMPARE(form->List1->currentRow(), selectedRow);
-    QCOMPARE(form->List1->selectedCount(), selectedRow >= 0 ? 1 : 0);
+    QCOMPARE(form->listing->folder(), env_->home + "/" + folder);
+    QCOMPARE(form->folderTree->folder(), env_->home + "/" + folder);
+    QCOMPARE(form->fileList->currentRow(), selectedRow);
+    QCOMPARE(form->fileList->selectedCount(), selectedRow >= 0 ? 1 : 0);
     if (selectedRow >= 0)
-        QCOMPARE(form->File1->currentIndex(), selectedRow);
-    QCOMPARE(form->Label1->text(), caption);
+        QCOMPARE(form->listing->currentIndex(), selectedRow);
+    QCOMPARE(form->previewCaption->text(), caption);
     if (!message.isEmpty()) {
         QCOMPARE(env_->boxes.asked().size(), 1);
         QCOMPARE(env_->boxes.asked().first().title, QStringLiteral("Message Brannock"));
@@ -154,17 +154,17 @@ void TestOpenPath::hiddenKindSwitchedOn()
     auto form = env_->makeForm();
     runStartup(*form, photos_ + "/" + file);
 
-    QCOMPARE(form->File1->folder(), photos_);
-    QCOMPARE(form->File1->entries(), listed);
-    QCOMPARE(form->File1->currentName(), file);
-    QCOMPARE(form->List1->currentRow(), int(listed.indexOf(file)));
-    QCOMPARE(form->List1->selectedCount(), 1);
-    QVERIFY(!form->List1->isHidden());
+    QCOMPARE(form->listing->folder(), photos_);
+    QCOMPARE(form->listing->entries(), listed);
+    QCOMPARE(form->listing->currentName(), file);
+    QCOMPARE(form->fileList->currentRow(), int(listed.indexOf(file)));
+    QCOMPARE(form->fileList->selectedCount(), 1);
+    QVERIFY(!form->fileList->isHidden());
     QVERIFY(env_->boxes.asked().isEmpty());
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileTypes)), typesAfter);
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileTypeBoxes)), casesAfter);
     if (file == "b.jpg")
-        QCOMPARE(form->Label1->text(), QStringLiteral("Size in pixels :     210x138"));
+        QCOMPARE(form->previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
 }
 
 void TestOpenPath::handedOverWhileFileTypesOpen()
@@ -174,13 +174,13 @@ void TestOpenPath::handedOverWhileFileTypesOpen()
     // keeps both.
     auto form = env_->startIn(photos_, "*.bmp");
     form->runCommand(Action::FileTypes, Origin::Menu);
-    auto* dialog = qobject_cast<settings::FileTypesDialog*>(form->form(QStringLiteral("Form2")));
+    auto* dialog = qobject_cast<settings::FileTypesDialog*>(form->findWindow(QStringLiteral("fileTypesDialog")));
     QVERIFY(dialog);
     dialog->box(1)->setChecked(true); // GIF
 
     openHandedPath(*form, photos_ + "/b.jpg");
-    QCOMPARE(form->File1->currentName(), QStringLiteral("b.jpg"));
-    QCOMPARE(form->Label1->text(), QStringLiteral("Size in pixels :     210x138"));
+    QCOMPARE(form->listing->currentName(), QStringLiteral("b.jpg"));
+    QCOMPARE(form->previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
     QVERIFY(env_->boxes.asked().isEmpty());
     QVERIFY(dialog->box(2)->isChecked()); // JPG
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileTypeBoxes)), QByteArray("\"010000\"\r\n"));
@@ -203,7 +203,7 @@ void TestOpenPath::secondLaunchHandsOver()
     QVERIFY(running.listen());
     connect(&running, &platform::SingleInstance::pathReceived, form.get(),
             [&form](const QString& path) { openHandedPath(*form, path); });
-    form->List1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    form->fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
 
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -214,12 +214,12 @@ void TestOpenPath::secondLaunchHandsOver()
     second.setWorkingDirectory(photos_);
     second.start(QStringLiteral(VIEWER_BINARY), {QStringLiteral("b.jpg")});
     QVERIFY(second.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(form->List1->currentRow(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->fileList->currentRow(), 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(form->Label1->text(), QStringLiteral("Size in pixels :     210x138"));
-    QCOMPARE(form->List1->selectedCount(), 1);
+    QCOMPARE(form->previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
+    QCOMPARE(form->fileList->selectedCount(), 1);
 
     // A path that cannot be opened: the running program says so and stays
     // where it was.
@@ -229,8 +229,8 @@ void TestOpenPath::secondLaunchHandsOver()
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(env_->boxes.asked().first().text, QStringLiteral("Unable to open \"%1/nowhere/d.jpg\" !").arg(env_->home));
-    QCOMPARE(form->File1->folder(), photos_);
-    QCOMPARE(form->List1->currentRow(), 1);
+    QCOMPARE(form->listing->folder(), photos_);
+    QCOMPARE(form->fileList->currentRow(), 1);
 }
 
 QTEST_MAIN(TestOpenPath)

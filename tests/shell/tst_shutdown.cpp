@@ -29,7 +29,7 @@ private slots:
 private:
     void fillWorkFolders();
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString work_, thumbs_;
 };
 
@@ -72,9 +72,9 @@ void TestShutdown::quitEmptiesWorkFoldersAndStoresFolder()
     QFETCH(bool, byQuitCommand);
     fillWorkFolders();
     browser::folderClick(*form_, env_->home + "/Holiday");
-    QSignalSpy ended(form_.get(), &Form1::ended);
+    QSignalSpy ended(form_.get(), &MainWindow::ended);
     if (byQuitCommand)
-        form_->action(Cmd::menu_quitter)->trigger();
+        form_->action(CommandId::QuitItem)->trigger();
     else
         form_->close();
 
@@ -109,7 +109,7 @@ void TestShutdown::clipboardListStaysInsideWorkFolder()
     QCOMPARE(testing::TestEnv::contentOf(env_->home + "/photo.bmp"), QByteArray("precious"));
 
     // The whole quit completes too.
-    form_->action(Cmd::menu_quitter)->trigger();
+    form_->action(CommandId::QuitItem)->trigger();
     QVERIFY(!form_->isVisible());
     QCOMPARE(testing::TestEnv::contentOf(outside), QByteArray("precious"));
 }

@@ -50,8 +50,8 @@ void TestStartup::firstStart()
     QVERIFY(QFileInfo(env.folder.entry(core::ProgramFile::ThumbnailFolder)).isDir());
     const QByteArray wav = testing::TestEnv::contentOf(env.folder.entry(core::ProgramFile::PlaceholderSound));
     QVERIFY(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
-    for (core::ProgramFile f : {core::ProgramFile::SlideShow, core::ProgramFile::AdvancedSettings, core::ProgramFile::FileTypes,
-                          core::ProgramFile::LastFolder}) {
+    for (core::ProgramFile f : {core::ProgramFile::SlideShow, core::ProgramFile::AdvancedSettings,
+                                core::ProgramFile::FileTypes, core::ProgramFile::LastFolder}) {
         QFileInfo info(env.folder.entry(f));
         QVERIFY2(info.isFile() && info.size() == 0, qPrintable(info.filePath()));
     }
@@ -59,23 +59,23 @@ void TestStartup::firstStart()
 
     // Defaults: confirmations asked, start-up screen shown, forward at 1 s,
     // "*.bmp" files of the home place's folder.
-    QVERIFY(form->demandeconfirmation);
-    QVERIFY(form->startupscreen);
-    QVERIFY(form->form(QStringLiteral("Form16")));
-    QVERIFY(form->slideShow.sensavant);
-    QCOMPARE(form->slideShow.intervalle, 1000.0f);
-    QVERIFY(form->selectbol);
-    QVERIFY(form->changementdossier); // the first list was built
-    QCOMPARE(form->List1->count(), 2);
-    QCOMPARE(form->File1->pattern(), QStringLiteral("*.bmp"));
-    QCOMPARE(form->Drive1->drive().root, env.home);
-    QCOMPARE(form->Dir1->folder(), env.home);
-    QCOMPARE(form->File1->folder(), env.home);
-    QCOMPARE(form->File1->entries(), (QStringList{"a.bmp", "B.BMP"}));
+    QVERIFY(form->askBeforeDelete);
+    QVERIFY(form->showStartupScreen);
+    QVERIFY(form->findWindow(QStringLiteral("startupScreen")));
+    QVERIFY(form->slideShow.forward);
+    QCOMPARE(form->slideShow.intervalMs, 1000.0f);
+    QVERIFY(form->previewFollowsSelection);
+    QVERIFY(form->thumbnailsOutOfDate); // the first list was built
+    QCOMPARE(form->fileList->count(), 2);
+    QCOMPARE(form->listing->pattern(), QStringLiteral("*.bmp"));
+    QCOMPARE(form->driveList->drive().root, env.home);
+    QCOMPARE(form->folderTree->folder(), env.home);
+    QCOMPARE(form->listing->folder(), env.home);
+    QCOMPARE(form->listing->entries(), (QStringList{"a.bmp", "B.BMP"}));
     QCOMPARE(form->palette().color(QPalette::Window), QColor(250, 210, 150));
     // The home folder is a root: it can be neither renamed nor deleted.
-    QVERIFY(!form->action(Cmd::menu_renommer_dossier)->isEnabled());
-    QVERIFY(!form->action(Cmd::menu_souris_supprimer_dossier)->isEnabled());
+    QVERIFY(!form->action(CommandId::RenameFolderItem)->isEnabled());
+    QVERIFY(!form->action(CommandId::FolderTreeDeleteFolderItem)->isEnabled());
     QVERIFY(env.boxes.asked().isEmpty());
 }
 
@@ -88,19 +88,19 @@ void TestStartup::allAdvancedBoxesChecked()
     QDir().mkpath(env.home + "/.secret");
     auto form = env.makeForm();
     runStartup(*form);
-    QVERIFY(form->File1->showSystemFiles());
-    QVERIFY(form->File1->showHiddenFiles());
-    QVERIFY(!form->demandeconfirmation);
-    QVERIFY(!form->startupscreen);
-    QVERIFY(!form->form(QStringLiteral("Form16")));
+    QVERIFY(form->listing->showSystemFiles());
+    QVERIFY(form->listing->showHiddenFiles());
+    QVERIFY(!form->askBeforeDelete);
+    QVERIFY(!form->showStartupScreen);
+    QVERIFY(!form->findWindow(QStringLiteral("startupScreen")));
     QVERIFY(form->isVisible());
-    QCOMPARE(form->File1->entries(), (QStringList{".hidden.bmp", "shown.bmp"}));
-    QCOMPARE(form->Dir1->topLevelItem(0)->childCount(), 1); // the hidden folder shows too
+    QCOMPARE(form->listing->entries(), (QStringList{".hidden.bmp", "shown.bmp"}));
+    QCOMPARE(form->folderTree->topLevelItem(0)->childCount(), 1); // the hidden folder shows too
 }
 
 void TestStartup::slideShowAndTypes_data()
 {
-    QTest::addColumn<QByteArray>("diapo");
+    QTest::addColumn<QByteArray>("slideShowValue");
     QTest::addColumn<QByteArray>("types");
     QTest::addColumn<bool>("forward");
     QTest::addColumn<float>("interval");
@@ -119,21 +119,21 @@ void TestStartup::slideShowAndTypes_data()
 
 void TestStartup::slideShowAndTypes()
 {
-    QFETCH(QByteArray, diapo);
+    QFETCH(QByteArray, slideShowValue);
     QFETCH(QByteArray, types);
     QFETCH(bool, forward);
     QFETCH(float, interval);
     QFETCH(QStringList, entries);
     testing::TestEnv env;
-    testing::TestEnv::put(env.entry(core::ProgramFile::SlideShow), diapo);
+    testing::TestEnv::put(env.entry(core::ProgramFile::SlideShow), slideShowValue);
     testing::TestEnv::put(env.entry(core::ProgramFile::FileTypes), types);
     for (const char* name : {"a.bmp", "b.GIF", "c.jpeg", "d.txt"})
         testing::TestEnv::put(env.home + "/" + name, "x");
     auto form = env.makeForm();
     runStartup(*form);
-    QCOMPARE(form->slideShow.sensavant, forward);
-    QCOMPARE(form->slideShow.intervalle, interval);
-    QCOMPARE(form->File1->entries(), entries);
+    QCOMPARE(form->slideShow.forward, forward);
+    QCOMPARE(form->slideShow.intervalMs, interval);
+    QCOMPARE(form->listing->entries(), entries);
     QVERIFY(env.boxes.asked().isEmpty());
 }
 
@@ -165,11 +165,11 @@ void TestStartup::lastFolder()
     auto form = env.makeForm();
     runStartup(*form);
     const QString expected = opened.isEmpty() ? env.home : env.home + "/" + opened;
-    QCOMPARE(form->Dir1->folder(), expected);
-    QCOMPARE(form->File1->folder(), expected);
-    QCOMPARE(form->Drive1->drive().root, env.home);
-    for (Cmd id : {Cmd::menu_renommer_dossier, Cmd::menu_supprimer_dossier, Cmd::menu_souris_renommer_dossier,
-                   Cmd::menu_souris_supprimer_dossier})
+    QCOMPARE(form->folderTree->folder(), expected);
+    QCOMPARE(form->listing->folder(), expected);
+    QCOMPARE(form->driveList->drive().root, env.home);
+    for (CommandId id : {CommandId::RenameFolderItem, CommandId::DeleteFolderItem,
+                         CommandId::FolderTreeRenameFolderItem, CommandId::FolderTreeDeleteFolderItem})
         QCOMPARE(form->action(id)->isEnabled(), folderCommands);
     QVERIFY(env.boxes.asked().isEmpty());
 }
@@ -179,7 +179,7 @@ void TestStartup::startupScreenClosesAndShowsMainWindow()
     testing::TestEnv env;
     auto form = env.makeForm();
     runStartup(*form);
-    QPointer<QWidget> screen = form->form(QStringLiteral("Form16"));
+    QPointer<QWidget> screen = form->findWindow(QStringLiteral("startupScreen"));
     QVERIFY(screen);
     QVERIFY(screen->isVisible());
     QCOMPARE(screen->size(), QSize(800, 600));
@@ -203,13 +203,13 @@ void TestStartup::unwritableProgramFolder()
                                      [](const StepReport& r) { return r.outcome != StepOutcome::Done; });
     QVERIFY(failed != reports.end());
     QCOMPARE(QString::fromUtf8(failed->name), QStringLiteral("prepare the program folder"));
-    QCOMPARE(form->Dir1->folder(), env.home);
-    QCOMPARE(form->File1->entries(), QStringList{"a.bmp"});
-    QVERIFY(form->demandeconfirmation);
+    QCOMPARE(form->folderTree->folder(), env.home);
+    QCOMPARE(form->listing->entries(), QStringList{"a.bmp"});
+    QVERIFY(form->askBeforeDelete);
     QVERIFY(env.boxes.asked().isEmpty());
     // Quitting skips the writes that cannot happen and still closes.
     QVERIFY(form->isVisible());
-    form->action(Cmd::menu_quitter)->trigger();
+    form->action(CommandId::QuitItem)->trigger();
     QVERIFY(!form->isVisible());
 }
 

@@ -59,7 +59,7 @@ private:
     void start();
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::WidgetMessageBoxes> boxes_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_;
 };
 
@@ -95,8 +95,8 @@ void TestWindowManager::start()
     QTRY_VERIFY_WITH_TIMEOUT(g_display->stackingOrder().contains(idOf(form_.get())), kGenerous);
     form_->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(form_->isActiveWindow(), kGenerous);
-    form_->List1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    QCOMPARE(form_->File1->currentName(), QStringLiteral("a.bmp"));
+    form_->fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(form_->listing->currentName(), QStringLiteral("a.bmp"));
 }
 
 void TestWindowManager::printPreviewShownOverMainWindow()
@@ -125,7 +125,7 @@ void TestWindowManager::printPreviewShownOverMainWindow()
         stacking = now;
         question = idOf(box);
         questionOwner = g_display->transientFor(question);
-        if (QWidget* window = form_->form(QStringLiteral("Form18"))) {
+        if (QWidget* window = form_->findWindow(QStringLiteral("printPreviewWindow"))) {
             preview = idOf(window);
             previewSeen = g_display->isViewable(preview);
         }
@@ -137,7 +137,7 @@ void TestWindowManager::printPreviewShownOverMainWindow()
     QVERIFY(question != 0);
     QVERIFY(preview != 0);
     QVERIFY(previewSeen);
-    QVERIFY(!form_->form(QStringLiteral("Form18"))); // No closes it
+    QVERIFY(!form_->findWindow(QStringLiteral("printPreviewWindow"))); // No closes it
     QCOMPARE(g_display->transientFor(preview), idOf(form_.get()));
     QCOMPARE(questionOwner, preview);
     const qsizetype main = stacking.indexOf(idOf(form_.get()));
@@ -154,17 +154,18 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("fromFullScreen"); // opened from the full-screen viewer
 
-    QTest::newRow("file types") << int(Action::FileTypes) << "Form2" << false;
-    QTest::newRow("advanced") << int(Action::AdvancedSettings) << "Form14" << false;
-    QTest::newRow("slide show configuration") << int(Action::SlideShowConfiguration) << "Form15" << false;
-    QTest::newRow("keyboard shortcuts") << int(Action::KeyboardShortcuts) << "Form5" << false;
-    QTest::newRow("about") << int(Action::About) << "Form10" << false;
-    QTest::newRow("rename") << int(Action::Rename) << "Form4" << false;
-    QTest::newRow("rename series") << int(Action::RenameSeries) << "Form17" << false;
-    QTest::newRow("copy to") << int(Action::CopyTo) << "Form8" << false;
-    QTest::newRow("new folder") << int(Action::NewFolder) << "Form3" << false;
-    QTest::newRow("detailed properties") << int(Action::DetailedProperties) << "Form11" << false;
-    QTest::newRow("properties in full screen") << int(Action::None) << "Form11" << true;
+    QTest::newRow("file types") << int(Action::FileTypes) << "fileTypesDialog" << false;
+    QTest::newRow("advanced") << int(Action::AdvancedSettings) << "advancedDialog" << false;
+    QTest::newRow("slide show configuration")
+        << int(Action::SlideShowConfiguration) << "slideShowConfigurationDialog" << false;
+    QTest::newRow("keyboard shortcuts") << int(Action::KeyboardShortcuts) << "keyboardShortcutsWindow" << false;
+    QTest::newRow("about") << int(Action::About) << "aboutWindow" << false;
+    QTest::newRow("rename") << int(Action::Rename) << "renameFileDialog" << false;
+    QTest::newRow("rename series") << int(Action::RenameSeries) << "renameSeriesDialog" << false;
+    QTest::newRow("copy to") << int(Action::CopyTo) << "copyToDialog" << false;
+    QTest::newRow("new folder") << int(Action::NewFolder) << "newFolderDialog" << false;
+    QTest::newRow("detailed properties") << int(Action::DetailedProperties) << "picturePropertiesWindow" << false;
+    QTest::newRow("properties in full screen") << int(Action::None) << "picturePropertiesWindow" << true;
 }
 
 void TestWindowManager::secondaryWindowsAboveTheirOwner()
@@ -176,17 +177,17 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
     QWidget* owner = form_.get();
     if (fromFullScreen) {
         form_->runCommand(Action::FullScreen, Origin::Menu);
-        owner = form_->form(QStringLiteral("Form6"));
+        owner = form_->findWindow(QStringLiteral("fullScreenViewer"));
         QVERIFY(owner);
         QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(owner)), kGenerous);
         QTRY_VERIFY_WITH_TIMEOUT(owner->isActiveWindow(), kGenerous);
-        auto* properties = owner->findChild<QAction*>(QStringLiteral("menu_souris_proprietes"));
+        auto* properties = owner->findChild<QAction*>(QStringLiteral("detailedPropertiesItem"));
         QVERIFY(properties);
         properties->trigger();
     } else {
         form_->runCommand(Action(action), Origin::Menu);
     }
-    QWidget* opened = form_->form(window);
+    QWidget* opened = form_->findWindow(window);
     QVERIFY(opened);
     QVERIFY(opened->windowHandle());
     QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(opened)), kGenerous);
@@ -202,7 +203,7 @@ void TestWindowManager::fullScreenNameFollowsTheFile()
 {
     start();
     form_->runCommand(Action::FullScreen, Origin::Menu);
-    auto* viewer = qobject_cast<viewer::Form6*>(form_->form(QStringLiteral("Form6")));
+    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(form_->findWindow(QStringLiteral("fullScreenViewer")));
     QVERIFY(viewer);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->isActiveWindow(), kGenerous);
     QCOMPARE(g_display->transientFor(idOf(viewer)), idOf(form_.get()));
@@ -222,7 +223,7 @@ void TestWindowManager::fullScreenNameFollowsTheFile()
         QTest::keyClick(viewer, key);
         QCOMPARE(viewer->windowTitle(), caption + name);
         QTRY_VERIFY_WITH_TIMEOUT(reader.windowNames().contains(caption + name), kGenerous);
-        QCOMPARE(g_nameChanges.count(QStringLiteral("Form6")), 1);
+        QCOMPARE(g_nameChanges.count(QStringLiteral("fullScreenViewer")), 1);
     }
 }
 
@@ -230,9 +231,9 @@ void TestWindowManager::slideShowNameFollowsTheFile()
 {
     start();
     // Slides are stepped here, not by the clock.
-    form_->slideShow.intervalle = 3600000;
+    form_->slideShow.intervalMs = 3600000;
     form_->runCommand(Action::SlideShow, Origin::Menu);
-    auto* show = qobject_cast<viewer::Form7*>(form_->form(QStringLiteral("Form7")));
+    auto* show = qobject_cast<viewer::SlideShowWindow*>(form_->findWindow(QStringLiteral("slideShowWindow")));
     QVERIFY(show);
     QTRY_VERIFY_WITH_TIMEOUT(show->isActiveWindow(), kGenerous);
     QCOMPARE(g_display->transientFor(idOf(show)), idOf(form_.get()));
@@ -246,7 +247,7 @@ void TestWindowManager::slideShowNameFollowsTheFile()
         const QString expected = QStringLiteral(" Diaporama : ") + QString::fromUtf8(name);
         QCOMPARE(show->windowTitle(), expected);
         QTRY_VERIFY_WITH_TIMEOUT(reader.windowNames().contains(expected), kGenerous);
-        QCOMPARE(g_nameChanges.count(QStringLiteral("Form7")), 1);
+        QCOMPARE(g_nameChanges.count(QStringLiteral("slideShowWindow")), 1);
     }
 }
 

@@ -49,11 +49,11 @@ struct TestEnv {
     }
 
     shell::Services services() { return shell::Services{fs, *messageBoxes, clock, *player, places, folder, {desktopTools, links, printers, tray}}; }
-    std::unique_ptr<shell::Form1> makeForm() { return std::make_unique<shell::Form1>(services()); }
+    std::unique_ptr<shell::MainWindow> makeForm() { return std::make_unique<shell::MainWindow>(services()); }
 
     // A main window started on a folder, listing the files of a pattern,
     // with confirmations and the start-up screen switched off.
-    std::unique_ptr<shell::Form1> startIn(const QString& folder, const QByteArray& pattern)
+    std::unique_ptr<shell::MainWindow> startIn(const QString& folder, const QByteArray& pattern)
     {
         put(entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
         put(entry(core::ProgramFile::FileTypes), "\"" + pattern + "\"\r\n");

@@ -55,7 +55,7 @@ private slots:
     void newListingDuringABuild();
 
 private:
-    std::unique_ptr<Form1> start(const QByteArray& pattern = "*.*");
+    std::unique_ptr<MainWindow> start(const QByteArray& pattern = "*.*");
     void enterThumbnails() { form_->runCommand(Action::Thumbnails, Origin::Menu); }
     QString cacheFile(int position) const
     {
@@ -64,7 +64,7 @@ private:
     PlainBitmap cached(int position) const { return PlainBitmap{testing::TestEnv::contentOf(cacheFile(position))}; }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_;
 };
 
@@ -81,7 +81,7 @@ void TestThumbnailCache::cleanup()
     env_.reset();
 }
 
-std::unique_ptr<Form1> TestThumbnailCache::start(const QByteArray& pattern)
+std::unique_ptr<MainWindow> TestThumbnailCache::start(const QByteArray& pattern)
 {
     auto form = env_->startIn(dir_, pattern);
     form->show();
@@ -164,8 +164,8 @@ void TestThumbnailCache::cacheFilesHoldTheFittedPicture()
     for (const Expect& e : expected) {
         const PlainBitmap b = cached(e.position);
         QCOMPARE(b.width(), 150);
-        QCOMPARE(tables.largeurminiature[std::size_t(e.position)], e.place.width());
-        QCOMPARE(tables.hauteurminiature[std::size_t(e.position)], e.place.height());
+        QCOMPARE(tables.fittedWidths[std::size_t(e.position)], e.place.width());
+        QCOMPARE(tables.fittedHeights[std::size_t(e.position)], e.place.height());
         const auto near = [](QColor x, QColor y) {
             return std::abs(x.red() - y.red()) < 24 && std::abs(x.green() - y.green()) < 24
                 && std::abs(x.blue() - y.blue()) < 24;
@@ -183,10 +183,10 @@ void TestThumbnailCache::cacheFilesHoldTheFittedPicture()
         }
     }
     // The bar ran to the count and is hidden again; the scroll range is set.
-    QCOMPARE(form_->ProgressBar1->maximum(), 4);
-    QCOMPARE(form_->ProgressBar1->value(), 4);
-    QVERIFY(form_->ProgressBar1->isHidden());
-    QCOMPARE(form_->VScroll1->maximum(), 3);
+    QCOMPARE(form_->thumbnailProgress->maximum(), 4);
+    QCOMPARE(form_->thumbnailProgress->value(), 4);
+    QVERIFY(form_->thumbnailProgress->isHidden());
+    QCOMPARE(form_->pageScrollBar->maximum(), 3);
 }
 
 void TestThumbnailCache::stockPictures_data()
@@ -211,7 +211,7 @@ void TestThumbnailCache::stockPictures()
     enterThumbnails();
     const QImage square = thumbnails::stockThumbnail(Stock(stock));
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(0)), thumbnails::bitmapBytes(square));
-    QCOMPARE(form_->thumbnailTables.largeurminiature[0], 150);
+    QCOMPARE(form_->thumbnailTables.fittedWidths[0], 150);
     // Two lines of white text on black, one in each half.
     const PlainBitmap b = cached(0);
     auto whiteIn = [&](int top, int bottom) {
@@ -242,11 +242,11 @@ void TestThumbnailCache::brokenPictureAndUnknownKind()
     enterThumbnails();
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(0)), thumbnails::bitmapBytes(thumbnails::stockThumbnail(Stock::Broken)));
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(1)), thumbnails::bitmapBytes(thumbnails::stockThumbnail(Stock::Unknown)));
-    QCOMPARE(form_->thumbnailTables.largeurminiature[0], 150);
-    QCOMPARE(form_->thumbnailTables.hauteurminiature[0], 150);
+    QCOMPARE(form_->thumbnailTables.fittedWidths[0], 150);
+    QCOMPARE(form_->thumbnailTables.fittedHeights[0], 150);
     // The build went on past them.
     QCOMPARE(cached(2).pixel(75, 75), QColor(Qt::blue));
-    QCOMPARE(form_->ProgressBar1->value(), 3);
+    QCOMPARE(form_->thumbnailProgress->value(), 3);
     QVERIFY(env_->boxes.asked().isEmpty());
 }
 
@@ -263,13 +263,13 @@ void TestThumbnailCache::stalePositionsStay()
     enterThumbnails();
     QVERIFY(QFileInfo::exists(cacheFile(29)));
     // The grid shows: a new folder rebuilds at once.
-    QVERIFY(form_->File1->setFolder(env_->home + "/Photos/short"));
-    QCOMPARE(form_->File1->count(), 10);
+    QVERIFY(form_->listing->setFolder(env_->home + "/Photos/short"));
+    QCOMPARE(form_->listing->count(), 10);
     QCOMPARE(cached(9).pixel(74, 74), QColor(Qt::red));
     for (int i = 10; i < 30; ++i)
         QCOMPARE(cached(i).pixel(74, 74), QColor(Qt::white));
-    QCOMPARE(form_->VScroll1->maximum(), 9);
-    QVERIFY(form_->VScroll1->isHidden());
+    QCOMPARE(form_->pageScrollBar->maximum(), 9);
+    QVERIFY(form_->pageScrollBar->isHidden());
 }
 
 void TestThumbnailCache::missingCacheFolderIsCreated()
@@ -296,11 +296,11 @@ void TestThumbnailCache::unwritableCacheFiles()
     enterThumbnails();
     // The build went on, the cells draw black, the others their picture,
     // and the user hears of it once.
-    const QImage grid = form_->Picture2->content();
+    const QImage grid = form_->thumbnailGrid->content();
     QCOMPARE(grid.pixelColor(80, 90), QColor(Qt::black));
     QCOMPARE(grid.pixelColor(232, 90), QColor(Qt::green));
     QCOMPARE(grid.pixelColor(384, 90), QColor(Qt::black));
-    QCOMPARE(form_->ProgressBar1->value(), 3);
+    QCOMPARE(form_->thumbnailProgress->value(), 3);
     QCOMPARE(env_->boxes.asked().size(), 1);
     QCOMPARE(env_->boxes.asked().first().title, QStringLiteral("Message Brannock"));
     QCOMPARE(env_->boxes.asked().first().icon, platform::BoxIcon::Warning);
@@ -310,7 +310,7 @@ void TestThumbnailCache::unwritableCacheFiles()
     QDir(env_->entry(core::ProgramFile::ThumbnailFolder)).removeRecursively();
     testing::TestEnv::put(env_->entry(core::ProgramFile::ThumbnailFolder).chopped(1), "in the way");
     form_->runCommand(Action::Refresh, Origin::Menu);
-    QCOMPARE(form_->Picture2->content().pixelColor(232, 90), QColor(Qt::black));
+    QCOMPARE(form_->thumbnailGrid->content().pixelColor(232, 90), QColor(Qt::black));
     QCOMPARE(env_->boxes.asked().size(), 1);
 }
 
@@ -321,7 +321,7 @@ void TestThumbnailCache::closingDuringABuild()
                                       QSize(1200, 900), Qt::blue, "JPEG"));
     form_ = start();
     QVERIFY(form_);
-    QSignalSpy ended(form_.get(), &Form1::ended);
+    QSignalSpy ended(form_.get(), &MainWindow::ended);
     // The window manager's close arrives while the build runs.
     QTimer::singleShot(0, form_.get(), [form = form_.get()] { form->close(); });
     enterThumbnails();
@@ -344,15 +344,15 @@ void TestThumbnailCache::newListingDuringABuild()
     QVERIFY(form_);
     // Something that is not user input lists another folder mid-build: the
     // newer build takes over, the older one stops.
-    QTimer::singleShot(0, form_.get(), [this, other] { form_->File1->setFolder(other); });
+    QTimer::singleShot(0, form_.get(), [this, other] { form_->listing->setFolder(other); });
     enterThumbnails();
-    QCOMPARE(form_->File1->count(), 3);
-    QCOMPARE(int(form_->thumbnailTables.largeurminiature.size()), 3);
-    QCOMPARE(form_->thumbnailTables.largeurminiature[2], 30);
-    QCOMPARE(form_->VScroll1->maximum(), 2);
-    QCOMPARE(form_->Picture2->content().pixelColor(384, 90), QColor(Qt::red));
-    QCOMPARE(form_->Picture2->content().pixelColor(536, 90), QColor(Qt::black));
-    QVERIFY(form_->ProgressBar1->isHidden());
+    QCOMPARE(form_->listing->count(), 3);
+    QCOMPARE(int(form_->thumbnailTables.fittedWidths.size()), 3);
+    QCOMPARE(form_->thumbnailTables.fittedWidths[2], 30);
+    QCOMPARE(form_->pageScrollBar->maximum(), 2);
+    QCOMPARE(form_->thumbnailGrid->content().pixelColor(384, 90), QColor(Qt::red));
+    QCOMPARE(form_->thumbnailGrid->content().pixelColor(536, 90), QColor(Qt::black));
+    QVERIFY(form_->thumbnailProgress->isHidden());
 }
 
 QTEST_MAIN(TestThumbnailCache)

@@ -64,12 +64,13 @@ private:
     // A main window on a folder of count pictures (150 x 150, each its own
     // colour), in the thumbnails view.
     void openGrid(int count, const QByteArray& pattern = "*.bmp;*.mp3");
-    QColor at(QPoint p) const { return form_->Picture2->content().pixelColor(p); }
+    QColor at(QPoint p) const { return form_->thumbnailGrid->content().pixelColor(p); }
     QColor cellColour(int cell) const { return at(cellCentre(cell)); }
     void clickCell(int cell, Qt::KeyboardModifiers modifiers = {}) { clickAt(cellCentre(cell), modifiers); }
     void clickAt(QPoint drawingPoint, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(form_->Picture2, Qt::LeftButton, modifiers, drawingPoint + form_->Picture2->drawingOrigin());
+        QTest::mouseClick(form_->thumbnailGrid, Qt::LeftButton, modifiers,
+                          drawingPoint + form_->thumbnailGrid->drawingOrigin());
     }
     QString cacheFile(int position) const
     {
@@ -84,15 +85,15 @@ private:
     QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (int i = 0; i < form_->List1->count(); ++i)
-            if (form_->List1->item(i)->isSelected())
+        for (int i = 0; i < form_->fileList->count(); ++i)
+            if (form_->fileList->item(i)->isSelected())
                 rows << i;
         return rows;
     }
 
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::media::ScriptedMediaPlayer> player_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString dir_;
 };
 
@@ -113,10 +114,10 @@ void TestThumbnailGrid::openGrid(int count, const QByteArray& pattern)
     form_ = env_->startIn(dir_, pattern);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->List1->count(), count);
+    QCOMPARE(form_->fileList->count(), count);
     form_->runCommand(Action::Thumbnails, Origin::Menu);
-    QVERIFY(form_->Picture2->isVisible());
-    QVERIFY(form_->List1->isHidden());
+    QVERIFY(form_->thumbnailGrid->isVisible());
+    QVERIFY(form_->fileList->isHidden());
 }
 
 void TestThumbnailGrid::paging_data()
@@ -140,28 +141,28 @@ void TestThumbnailGrid::paging()
     QFETCH(bool, bar);
     QFETCH(int, top);
     openGrid(count);
-    QCOMPARE(form_->VScroll1->isVisible(), bar);
+    QCOMPARE(form_->pageScrollBar->isVisible(), bar);
     if (action >= 0)
-        form_->VScroll1->triggerAction(QAbstractSlider::SliderAction(action));
+        form_->pageScrollBar->triggerAction(QAbstractSlider::SliderAction(action));
     else
-        form_->VScroll1->setSliderPosition(-1 - action);
-    QCOMPARE(form_->VScroll1->value(), top);
+        form_->pageScrollBar->setSliderPosition(-1 - action);
+    QCOMPARE(form_->pageScrollBar->value(), top);
     for (int k = 0; k < thumbnails::kCells; ++k) {
         const QColor expected = top + k < count ? colourOf(top + k) : QColor(Qt::black);
         QVERIFY2(cellColour(k) == expected, qPrintable(QStringLiteral("cell %1").arg(k)));
     }
     // Only the shown page's pictures are held.
-    QCOMPARE(int(form_->thumbnailTables.miniatures.size()), thumbnails::pageLength(top, count));
+    QCOMPARE(int(form_->thumbnailTables.pagePictures.size()), thumbnails::pageLength(top, count));
 }
 
 void TestThumbnailGrid::frames()
 {
     openGrid(8);
     clickCell(0);
-    QTest::keyPress(form_->Picture2, Qt::Key_Control);
+    QTest::keyPress(form_->thumbnailGrid, Qt::Key_Control);
     clickCell(1);
     clickCell(4);
-    QTest::keyRelease(form_->Picture2, Qt::Key_Control);
+    QTest::keyRelease(form_->thumbnailGrid, Qt::Key_Control);
     QCOMPARE(selectedRows(), (QList<int>{0, 1, 4}));
     QVERIFY(framed(0) && framed(1) && framed(4));
     QVERIFY(!framed(2) && !framed(5));
@@ -180,13 +181,13 @@ void TestThumbnailGrid::frames()
 void TestThumbnailGrid::offPageSelectionFramedWhenScrolledOn()
 {
     openGrid(40);
-    form_->VScroll1->setSliderPosition(16);
+    form_->pageScrollBar->setSliderPosition(16);
     clickCell(4); // entry 20
     QCOMPARE(selectedRows(), QList<int>{20});
-    form_->VScroll1->setSliderPosition(0);
+    form_->pageScrollBar->setSliderPosition(0);
     for (int k = 0; k < thumbnails::kCells; ++k)
         QVERIFY(!framed(k));
-    form_->VScroll1->setSliderPosition(12);
+    form_->pageScrollBar->setSliderPosition(12);
     QVERIFY(framed(8));
     QVERIFY(!framed(4));
 }
@@ -218,7 +219,7 @@ void TestThumbnailGrid::hitTest()
     QCOMPARE(selectedRows(), row < 0 ? QList<int>{} : QList<int>{row});
     if (row >= 0) {
         QVERIFY(framed(row));
-        QCOMPARE(form_->File1->currentIndex(), row);
+        QCOMPARE(form_->listing->currentIndex(), row);
     }
     QVERIFY(!framed(7));
 }
@@ -226,33 +227,33 @@ void TestThumbnailGrid::hitTest()
 void TestThumbnailGrid::clickWithScrollBar()
 {
     openGrid(40);
-    form_->VScroll1->setSliderPosition(8);
+    form_->pageScrollBar->setSliderPosition(8);
     clickCell(5);
     QCOMPARE(selectedRows(), QList<int>{13});
-    QCOMPARE(form_->List1->currentRow(), 13);
-    QCOMPARE(form_->File1->currentName(), QStringLiteral("p013.bmp"));
-    QCOMPARE(form_->Label7->text(), QStringLiteral(" 40 objects in folder -  1 object selected"));
+    QCOMPARE(form_->fileList->currentRow(), 13);
+    QCOMPARE(form_->listing->currentName(), QStringLiteral("p013.bmp"));
+    QCOMPARE(form_->countLine->text(), QStringLiteral(" 40 objects in folder -  1 object selected"));
     QVERIFY(framed(5));
 }
 
 void TestThumbnailGrid::ctrlAddsAndPlainClickReplaces()
 {
     openGrid(8);
-    QTest::keyPress(form_->Picture2, Qt::Key_Control);
-    QVERIFY(form_->positionctrl);
+    QTest::keyPress(form_->thumbnailGrid, Qt::Key_Control);
+    QVERIFY(form_->ctrlHeld);
     clickCell(0);
     clickCell(3);
     clickCell(3); // no toggling off
     QCOMPARE(selectedRows(), (QList<int>{0, 3}));
     QVERIFY(framed(0) && framed(3));
-    QTest::keyRelease(form_->Picture2, Qt::Key_Control);
-    QVERIFY(!form_->positionctrl);
+    QTest::keyRelease(form_->thumbnailGrid, Qt::Key_Control);
+    QVERIFY(!form_->ctrlHeld);
     clickCell(1);
     QCOMPARE(selectedRows(), QList<int>{1});
     QVERIFY(framed(1) && !framed(0) && !framed(3));
 
     // Ctrl pressed while another control has the focus: a plain click.
-    QTest::keyPress(form_->Dir1, Qt::Key_Control);
+    QTest::keyPress(form_->folderTree, Qt::Key_Control);
     clickCell(2);
     QCOMPARE(selectedRows(), QList<int>{2});
 }
@@ -264,22 +265,22 @@ void TestThumbnailGrid::clickPastTheLastEntry()
     clickCell(2);
     QVERIFY(selectedRows().isEmpty());
     QVERIFY(!framed(0));
-    QCOMPARE(form_->Label7->text(), QStringLiteral(" 2 objects in folder "));
+    QCOMPARE(form_->countLine->text(), QStringLiteral(" 2 objects in folder "));
 }
 
 void TestThumbnailGrid::rightButtonSelectsTheCurrentRow()
 {
     openGrid(4);
-    QTest::mousePress(form_->Picture2, Qt::RightButton, {}, cellCentre(0));
-    QVERIFY(!form_->menu_souris->isVisible()); // nothing selected, no current row
-    form_->menu_souris->hide();
+    QTest::mousePress(form_->thumbnailGrid, Qt::RightButton, {}, cellCentre(0));
+    QVERIFY(!form_->fileListMenu->isVisible()); // nothing selected, no current row
+    form_->fileListMenu->hide();
     clickCell(2);
-    form_->List1->item(2)->setSelected(false); // still the current row
-    QTest::mousePress(form_->Picture2, Qt::RightButton, {}, cellCentre(0));
+    form_->fileList->item(2)->setSelected(false); // still the current row
+    QTest::mousePress(form_->thumbnailGrid, Qt::RightButton, {}, cellCentre(0));
     QCOMPARE(selectedRows(), QList<int>{2});
-    QVERIFY(form_->menu_souris->isVisible());
-    QCOMPARE(form_->menu_souris->defaultAction(), form_->action(Cmd::menu_souris_proprietes_detaillees));
-    form_->menu_souris->hide();
+    QVERIFY(form_->fileListMenu->isVisible());
+    QCOMPARE(form_->fileListMenu->defaultAction(), form_->action(CommandId::FileListDetailedPropertiesItem));
+    form_->fileListMenu->hide();
 }
 
 void TestThumbnailGrid::secondEntryUsesTheCache()
@@ -290,8 +291,8 @@ void TestThumbnailGrid::secondEntryUsesTheCache()
     QVERIFY(QFile::remove(cacheFile(0)));
     QVERIFY(QImage(thumbnails::stockThumbnail(thumbnails::Stock::Audio)).save(cacheFile(0), "BMP"));
     form_->runCommand(Action::SortedList, Origin::Menu);
-    QVERIFY(form_->List1->isVisible());
-    QVERIFY(!form_->changementdossier);
+    QVERIFY(form_->fileList->isVisible());
+    QVERIFY(!form_->thumbnailsOutOfDate);
     form_->runCommand(Action::Thumbnails, Origin::Menu);
     QCOMPARE(cellColour(0), QColor(Qt::black)); // the stock square's middle
     QCOMPARE(cellColour(1), colourOf(1));
@@ -302,7 +303,7 @@ void TestThumbnailGrid::entryAfterAnotherWindowRebuilds()
     openGrid(3);
     // The full-screen viewer closing puts the list back without touching
     // the flag: the next entry rebuilds.
-    thumbnails::AfficheListe(*form_);
+    thumbnails::showSortedList(*form_);
     QVERIFY(QFile::remove(cacheFile(0)));
     form_->runCommand(Action::Thumbnails, Origin::Menu);
     QVERIFY(QFileInfo::exists(cacheFile(0)));
@@ -314,31 +315,31 @@ void TestThumbnailGrid::viewTwice()
     openGrid(3);
     form_->runCommand(Action::SortedList, Origin::Menu);
     form_->runCommand(Action::SwitchView, Origin::Button);
-    QVERIFY(form_->Picture2->isVisible());
-    QVERIFY(form_->action(Cmd::menu_liste)->isEnabled());
-    QVERIFY(!form_->action(Cmd::menu_diapositives)->isEnabled());
+    QVERIFY(form_->thumbnailGrid->isVisible());
+    QVERIFY(form_->action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(!form_->action(CommandId::ThumbnailsItem)->isEnabled());
     form_->runCommand(Action::SwitchView, Origin::Button);
-    QVERIFY(form_->Picture2->isHidden());
-    QVERIFY(form_->List1->isVisible() && form_->List1->isEnabled());
-    QVERIFY(!form_->changementdossier);
-    QVERIFY(!form_->action(Cmd::menu_liste)->isEnabled());
-    QVERIFY(form_->action(Cmd::menu_diapositives)->isEnabled());
+    QVERIFY(form_->thumbnailGrid->isHidden());
+    QVERIFY(form_->fileList->isVisible() && form_->fileList->isEnabled());
+    QVERIFY(!form_->thumbnailsOutOfDate);
+    QVERIFY(!form_->action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(form_->action(CommandId::ThumbnailsItem)->isEnabled());
 }
 
 void TestThumbnailGrid::selectAllInTheGrid()
 {
     openGrid(40);
-    form_->VScroll1->setSliderPosition(16);
+    form_->pageScrollBar->setSliderPosition(16);
     QVERIFY(QFile::remove(cacheFile(39)));
-    form_->action(Cmd::menu_selectionner_tout)->trigger();
+    form_->action(CommandId::SelectAllItem)->trigger();
     QCOMPARE(selectedRows().size(), 40);
     QVERIFY(QFileInfo::exists(cacheFile(39))); // rebuilt
-    QCOMPARE(form_->VScroll1->value(), 0);
+    QCOMPARE(form_->pageScrollBar->value(), 0);
     for (int k = 0; k < thumbnails::kCells; ++k)
         QVERIFY(framed(k));
-    QCOMPARE(form_->Label1->text(), QString());
-    QCOMPARE(form_->Label7->text(), QStringLiteral(" 40 objects in folder -  40 objects selected"));
-    form_->action(Cmd::menu_deselectionner_tout)->trigger();
+    QCOMPARE(form_->previewCaption->text(), QString());
+    QCOMPARE(form_->countLine->text(), QStringLiteral(" 40 objects in folder -  40 objects selected"));
+    form_->action(CommandId::DeselectAllItem)->trigger();
     QVERIFY(selectedRows().isEmpty());
     for (int k = 0; k < thumbnails::kCells; ++k)
         QVERIFY(!framed(k));
@@ -363,14 +364,14 @@ void TestThumbnailGrid::soundsOnlyFolder()
     const QString sounds = env_->home + "/Sounds";
     testing::TestEnv::put(sounds + "/a.mp3", "ID3");
     testing::TestEnv::put(sounds + "/b.mp3", "ID3");
-    QVERIFY(form_->File1->setFolder(sounds));
-    QVERIFY(form_->Picture2->isVisible());
-    QVERIFY(form_->VScroll1->isHidden());
-    QCOMPARE(form_->Picture2->content().copy(QRect(cellCentre(1) - QPoint(75, 75), QSize(150, 150))),
+    QVERIFY(form_->listing->setFolder(sounds));
+    QVERIFY(form_->thumbnailGrid->isVisible());
+    QVERIFY(form_->pageScrollBar->isHidden());
+    QCOMPARE(form_->thumbnailGrid->content().copy(QRect(cellCentre(1) - QPoint(75, 75), QSize(150, 150))),
              thumbnails::stockThumbnail(thumbnails::Stock::Audio));
     QCOMPARE(cellColour(2), QColor(Qt::black)); // cleared by the rebuild
-    QVERIFY(!form_->action(Cmd::menu_liste)->isEnabled());
-    QVERIFY(!form_->button(Cmd::Command11)->isEnabled());
+    QVERIFY(!form_->action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(!form_->button(CommandId::ViewButton)->isEnabled());
 }
 
 void TestThumbnailGrid::viewKeepsASoundPlaying()
@@ -379,13 +380,13 @@ void TestThumbnailGrid::viewKeepsASoundPlaying()
     const QString mixed = env_->home + "/Mixed";
     QVERIFY(testing::writePicture(mixed + "/a.bmp", QSize(20, 20)));
     testing::TestEnv::put(mixed + "/song.mp3", "ID3");
-    QVERIFY(form_->File1->setFolder(mixed));
+    QVERIFY(form_->listing->setFolder(mixed));
     clickCell(1); // the sound starts
     const QString song = core::joinPath(mixed, QStringLiteral("song.mp3"));
     QCOMPARE(env_->media.held(), song);
     form_->runCommand(Action::SwitchView, Origin::Button);
     form_->runCommand(Action::SwitchView, Origin::Button);
-    QVERIFY(form_->Picture2->isVisible());
+    QVERIFY(form_->thumbnailGrid->isVisible());
     QCOMPARE(env_->media.held(), song);
     form_->runCommand(Action::SortedList, Origin::Menu);
     form_->runCommand(Action::Thumbnails, Origin::Menu);
@@ -420,11 +421,12 @@ void TestThumbnailGrid::fullScreenFromTheGrid()
     player.startPlaying();
     QCOMPARE(player.displaySize(), int(platform::MediaPlayer::Normal));
     if (trigger == "enter")
-        QTest::keyClick(form_->Picture2, Qt::Key_Return);
+        QTest::keyClick(form_->thumbnailGrid, Qt::Key_Return);
     else if (trigger == "keypad enter")
-        QTest::keyClick(form_->Picture2, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(form_->thumbnailGrid, Qt::Key_Enter, Qt::KeypadModifier);
     else
-        QTest::mouseDClick(form_->Picture2, Qt::LeftButton, {}, cellCentre(1) + form_->Picture2->drawingOrigin());
+        QTest::mouseDClick(form_->thumbnailGrid, Qt::LeftButton, {},
+                           cellCentre(1) + form_->thumbnailGrid->drawingOrigin());
     QCOMPARE(player.displaySize(), int(platform::MediaPlayer::FullScreen));
     QCOMPARE(selectedRows(), QList<int>{1});
 }

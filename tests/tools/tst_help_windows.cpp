@@ -29,7 +29,7 @@ private slots:
 
 private:
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestHelpWindows::init()
@@ -87,19 +87,21 @@ void TestHelpWindows::shortcutsTextLayout()
 
 void TestHelpWindows::shortcutsWindowShowsTextOnceOpen()
 {
-    form_->action(Cmd::menu_clavier)->trigger();
-    auto* window = qobject_cast<tools::Form5*>(form_->form(QStringLiteral("Form5")));
+    form_->action(CommandId::KeyboardShortcutsItem)->trigger();
+    auto* window =
+        qobject_cast<tools::KeyboardShortcutsWindow*>(form_->findWindow(QStringLiteral("keyboardShortcutsWindow")));
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Keyboard shortcuts"));
     // The box shows the text with its line breaks as lines.
-    QCOMPARE(window->Text1->document()->blockCount(), 24);
-    QCOMPARE(window->Text1->toPlainText(), tools::shortcutsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QVERIFY(QFontInfo(window->Text1->font()).fixedPitch());
-    QVERIFY(window->Text1->isReadOnly());
+    QCOMPARE(window->shortcutsBox->document()->blockCount(), 24);
+    QCOMPARE(window->shortcutsBox->toPlainText(),
+             tools::shortcutsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(QFontInfo(window->shortcutsBox->font()).fixedPitch());
+    QVERIFY(window->shortcutsBox->isReadOnly());
     // F1 again brings the same window forward.
-    form_->action(Cmd::menu_clavier)->trigger();
-    QCOMPARE(form_->form(QStringLiteral("Form5")), window);
+    form_->action(CommandId::KeyboardShortcutsItem)->trigger();
+    QCOMPARE(form_->findWindow(QStringLiteral("keyboardShortcutsWindow")), window);
 }
 
 void TestHelpWindows::aboutLinksOpenTheirAddress_data()
@@ -122,10 +124,10 @@ void TestHelpWindows::aboutLinksOpenTheirAddress()
     QFETCH(bool, clickMail);
     QFETCH(QList<QUrl>, opened);
     QFETCH(QString, shown);
-    tools::Form10 about(env_->links, {QStringLiteral("A. Maker"), QUrl(QStringLiteral("https://example.org/viewer")),
-                                      mailAddress});
+    tools::AboutWindow about(
+        env_->links, {QStringLiteral("A. Maker"), QUrl(QStringLiteral("https://example.org/viewer")), mailAddress});
     about.show();
-    tools::LinkLabel* label = clickMail ? about.Label8 : about.Label10;
+    tools::LinkLabel* label = clickMail ? about.mailLink : about.webLink;
     QCOMPARE(label->text(), shown);
     QCOMPARE(label->accessibleName(), shown);
     QTest::mouseClick(label, Qt::LeftButton);
@@ -148,30 +150,31 @@ void TestHelpWindows::configuredAddressesAreUsable()
     if (!maker.mailAddress.isEmpty())
         QVERIFY(tools::mailTo(maker.mailAddress).isValid());
     // Help > About opens the window with them.
-    form_->action(Cmd::menu_a_propos)->trigger();
-    auto* about = qobject_cast<tools::Form10*>(form_->form(QStringLiteral("Form10")));
+    form_->action(CommandId::AboutItem)->trigger();
+    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about);
-    QCOMPARE(about->Label10->address(), maker.webPage);
+    QCOMPARE(about->webLink->address(), maker.webPage);
 }
 
 void TestHelpWindows::aboutLabels()
 {
-    form_->action(Cmd::menu_a_propos)->trigger();
-    auto* about = qobject_cast<tools::Form10*>(form_->form(QStringLiteral("Form10")));
+    form_->action(CommandId::AboutItem)->trigger();
+    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About ..."));
     // The whole texts (a label too narrow for its font shows an ellipsis).
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label1"))->accessibleName(), QStringLiteral("Version : 1.00"));
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label2"))->accessibleName(),
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("versionLabel"))->accessibleName(),
+             QStringLiteral("Version : 1.00"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("titleLabel"))->accessibleName(),
              QStringLiteral("Title : Brannock's picture viewer"));
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label6"))->accessibleName(),
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("authorLabel"))->accessibleName(),
              QStringLiteral("Author : ") + tools::configuredMaker().author);
     // No label reaches past the frame's right side (320 pixels).
     for (const QLabel* label : about->findChildren<QLabel*>())
         QVERIFY2(label->geometry().right() < 320, qPrintable(label->objectName()));
-    QVERIFY(about->findChild<QLabel*>(QStringLiteral("Label9"))->font().underline());
-    QVERIFY(!about->findChild<QLabel*>(QStringLiteral("Label4"))->font().underline());
-    QCOMPARE(about->Picture1->pixmap().size(), QSize(100, 100));
+    QVERIFY(about->findChild<QLabel*>(QStringLiteral("webHeading"))->font().underline());
+    QVERIFY(!about->findChild<QLabel*>(QStringLiteral("descriptionLabel"))->font().underline());
+    QCOMPARE(about->emblem->pixmap().size(), QSize(100, 100));
 }
 
 QTEST_MAIN(TestHelpWindows)

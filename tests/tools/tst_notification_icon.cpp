@@ -28,9 +28,9 @@ private slots:
 
 private:
     void start();
-    Form12* form12() const { return qobject_cast<Form12*>(form_->form(QStringLiteral("Form12"))); }
+    TrayIcon* trayIcon() const { return qobject_cast<TrayIcon*>(form_->findWindow(QStringLiteral("trayIcon"))); }
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestNotificationIcon::init()
@@ -65,22 +65,22 @@ void TestNotificationIcon::iconWithItsMenu()
     QCOMPARE(items[2]->text(), QStringLiteral("&Quit"));
     // Quit is the default item, which the menu shows in bold.
     QCOMPARE(menu->defaultAction(), items[2]);
-    QCOMPARE(form12()->mnuClose, items[2]);
+    QCOMPARE(trayIcon()->quitItem, items[2]);
     // The window that holds the icon is never shown.
-    QVERIFY(!form12()->isVisible());
+    QVERIFY(!trayIcon()->isVisible());
 }
 
 void TestNotificationIcon::aboutOpensAboutWindow()
 {
     start();
-    const QString folderBefore = form_->Dir1->folder();
-    form12()->mnuAbout->trigger();
-    auto* about = qobject_cast<tools::Form10*>(form_->form(QStringLiteral("Form10")));
+    const QString folderBefore = form_->folderTree->folder();
+    trayIcon()->aboutItem->trigger();
+    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about);
     QVERIFY(about->isVisible());
     // The main window stays as it was.
     QVERIFY(form_->isVisible());
-    QCOMPARE(form_->Dir1->folder(), folderBefore);
+    QCOMPARE(form_->folderTree->folder(), folderBefore);
     QVERIFY(env_->tray.shown);
 }
 
@@ -94,8 +94,8 @@ void TestNotificationIcon::quitEndsTheProgram()
     browser::folderClick(*form_, env_->home + "/Holiday");
 
     bool iconGoneAtEnd = false;
-    QObject::connect(form_.get(), &Form1::ended, [this, &iconGoneAtEnd] { iconGoneAtEnd = !env_->tray.shown; });
-    QSignalSpy ended(form_.get(), &Form1::ended);
+    QObject::connect(form_.get(), &MainWindow::ended, [this, &iconGoneAtEnd] { iconGoneAtEnd = !env_->tray.shown; });
+    QSignalSpy ended(form_.get(), &MainWindow::ended);
     env_->tray.menu->defaultAction()->trigger();
 
     QCOMPARE(ended.count(), 1);
@@ -114,9 +114,9 @@ void TestNotificationIcon::noNotificationArea()
     QVERIFY(!env_->tray.shown);
     QVERIFY(env_->boxes.asked().isEmpty());
     QVERIFY(form_->isVisible());
-    QVERIFY(form12());
+    QVERIFY(trayIcon());
     // Closing still ends the program.
-    QSignalSpy ended(form_.get(), &Form1::ended);
+    QSignalSpy ended(form_.get(), &MainWindow::ended);
     form_->close();
     QCOMPARE(ended.count(), 1);
 }

@@ -32,9 +32,12 @@ private slots:
 
 private:
     void startWith(QSize pixels);
-    tools::Form18* preview() const { return qobject_cast<tools::Form18*>(form_->form(QStringLiteral("Form18"))); }
+    tools::PrintPreviewWindow* preview() const
+    {
+        return qobject_cast<tools::PrintPreviewWindow*>(form_->findWindow(QStringLiteral("printPreviewWindow")));
+    }
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString pdf_;
 };
 
@@ -57,7 +60,7 @@ void TestPrint::startWith(QSize pixels)
     const QString folder = env_->home + "/Pictures";
     QVERIFY(testing::writePicture(folder + "/photo.bmp", pixels, Qt::red));
     form_ = env_->startIn(folder, "*.bmp");
-    QCOMPARE(form_->File1->currentName(), QStringLiteral("photo.bmp"));
+    QCOMPARE(form_->listing->currentName(), QStringLiteral("photo.bmp"));
     env_->boxes.forget();
 }
 
@@ -152,10 +155,14 @@ void TestPrint::printedRectangle()
         }
     // Places count from the printable area, a quarter inch (360 twips) in.
     constexpr double kMargin = 360, kTwipsPerDot = 10, kTolerance = 2;
-    QVERIFY2(std::abs(red.left() - (kMargin + printed.left) / kTwipsPerDot) <= kTolerance, qPrintable(QString::number(red.left())));
-    QVERIFY2(std::abs(red.top() - (kMargin + printed.top) / kTwipsPerDot) <= kTolerance, qPrintable(QString::number(red.top())));
-    QVERIFY2(std::abs(red.width() - printed.width / kTwipsPerDot) <= kTolerance, qPrintable(QString::number(red.width())));
-    QVERIFY2(std::abs(red.height() - printed.height / kTwipsPerDot) <= kTolerance, qPrintable(QString::number(red.height())));
+    QVERIFY2(std::abs(red.left() - (kMargin + printed.left) / kTwipsPerDot) <= kTolerance,
+             qPrintable(QString::number(red.left())));
+    QVERIFY2(std::abs(red.top() - (kMargin + printed.top) / kTwipsPerDot) <= kTolerance,
+             qPrintable(QString::number(red.top())));
+    QVERIFY2(std::abs(red.width() - printed.width / kTwipsPerDot) <= kTolerance,
+             qPrintable(QString::number(red.width())));
+    QVERIFY2(std::abs(red.height() - printed.height / kTwipsPerDot) <= kTolerance,
+             qPrintable(QString::number(red.height())));
     // The preview stays open after printing.
     QVERIFY(preview() && preview()->isVisible());
 }
@@ -166,14 +173,14 @@ void TestPrint::previewWindow()
     env_->boxes.script({platform::BoxAnswer::Yes});
     env_->printers.accept = false;
     form_->runCommand(Action::Print, Origin::Menu);
-    tools::Form18* window = preview();
+    tools::PrintPreviewWindow* window = preview();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Print preview"));
     QCOMPARE(window->size(), QSize(984, 675));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
     // Fitted to the height: 8120 x 10150 twips at left 3364.
-    QCOMPARE(window->Image1->geometry(), QRect(224, 0, 541, 677));
-    QVERIFY(window->Image1->hasScaledContents());
+    QCOMPARE(window->pictureLabel->geometry(), QRect(224, 0, 541, 677));
+    QVERIFY(window->pictureLabel->hasScaledContents());
     // The same command again reuses the window.
     env_->boxes.script({platform::BoxAnswer::Yes});
     form_->runCommand(Action::Print, Origin::Menu);
@@ -213,8 +220,8 @@ void TestPrint::answers()
     env_->printers.printerPresent = printerPresent;
     env_->printers.accept = dialogAccepted;
     env_->boxes.script(answers);
-    form_->action(Cmd::menu_imprimer)->setEnabled(true);
-    form_->action(Cmd::menu_imprimer)->trigger();
+    form_->action(CommandId::PrintItem)->setEnabled(true);
+    form_->action(CommandId::PrintItem)->trigger();
 
     QVERIFY(!env_->boxes.asked().isEmpty());
     const platform::BoxRequest question = env_->boxes.asked().first();

@@ -96,7 +96,7 @@ private slots:
 private:
     void gnomeDesktop();
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString pictures_;
     QString bitmap_;
 };
@@ -143,7 +143,7 @@ void TestWallpaper::bitmapOfPicture()
         QVERIFY(blocks.toImage().save(path, format));
     gnomeDesktop();
     form_ = env_->startIn(pictures_, "*.jpg;*.gif");
-    QCOMPARE(form_->File1->currentName(), name);
+    QCOMPARE(form_->listing->currentName(), name);
 
     form_->runCommand(Action::Wallpaper, Origin::Menu);
 
@@ -175,9 +175,9 @@ void TestWallpaper::twoUsesOverwriteOneFile()
     gnomeDesktop();
     form_ = env_->startIn(pictures_, "*.jpg;*.bmp");
     const QStringList before = QDir(env_->folder.path()).entryList(QDir::Files);
-    form_->File1->setCurrentIndex(0);
+    form_->listing->setCurrentIndex(0);
     form_->runCommand(Action::Wallpaper, Origin::Menu);
-    form_->File1->setCurrentIndex(1);
+    form_->listing->setCurrentIndex(1);
     form_->runCommand(Action::Wallpaper, Origin::Menu);
 
     QStringList after = QDir(env_->folder.path()).entryList(QDir::Files);

@@ -39,9 +39,12 @@ private slots:
     void closingFromThumbnails();
 
 private:
-    viewer::Form6* form6() const { return qobject_cast<viewer::Form6*>(f_->form->form(QStringLiteral("Form6"))); }
+    viewer::FullScreenViewer* fullScreenViewer() const
+    {
+        return qobject_cast<viewer::FullScreenViewer*>(f_->form->findWindow(QStringLiteral("fullScreenViewer")));
+    }
     void openOn(int row);
-    void press(Qt::Key key) { QTest::keyClick(form6(), key); }
+    void press(Qt::Key key) { QTest::keyClick(fullScreenViewer(), key); }
     std::unique_ptr<testing::ViewerFixture> f_;
 };
 
@@ -59,8 +62,8 @@ void TestFullScreen::openOn(int row)
 {
     f_->clickRow(row);
     viewer::launchFullScreen(*f_->form);
-    QVERIFY(form6());
-    QVERIFY(QTest::qWaitForWindowExposed(form6()));
+    QVERIFY(fullScreenViewer());
+    QVERIFY(QTest::qWaitForWindowExposed(fullScreenViewer()));
 }
 
 void TestFullScreen::launchers_data()
@@ -79,48 +82,48 @@ void TestFullScreen::launchers()
     QFETCH(QString, trigger);
     f_->writeStandardFolder();
     f_->start();
-    Form1& form = *f_->form;
+    MainWindow& form = *f_->form;
     f_->clickRow(2);
     f_->clickRow(0, Qt::ControlModifier); // two rows selected, a.bmp current
     QCOMPARE(f_->selectedRows(), QList<int>({0, 2}));
-    const QPoint row = form.List1->visualItemRect(form.List1->item(0)).center();
+    const QPoint row = form.fileList->visualItemRect(form.fileList->item(0)).center();
     if (trigger == u"button")
-        form.button(Cmd::Command10)->click();
+        form.button(CommandId::FullScreenButton)->click();
     else if (trigger == u"menu")
-        form.action(Cmd::menu_plein_ecran)->trigger();
+        form.action(CommandId::FullScreenItem)->trigger();
     else if (trigger == u"row")
-        QTest::mouseDClick(form.List1->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(form.fileList->viewport(), Qt::LeftButton, {}, row);
     else if (trigger == u"enter")
-        QTest::keyClick(form.List1, Qt::Key_Return);
+        QTest::keyClick(form.fileList, Qt::Key_Return);
     else if (trigger == u"keypad")
-        QTest::keyClick(form.List1, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(form.fileList, Qt::Key_Enter, Qt::KeypadModifier);
     else
-        QTest::mouseDClick(form.Picture1, Qt::LeftButton, {}, QPoint(170, 150));
+        QTest::mouseDClick(form.previewBox, Qt::LeftButton, {}, QPoint(170, 150));
 
-    viewer::Form6* viewer = form6();
+    viewer::FullScreenViewer* viewer = fullScreenViewer();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QVERIFY(!form.isVisible());
     QCOMPARE(viewer->size(), QSize(1011, 738));
-    QCOMPARE(viewer->Picture1->drawingSize(), QSize(991, 719));
-    QCOMPARE(form.File1->currentName(), QStringLiteral("a.bmp"));
+    QCOMPARE(viewer->pictureBox->drawingSize(), QSize(991, 719));
+    QCOMPARE(form.listing->currentName(), QStringLiteral("a.bmp"));
     QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : a.bmp"));
-    QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::red));
+    QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::red));
     QVERIFY(f_->selectedRows().isEmpty());
-    QCOMPARE(form.Label1->text(), QString());
+    QCOMPARE(form.previewCaption->text(), QString());
 
     // Step to c.jpg and close with the close box: the main window comes back
     // with that row alone selected and previewed, in the list view.
     press(Qt::Key_Up);
     QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : c.jpg"));
     viewer->close();
-    QTRY_VERIFY(!form6());
+    QTRY_VERIFY(!fullScreenViewer());
     QVERIFY(form.isVisible());
-    QCOMPARE(form.List1->currentRow(), 2);
+    QCOMPARE(form.fileList->currentRow(), 2);
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
-    QCOMPARE(form.Label1->text(), QStringLiteral("Size in pixels :     200x100"));
-    QVERIFY(!form.action(Cmd::menu_liste)->isEnabled());
-    QVERIFY(form.action(Cmd::menu_diapositives)->isEnabled());
+    QCOMPARE(form.previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
+    QVERIFY(!form.action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(form.action(CommandId::ThumbnailsItem)->isEnabled());
 }
 
 void TestFullScreen::stepping_data()
@@ -132,7 +135,8 @@ void TestFullScreen::stepping_data()
         << 0 << "DDD" << QStringList{"b.wav line", "c.jpg", "a.bmp"};
     QTest::newRow("up from the first wraps to the last") << 0 << "UUU" << QStringList{"c.jpg", "b.wav line", "a.bmp"};
     QTest::newRow("down from the last wraps to the first") << 2 << "D" << QStringList{"a.bmp"};
-    QTest::newRow("another key redraws the same file") << 1 << "SDU" << QStringList{"b.wav line", "c.jpg", "b.wav line"};
+    QTest::newRow("another key redraws the same file")
+        << 1 << "SDU" << QStringList{"b.wav line", "c.jpg", "b.wav line"};
 }
 
 void TestFullScreen::stepping()
@@ -143,20 +147,20 @@ void TestFullScreen::stepping()
     f_->writeStandardFolder();
     f_->start();
     openOn(startRow);
-    viewer::Form6* viewer = form6();
+    viewer::FullScreenViewer* viewer = fullScreenViewer();
     const QMap<QString, QColor> colours{{"a.bmp", Qt::red}, {"c.jpg", Qt::green}};
     for (int i = 0; i < keys.size(); ++i) {
         press(keys[i] == u'D' ? Qt::Key_Down : keys[i] == u'U' ? Qt::Key_Up : Qt::Key_Space);
         const QString name = shown[i].section(u' ', 0, 0);
-        QCOMPARE(f_->form->File1->currentName(), name);
+        QCOMPARE(f_->form->listing->currentName(), name);
         QCOMPARE(viewer->windowTitle(), " Mode plein écran : " + name);
-        const QColor middle = colourAt(viewer->Picture1, 495, 359);
+        const QColor middle = colourAt(viewer->pictureBox, 495, 359);
         if (shown[i].endsWith(QStringLiteral(" line"))) {
-            QVERIFY(viewer->Label1->isVisible());
-            QCOMPARE(viewer->Label1->text(), name + "   is not an image file !");
+            QVERIFY(viewer->messageLine->isVisible());
+            QCOMPARE(viewer->messageLine->text(), name + "   is not an image file !");
             QCOMPARE(middle, QColor(Qt::black));
         } else {
-            QVERIFY(!viewer->Label1->isVisible());
+            QVERIFY(!viewer->messageLine->isVisible());
             QVERIFY2(looksLike(middle, colours[name]), qPrintable(middle.name()));
         }
     }
@@ -178,7 +182,7 @@ void TestFullScreen::fit()
     QVERIFY(testing::writePicture(f_->dir + "/p.bmp", natural, Qt::blue));
     f_->start();
     openOn(0);
-    const platform::PictureBox* box = form6()->Picture1;
+    const platform::PictureBox* box = fullScreenViewer()->pictureBox;
     const QRect area(QPoint(0, 0), box->drawingSize());
     const QRect inside = painted.intersected(area);
     const int midX = inside.center().x(), midY = inside.center().y();
@@ -219,16 +223,16 @@ void TestFullScreen::animatedGif()
     QVERIFY(testing::writePicture(f_->dir + "/b.bmp", QSize(50, 50), Qt::red));
     f_->start();
     openOn(0);
-    viewer::Form6* viewer = form6();
-    QVERIFY(viewer->Gif89a1->isVisible());
-    QCOMPARE(viewer->Gif89a1->geometry(), QRect(viewer->Picture1->drawingOrigin() + place, natural));
-    QCOMPARE(viewer->Gif89a1->movie()->state(), QMovie::Running);
-    QCOMPARE(viewer->Gif89a1->movie()->frameCount(), 2);
+    viewer::FullScreenViewer* viewer = fullScreenViewer();
+    QVERIFY(viewer->animation->isVisible());
+    QCOMPARE(viewer->animation->geometry(), QRect(viewer->pictureBox->drawingOrigin() + place, natural));
+    QCOMPARE(viewer->animation->movie()->state(), QMovie::Running);
+    QCOMPARE(viewer->animation->movie()->frameCount(), 2);
     // Nothing is painted under it: the animation is not a scaled picture.
-    QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::black));
+    QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::black));
     press(Qt::Key_Down);
-    QVERIFY(!viewer->Gif89a1->isVisible());
-    QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::red));
+    QVERIFY(!viewer->animation->isVisible());
+    QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::red));
 }
 
 void TestFullScreen::heldKey()
@@ -236,22 +240,22 @@ void TestFullScreen::heldKey()
     f_->writeStandardFolder();
     f_->start();
     openOn(0);
-    viewer::Form6* viewer = form6();
+    viewer::FullScreenViewer* viewer = fullScreenViewer();
     // Four repeats of a held Down key queued at once: a.bmp to b.wav, c.jpg,
     // a.bmp, b.wav; the caption follows each, the showing the last.
     for (int i = 0; i < 4; ++i) {
         auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), /*autorep=*/true);
         QCoreApplication::postEvent(viewer, press);
     }
-    QTRY_VERIFY(viewer->Label1->isVisible());
-    QCOMPARE(f_->form->File1->currentName(), QStringLiteral("b.wav"));
+    QTRY_VERIFY(viewer->messageLine->isVisible());
+    QCOMPARE(f_->form->listing->currentName(), QStringLiteral("b.wav"));
     QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : b.wav"));
-    QCOMPARE(viewer->Label1->text(), QStringLiteral("b.wav   is not an image file !"));
+    QCOMPARE(viewer->messageLine->text(), QStringLiteral("b.wav   is not an image file !"));
     // The key let go: one more repeat, then the picture is shown.
     auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
     QCoreApplication::postEvent(viewer, press);
-    QTRY_VERIFY(looksLike(colourAt(viewer->Picture1, 495, 359), Qt::green));
-    QVERIFY(!viewer->Label1->isVisible());
+    QTRY_VERIFY(looksLike(colourAt(viewer->pictureBox, 495, 359), Qt::green));
+    QVERIFY(!viewer->messageLine->isVisible());
 }
 
 void TestFullScreen::undecodablePicture()
@@ -261,21 +265,21 @@ void TestFullScreen::undecodablePicture()
     testing::TestEnv::put(f_->dir + "/c.gif", "GIF89a broken");
     f_->start();
     openOn(0);
-    viewer::Form6* viewer = form6();
+    viewer::FullScreenViewer* viewer = fullScreenViewer();
     for (const QString name : {"b.jpg", "c.gif"}) {
         press(Qt::Key_Down);
         QCOMPARE(viewer->windowTitle(), " Mode plein écran : " + name);
-        QVERIFY(viewer->Label1->isVisible());
-        QCOMPARE(viewer->Label1->text(), name + "   cannot be displayed !");
-        QVERIFY(!viewer->Gif89a1->isVisible());
-        QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::black));
+        QVERIFY(viewer->messageLine->isVisible());
+        QCOMPARE(viewer->messageLine->text(), name + "   cannot be displayed !");
+        QVERIFY(!viewer->animation->isVisible());
+        QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::black));
         // The right button does nothing on the line.
-        QTest::mousePress(viewer->Picture1, Qt::RightButton, {}, QPoint(100, 100));
-        QVERIFY(!viewer->menu_souris_plein_ecran->isVisible());
+        QTest::mousePress(viewer->pictureBox, Qt::RightButton, {}, QPoint(100, 100));
+        QVERIFY(!viewer->pictureMenu->isVisible());
     }
     press(Qt::Key_Down); // and the viewer goes on
-    QVERIFY(!viewer->Label1->isVisible());
-    QCOMPARE(colourAt(viewer->Picture1, 495, 359), QColor(Qt::red));
+    QVERIFY(!viewer->messageLine->isVisible());
+    QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::red));
 }
 
 void TestFullScreen::rightButton()
@@ -283,31 +287,32 @@ void TestFullScreen::rightButton()
     f_->writeStandardFolder();
     f_->start();
     openOn(1); // b.wav: the line shows, the right button does nothing
-    viewer::Form6* viewer = form6();
-    QTest::mousePress(viewer->Picture1, Qt::RightButton, {}, QPoint(300, 300));
-    QVERIFY(!viewer->menu_souris_plein_ecran->isVisible());
+    viewer::FullScreenViewer* viewer = fullScreenViewer();
+    QTest::mousePress(viewer->pictureBox, Qt::RightButton, {}, QPoint(300, 300));
+    QVERIFY(!viewer->pictureMenu->isVisible());
     press(Qt::Key_Down);
-    QTest::mousePress(viewer->Picture1, Qt::RightButton, {}, QPoint(300, 300));
-    QTRY_VERIFY(viewer->menu_souris_plein_ecran->isVisible());
-    const QList<QAction*> items = viewer->menu_souris_plein_ecran->actions();
+    QTest::mousePress(viewer->pictureBox, Qt::RightButton, {}, QPoint(300, 300));
+    QTRY_VERIFY(viewer->pictureMenu->isVisible());
+    const QList<QAction*> items = viewer->pictureMenu->actions();
     QCOMPARE(items.size(), 1);
     QCOMPARE(items[0]->text(), QStringLiteral("Propriétés détaillées"));
     items[0]->trigger();
-    viewer->menu_souris_plein_ecran->hide();
-    auto* properties = qobject_cast<preview::PropertiesWindow*>(f_->form->form(QStringLiteral("Form11")));
+    viewer->pictureMenu->hide();
+    auto* properties =
+        qobject_cast<preview::PropertiesWindow*>(f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
     QVERIFY(properties);
     QVERIFY(properties->text().contains(QStringLiteral("c.jpg")));
     // Back from the properties window, the viewer shows the file again.
     QVERIFY(QTest::qWaitForWindowActive(properties));
-    viewer->Picture1->clear();
+    viewer->pictureBox->clear();
     properties->close();
     viewer->activateWindow();
-    QTRY_VERIFY(looksLike(colourAt(viewer->Picture1, 495, 359), Qt::green));
+    QTRY_VERIFY(looksLike(colourAt(viewer->pictureBox, 495, 359), Qt::green));
     items[0]->trigger();
-    QVERIFY(f_->form->form(QStringLiteral("Form11")));
+    QVERIFY(f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
     // Closing the viewer closes the properties window too.
     viewer->close();
-    QTRY_VERIFY(!f_->form->form(QStringLiteral("Form11")));
+    QTRY_VERIFY(!f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
 }
 
@@ -315,16 +320,16 @@ void TestFullScreen::emptyFolder()
 {
     QDir().mkpath(f_->dir);
     f_->start();
-    QCOMPARE(f_->form->File1->count(), 0);
-    QTest::mouseDClick(f_->form->Picture1, Qt::LeftButton, {}, QPoint(170, 150));
-    viewer::Form6* viewer = form6();
+    QCOMPARE(f_->form->listing->count(), 0);
+    QTest::mouseDClick(f_->form->previewBox, Qt::LeftButton, {}, QPoint(170, 150));
+    viewer::FullScreenViewer* viewer = fullScreenViewer();
     QVERIFY(viewer);
     press(Qt::Key_Down);
     press(Qt::Key_Up);
-    QCOMPARE(f_->form->File1->currentIndex(), -1);
-    QCOMPARE(viewer->Label1->text(), QStringLiteral("   is not an image file !"));
-    QTest::mouseDClick(viewer->Picture1, Qt::LeftButton, {}, QPoint(300, 300));
-    QTRY_VERIFY(!form6());
+    QCOMPARE(f_->form->listing->currentIndex(), -1);
+    QCOMPARE(viewer->messageLine->text(), QStringLiteral("   is not an image file !"));
+    QTest::mouseDClick(viewer->pictureBox, Qt::LeftButton, {}, QPoint(300, 300));
+    QTRY_VERIFY(!fullScreenViewer());
     QVERIFY(f_->form->isVisible());
     QVERIFY(f_->selectedRows().isEmpty());
 }
@@ -333,19 +338,19 @@ void TestFullScreen::closingFromThumbnails()
 {
     f_->writeStandardFolder();
     f_->start();
-    Form1& form = *f_->form;
+    MainWindow& form = *f_->form;
     f_->clickRow(2);
     // The grid showing, the list hidden, as the thumbnails view leaves them.
-    form.List1->hide();
-    form.List1->setEnabled(false);
-    form.Picture2->show();
+    form.fileList->hide();
+    form.fileList->setEnabled(false);
+    form.thumbnailGrid->show();
     viewer::launchFullScreen(form);
-    QVERIFY(form6());
-    QTest::mouseDClick(form6()->Picture1, Qt::LeftButton, {}, QPoint(300, 300));
-    QTRY_VERIFY(!form6());
-    QVERIFY(form.List1->isVisible());
-    QVERIFY(form.List1->isEnabled());
-    QVERIFY(!form.Picture2->isVisible());
+    QVERIFY(fullScreenViewer());
+    QTest::mouseDClick(fullScreenViewer()->pictureBox, Qt::LeftButton, {}, QPoint(300, 300));
+    QTRY_VERIFY(!fullScreenViewer());
+    QVERIFY(form.fileList->isVisible());
+    QVERIFY(form.fileList->isEnabled());
+    QVERIFY(!form.thumbnailGrid->isVisible());
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
 }
 

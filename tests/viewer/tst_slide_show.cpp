@@ -29,7 +29,10 @@ private slots:
     void programEndsWhileShowing();
 
 private:
-    viewer::Form7* form7() const { return qobject_cast<viewer::Form7*>(f_->form->form(QStringLiteral("Form7"))); }
+    viewer::SlideShowWindow* slideShowWindow() const
+    {
+        return qobject_cast<viewer::SlideShowWindow*>(f_->form->findWindow(QStringLiteral("slideShowWindow")));
+    }
     void launchOn(int row, bool forwards);
     // The slide on screen: "<name>" for a picture, "<name> line" for the line.
     QString slide() const;
@@ -49,20 +52,21 @@ void TestSlideShow::cleanup()
 void TestSlideShow::launchOn(int row, bool forwards)
 {
     f_->clickRow(row);
-    f_->form->slideShow.sensavant = forwards;
-    f_->form->action(Cmd::menu_diaporama)->trigger();
-    QVERIFY(form7());
+    f_->form->slideShow.forward = forwards;
+    f_->form->action(CommandId::SlideShowItem)->trigger();
+    QVERIFY(slideShowWindow());
 }
 
 QString TestSlideShow::slide() const
 {
-    viewer::Form7* show = form7();
-    const QString name = f_->form->File1->currentName();
+    viewer::SlideShowWindow* show = slideShowWindow();
+    const QString name = f_->form->listing->currentName();
     if (show->windowTitle() != " Diaporama : " + name)
         return "caption " + show->windowTitle();
-    if (show->Label1->isVisible())
-        return show->Label1->text() == name + "   is not an image file !" ? name + " line" : show->Label1->text();
-    const QColor middle = colourAt(show->Picture1, 495, 359);
+    if (show->messageLine->isVisible())
+        return show->messageLine->text() == name + "   is not an image file !" ? name + " line"
+                                                                               : show->messageLine->text();
+    const QColor middle = colourAt(show->pictureBox, 495, 359);
     const bool painted = looksLike(middle, Qt::red) || looksLike(middle, Qt::green);
     return painted ? name : name + " not painted";
 }
@@ -71,25 +75,25 @@ void TestSlideShow::launch()
 {
     f_->writeStandardFolder();
     f_->start();
-    QVERIFY(f_->form->action(Cmd::menu_diaporama)->isEnabled());
-    f_->form->slideShow.intervalle = 100.5f;
+    QVERIFY(f_->form->action(CommandId::SlideShowItem)->isEnabled());
+    f_->form->slideShow.intervalMs = 100.5f;
     launchOn(0, true);
-    viewer::Form7* show = form7();
+    viewer::SlideShowWindow* show = slideShowWindow();
     QVERIFY(show->isVisible());
     QVERIFY(!f_->form->isVisible());
     QCOMPARE(show->size(), QSize(1009, 736));
-    QCOMPARE(show->Picture1->drawingSize(), QSize(991, 719));
+    QCOMPARE(show->pictureBox->drawingSize(), QSize(991, 719));
     QCOMPARE(show->windowTitle(), QStringLiteral("Slide show"));
-    QVERIFY(show->Timer1->isActive());
-    QCOMPARE(show->Timer1->interval(), 100);
-    QCOMPARE(show->Timer1->timerType(), Qt::PreciseTimer);
+    QVERIFY(show->slideTimer->isActive());
+    QCOMPARE(show->slideTimer->interval(), 100);
+    QCOMPARE(show->slideTimer->timerType(), Qt::PreciseTimer);
     // Black for one interval: nothing is painted before the first tick.
-    QCOMPARE(colourAt(show->Picture1, 495, 359), QColor(Qt::black));
-    QVERIFY(!show->Label1->isVisible());
+    QCOMPARE(colourAt(show->pictureBox, 495, 359), QColor(Qt::black));
+    QVERIFY(!show->messageLine->isVisible());
     // A key does nothing.
     QTest::keyClick(show, Qt::Key_Down);
-    QCOMPARE(f_->form->File1->currentIndex(), 2);
-    QCOMPARE(colourAt(show->Picture1, 495, 359), QColor(Qt::black));
+    QCOMPARE(f_->form->listing->currentIndex(), 2);
+    QCOMPARE(colourAt(show->pictureBox, 495, 359), QColor(Qt::black));
 }
 
 void TestSlideShow::slides_data()
@@ -115,7 +119,7 @@ void TestSlideShow::slides()
     launchOn(startRow, forwards);
     QStringList seen;
     for (int i = 0; i < slides.size(); ++i) {
-        form7()->tick();
+        slideShowWindow()->tick();
         seen.append(slide());
     }
     QCOMPARE(seen, slides);
@@ -150,30 +154,30 @@ void TestSlideShow::stopping()
     QFETCH(QList<int>, selected);
     f_->writeStandardFolder();
     f_->start();
-    Form1& form = *f_->form;
+    MainWindow& form = *f_->form;
     if (alsoSelected >= 0)
         f_->clickRow(alsoSelected);
     f_->clickRow(startRow, alsoSelected >= 0 ? Qt::ControlModifier : Qt::NoModifier);
-    form.slideShow.sensavant = forwards;
-    form.action(Cmd::menu_diaporama)->trigger();
-    viewer::Form7* show = form7();
+    form.slideShow.forward = forwards;
+    form.action(CommandId::SlideShowItem)->trigger();
+    viewer::SlideShowWindow* show = slideShowWindow();
     QVERIFY(show);
     for (int i = 0; i < ticks; ++i)
         show->tick();
     if (doubleClick)
-        QTest::mouseDClick(show->Picture1, Qt::LeftButton, {}, QPoint(300, 300));
+        QTest::mouseDClick(show->pictureBox, Qt::LeftButton, {}, QPoint(300, 300));
     else
         show->close();
-    QTRY_VERIFY(!form7());
+    QTRY_VERIFY(!slideShowWindow());
     QVERIFY(form.isVisible());
-    QCOMPARE(form.List1->currentRow(), current);
-    QCOMPARE(form.File1->currentIndex(), current);
+    QCOMPARE(form.fileList->currentRow(), current);
+    QCOMPARE(form.listing->currentIndex(), current);
     QCOMPARE(f_->selectedRows(), selected);
-    QVERIFY(!form.action(Cmd::menu_liste)->isEnabled());
-    QVERIFY(form.action(Cmd::menu_diapositives)->isEnabled());
+    QVERIFY(!form.action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(form.action(CommandId::ThumbnailsItem)->isEnabled());
     // The last slide is previewed in the main window (c.jpg: 200x100).
     if (current == 2)
-        QCOMPARE(form.Label1->text(), QStringLiteral("Size in pixels :     200x100"));
+        QCOMPARE(form.previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
 }
 
 void TestSlideShow::undecodablePicture()
@@ -185,7 +189,7 @@ void TestSlideShow::undecodablePicture()
     launchOn(0, true);
     QStringList seen;
     for (int i = 0; i < 4; ++i) {
-        form7()->tick();
+        slideShowWindow()->tick();
         seen.append(slide());
     }
     QCOMPARE(seen, QStringList({"a.bmp", "b.jpg   cannot be displayed !", "c.jpg", "a.bmp"}));
@@ -198,12 +202,12 @@ void TestSlideShow::directionChangedWhileRunning()
     f_->writeStandardFolder();
     f_->start();
     launchOn(0, true);
-    form7()->tick();
+    slideShowWindow()->tick();
     QCOMPARE(slide(), QStringLiteral("a.bmp"));
-    f_->form->slideShow.sensavant = false;
-    form7()->tick();
+    f_->form->slideShow.forward = false;
+    slideShowWindow()->tick();
     QCOMPARE(slide(), QStringLiteral("c.jpg"));
-    form7()->tick();
+    slideShowWindow()->tick();
     QCOMPARE(slide(), QStringLiteral("b.wav line"));
 }
 
@@ -212,10 +216,10 @@ void TestSlideShow::programEndsWhileShowing()
     f_->writeStandardFolder();
     f_->start();
     launchOn(0, true);
-    form7()->tick();
-    form7()->tick(); // b.wav, a sound
+    slideShowWindow()->tick();
+    slideShowWindow()->tick(); // b.wav, a sound
     f_->form->close();
-    QTRY_VERIFY(!form7());
+    QTRY_VERIFY(!slideShowWindow());
     QVERIFY(!f_->form->isVisible());
     // The sound of the last slide was not started on the way out.
     QCOMPARE(f_->env->media.held(), f_->env->entry(core::ProgramFile::PlaceholderSound));

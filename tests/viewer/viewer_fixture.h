@@ -15,7 +15,7 @@ namespace testing {
 struct ViewerFixture {
     std::unique_ptr<TestEnv> env = std::make_unique<TestEnv>();
     QString dir = env->home + QStringLiteral("/Pictures");
-    std::unique_ptr<shell::Form1> form;
+    std::unique_ptr<shell::MainWindow> form;
 
     // The folder of the stepping tables: a.bmp (red 100x100), b.wav (a
     // sound), c.jpg (green 200x100).
@@ -35,15 +35,15 @@ struct ViewerFixture {
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {
-        const QPoint at = form->List1->visualItemRect(form->List1->item(row)).center();
-        QTest::mouseClick(form->List1->viewport(), Qt::LeftButton, modifiers, at);
+        const QPoint at = form->fileList->visualItemRect(form->fileList->item(row)).center();
+        QTest::mouseClick(form->fileList->viewport(), Qt::LeftButton, modifiers, at);
     }
 
     QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (int i = 0; i < form->List1->count(); ++i) {
-            if (form->List1->item(i)->isSelected())
+        for (int i = 0; i < form->fileList->count(); ++i) {
+            if (form->fileList->item(i)->isSelected())
                 rows.append(i);
         }
         return rows;

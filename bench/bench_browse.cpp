@@ -8,12 +8,12 @@
 #include "measure.h"
 #include "viewer_session.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/recalcul.h"
-#include "platform/picture_box.h"
+#include "browser/list_builder.h"
+#include "core/fit_and_centre.h"
+#include "model/listing.h"
 #include "platform/pictures.h"
-#include "preview/fit_and_centre.h"
+#include "ui/file_list_box.h"
+#include "ui/picture_box.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,7 +91,7 @@ bool listSpeed(bench::ViewerSession& s, const Options& o)
         std::printf("cannot open %s\n", qPrintable(dir));
         return false;
     }
-    shell::MainWindow& form = s.form();
+    app::MainWindow& form = s.form();
     std::printf("1. List build, %s: %lld files on disk, %d rows listed\n", qPrintable(dir),
                 qint64(QDir(dir, {}, QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System).count()),
                 form.fileList->count());
@@ -132,12 +132,12 @@ bool previewSpeed(bench::ViewerSession& s, const Options& o)
     const QString dir = o.corpus + QStringLiteral("/photo");
     const QString photo = dir + QStringLiteral("/photo-a.jpg");
     const QSize natural = QImageReader(photo).size();
-    shell::MainWindow& form = s.form();
+    app::MainWindow& form = s.form();
     if (!natural.isValid() || !s.open(dir) || form.fileList->count() < 2) {
         std::printf("cannot open %s with two photos\n", qPrintable(dir));
         return false;
     }
-    const QSize target = preview::fitAndCentre(natural, preview::kPreviewFit).size() * form.previewBox->renderScale();
+    const QSize target = core::fitAndCentre(natural, core::kPreviewFit).size() * form.previewBox->renderScale();
     const int scaleNum = bench::qtScaleNum(natural, target);
     std::printf("2. Preview, %s (%dx%d, %.1f MB) shown at %dx%d, decoded at %d/8\n", qPrintable(dir),
                 natural.width(), natural.height(), QFileInfo(photo).size() / 1e6, target.width(), target.height(),
@@ -207,7 +207,7 @@ bool largeFolder(bench::ViewerSession& s, const Options& o)
         s.settle();
         shown.keepBest(w.elapsed());
     }
-    shell::MainWindow& form = s.form();
+    app::MainWindow& form = s.form();
     std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), form.fileList->count(),
                 runs);
     columns("x ls -l");

@@ -9,8 +9,8 @@
 #include "measure.h"
 #include "viewer_session.h"
 
-#include "browser/file_list.h"
-#include "shell/form1.h"
+#include "app/main_window.h"
+#include "model/listing.h"
 #include "thumbnails/view_switch.h"
 
 #include <QApplication>
@@ -59,12 +59,12 @@ void target(const char* what, double ratio, const char* relation, double goal, b
 // page drawn and the bar hidden.
 Cost viewerBuild(bench::ViewerSession& session)
 {
-    shell::MainWindow& form = session.form();
+    app::MainWindow& form = session.form();
     thumbnails::showSortedList(form);
     form.thumbnailsOutOfDate = true;
     session.settle();
     const Stopwatch watch;
-    form.runCommand(shell::Action::Thumbnails, shell::Origin::Menu);
+    form.runCommand(model::Action::Thumbnails, model::Origin::Menu);
     const Cost cost = watch.elapsed();
     session.settle();
     return cost;

@@ -9,14 +9,14 @@
 #include "measure.h"
 #include "viewer_session.h"
 
-#include "browser/file_list.h"
-#include "platform/picture_box.h"
-#include "preview/fit_and_centre.h"
-#include "shell/form1.h"
-#include "viewer/form6.h"
-#include "viewer/form7.h"
+#include "app/main_window.h"
+#include "core/fit_and_centre.h"
+#include "model/listing.h"
+#include "ui/picture_box.h"
+#include "viewer/full_screen_viewer.h"
 #include "viewer/launcher.h"
 #include "viewer/slide_decoder.h"
+#include "viewer/slide_show_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,7 +72,7 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
     const QString dir = o.corpus + QStringLiteral("/photo");
     const QString photo = dir + QStringLiteral("/photo-a.jpg");
     const QSize natural = QImageReader(photo).size();
-    shell::MainWindow& form = s.form();
+    app::MainWindow& form = s.form();
     if (!natural.isValid() || !s.open(dir) || form.listing->count() < 2) {
         std::printf("cannot open %s with two photos\n", qPrintable(dir));
         return false;
@@ -83,7 +83,7 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
     if (!viewer)
         return false;
     s.settle();
-    const QSize target = preview::fitAndCentre(natural, preview::kFullScreenFit).size() * viewer->pictureBox->renderScale();
+    const QSize target = core::fitAndCentre(natural, core::kFullScreenFit).size() * viewer->pictureBox->renderScale();
     const int scaleNum = bench::qtScaleNum(natural, target);
     std::printf("1. Full-screen viewer, Down key, %s (%dx%d) shown at %dx%d, decoded at %d/8\n", qPrintable(dir),
                 natural.width(), natural.height(), target.width(), target.height(), scaleNum);
@@ -132,7 +132,7 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
             return false;
         }
     }
-    shell::MainWindow& form = s.form();
+    app::MainWindow& form = s.form();
     if (!s.open(folder.path()) || form.listing->count() != 8) {
         std::printf("cannot open %s with its 8 photos\n", qPrintable(folder.path()));
         return false;
@@ -148,7 +148,7 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
         inline_.keepBest(w.elapsed());
     }
 
-    form.runCommand(shell::Action::SlideShow, shell::Origin::Menu);
+    form.runCommand(model::Action::SlideShow, model::Origin::Menu);
     auto* show = qobject_cast<viewer::SlideShowWindow*>(form.findWindow(QStringLiteral("slideShowWindow")));
     if (!show)
         return false;

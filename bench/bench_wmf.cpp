@@ -8,8 +8,8 @@
 // drawings, are timed too.
 //   bench_wmf [runs [part of the names of the cases to run]]
 #include "measure.h"
+#include "core/fit_and_centre.h"
 #include "platform/pictures.h"
-#include "preview/fit_and_centre.h"
 #include "wmf_worst_cases.h"
 
 #include <QDir>
@@ -159,7 +159,7 @@ std::optional<Result> measure(const QString& path, int runs, bool marked)
         const std::optional<platform::Picture> picture = platform::loadPicture(path);
         if (!picture)
             return std::nullopt;
-        const QRect target = preview::fitAndCentre(picture->naturalSize(), preview::kPreviewFit);
+        const QRect target = core::fitAndCentre(picture->naturalSize(), core::kPreviewFit);
         const std::optional<QImage> image = picture->render(target.size());
         if (!image)
             return std::nullopt;

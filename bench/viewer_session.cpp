@@ -1,10 +1,10 @@
 #include "viewer_session.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/folder_tree.h"
+#include "app/startup.h"
 #include "browser/navigation.h"
-#include "shell/startup.h"
+#include "model/listing.h"
+#include "ui/file_list_box.h"
+#include "ui/folder_tree.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,9 +36,9 @@ ViewerSession::ViewerSession(const QString& corpus)
     writeSetting(folder_.entry(core::ProgramFile::AdvancedSettings), "0011");
     writeSetting(folder_.entry(core::ProgramFile::FileTypes), kEveryKind);
     writeSetting(folder_.entry(core::ProgramFile::LastFolder), corpus.toUtf8());
-    form_ = std::make_unique<shell::MainWindow>(shell::Services{fs_, boxes_, clock_, media_, places_, folder_,
+    form_ = std::make_unique<app::MainWindow>(app::Services{fs_, boxes_, clock_, media_, places_, folder_,
                                                                           {desktopTools_, links_, printers_, tray_}});
-    shell::runStartup(*form_);
+    app::runStartup(*form_);
     form_->show();
     for (int i = 0; i < 100 && !form_->windowHandle()->isExposed(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);

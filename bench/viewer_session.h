@@ -2,17 +2,17 @@
 // The real main window, built and started as the program starts it, but
 // on the offscreen platform, with a throw-away program folder and the
 // benchmark's corpus as its home place.
+#include "app/main_window.h"
+#include "core/program_folder.h"
 #include "platform/clock.h"
 #include "platform/desktop_links.h"
 #include "platform/desktop_tools.h"
-#include "platform/notification_icon.h"
-#include "platform/printer.h"
 #include "platform/file_system.h"
 #include "platform/media_player.h"
 #include "platform/message_boxes.h"
+#include "platform/notification_icon.h"
 #include "platform/places.h"
-#include "shell/form1.h"
-#include "core/program_folder.h"
+#include "platform/printer.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -26,7 +26,7 @@ public:
     explicit ViewerSession(const QString& corpus);
     ~ViewerSession();
 
-    shell::MainWindow& form() { return *form_; }
+    app::MainWindow& form() { return *form_; }
     // Opens a folder the way a click in the folder tree does (the tree,
     // then the list, which rebuilds the rows). False when it did not open.
     bool open(const QString& folder);
@@ -47,7 +47,7 @@ private:
     platform::ScriptedDesktopLinks links_;
     platform::ScriptedPrinterDialog printers_;
     platform::ScriptedNotificationIcon tray_;
-    std::unique_ptr<shell::MainWindow> form_;
+    std::unique_ptr<app::MainWindow> form_;
 };
 
 } // namespace bench

@@ -1,31 +1,21 @@
 #include "browser/navigation.h"
 
-#include "browser/drive_list.h"
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/recalcul.h"
-#include "browser/folder_tree.h"
+#include "app/command_table.h"
+#include "app/main_window.h"
+#include "browser/list_builder.h"
+#include "model/listing.h"
 #include "platform/media_player.h"
 #include "platform/places.h"
-#include "shell/command_table.h"
-#include "shell/form1.h"
+#include "ui/drive_list.h"
+#include "ui/file_list_box.h"
+#include "ui/folder_tree.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace browser {
 
-bool isPlaceRoot(const platform::Places& places, const QString& folder)
-{
-    const QString clean = platform::cleanFolderPath(folder);
-    const QList<platform::Place> all = places.list();
-    const platform::Place* owner = platform::placeOf(all, clean);
-    // A folder outside every place is treated as a root: nothing that cannot
-    // be placed is offered for renaming or deleting.
-    return !owner || owner->root == clean;
-}
-
-bool openFolder(shell::MainWindow& form, const QString& folder)
+bool openFolder(app::MainWindow& form, const QString& folder)
 {
     if (!form.folderTree->setFolder(folder, form.driveList->drive().root))
         return false;
@@ -33,7 +23,7 @@ bool openFolder(shell::MainWindow& form, const QString& folder)
     return true;
 }
 
-bool openDriveFolder(shell::MainWindow& form)
+bool openDriveFolder(app::MainWindow& form)
 {
     const platform::Places& places = form.services().places;
     const platform::Place place = form.driveList->drive();
@@ -42,12 +32,12 @@ bool openDriveFolder(shell::MainWindow& form)
     return openFolder(form, places.currentFolder(place));
 }
 
-void setFolderCommands(shell::MainWindow& form)
+void setFolderCommands(app::MainWindow& form)
 {
-    form.apply(shell::events::FolderOpened{isPlaceRoot(form.services().places, form.folderTree->folder())});
+    form.apply(app::events::FolderOpened{platform::isPlaceRoot(form.services().places, form.folderTree->folder())});
 }
 
-void driveChange(shell::MainWindow& form)
+void driveChange(app::MainWindow& form)
 {
     form.closeDetailedProperties();
     // A place that is not ready leaves the tree and the list where they were.
@@ -55,7 +45,7 @@ void driveChange(shell::MainWindow& form)
     setFolderCommands(form);
 }
 
-void folderClick(shell::MainWindow& form, const QString& folder)
+void folderClick(app::MainWindow& form, const QString& folder)
 {
     form.closeDetailedProperties();
     platform::releaseMedia(form.services().media,
@@ -66,48 +56,48 @@ void folderClick(shell::MainWindow& form, const QString& folder)
     setFolderCommands(form);
 }
 
-void folderTreeMenu(shell::MainWindow& form, const QPoint& globalPos)
+void folderTreeMenu(app::MainWindow& form, const QPoint& globalPos)
 {
     form.closeDetailedProperties();
-    form.folderTreeMenu->setDefaultAction(form.action(shell::CommandId::FolderTreeNewFolderItem));
+    form.folderTreeMenu->setDefaultAction(form.action(model::CommandId::FolderTreeNewFolderItem));
     form.folderTreeMenu->popup(globalPos);
 }
 
-void fileListPress(shell::MainWindow& form, Qt::MouseButton button, const QPoint& globalPos)
+void fileListPress(app::MainWindow& form, Qt::MouseButton button, const QPoint& globalPos)
 {
     form.closeDetailedProperties();
     if (button != Qt::RightButton)
         return;
     if (form.fileList->selectedCount() > 0) {
-        form.fileListMenu->setDefaultAction(form.action(shell::CommandId::FileListDetailedPropertiesItem));
+        form.fileListMenu->setDefaultAction(form.action(model::CommandId::FileListDetailedPropertiesItem));
         form.fileListMenu->popup(globalPos);
-    } else if (form.fileList->count() == 0 && form.commands().isEnabled(shell::CommandId::FileListPasteItem)) {
-        form.fileListMenu->setDefaultAction(form.action(shell::CommandId::FileListPasteItem));
+    } else if (form.fileList->count() == 0 && form.commands().isEnabled(model::CommandId::FileListPasteItem)) {
+        form.fileListMenu->setDefaultAction(form.action(model::CommandId::FileListPasteItem));
         form.fileListMenu->popup(globalPos);
     }
 }
 
-void refresh(shell::MainWindow& form)
+void refresh(app::MainWindow& form)
 {
     form.closeDetailedProperties();
     rebuildListing(form);
 }
 
-void wireNavigation(shell::MainWindow& form)
+void wireNavigation(app::MainWindow& form)
 {
-    QObject::connect(form.driveList, &DriveList::driveChanged, &form, [&form] { driveChange(form); });
-    QObject::connect(form.folderTree, &FolderTree::folderClicked, &form,
+    QObject::connect(form.driveList, &ui::DriveList::driveChanged, &form, [&form] { driveChange(form); });
+    QObject::connect(form.folderTree, &ui::FolderTree::folderClicked, &form,
                      [&form](const QString& path) { folderClick(form, path); });
-    QObject::connect(form.folderTree, &FolderTree::rightPressed, &form,
+    QObject::connect(form.folderTree, &ui::FolderTree::rightPressed, &form,
                      [&form](const QPoint& at) { folderTreeMenu(form, at); });
-    QObject::connect(form.folderTree, &FolderTree::otherButtonPressed, &form,
+    QObject::connect(form.folderTree, &ui::FolderTree::otherButtonPressed, &form,
                      [&form] { form.closeDetailedProperties(); });
-    QObject::connect(form.fileList, &FileListBox::buttonPressed, &form,
+    QObject::connect(form.fileList, &ui::FileListBox::buttonPressed, &form,
                      [&form](Qt::MouseButton b, const QPoint& at) { fileListPress(form, b, at); });
-    QObject::connect(form.fileList, &FileListBox::menuKeyPressed, &form,
+    QObject::connect(form.fileList, &ui::FileListBox::menuKeyPressed, &form,
                      [&form](const QPoint& at) { fileListPress(form, Qt::RightButton, at); });
-    QObject::connect(form.listing, &Listing::folderChanged, &form, [&form] { rebuildListing(form); });
-    form.setCommand(shell::Action::Refresh, [&form](shell::Origin) { refresh(form); });
+    QObject::connect(form.listing, &model::Listing::folderChanged, &form, [&form] { rebuildListing(form); });
+    form.setCommand(model::Action::Refresh, [&form](model::Origin) { refresh(form); });
 }
 
 } // namespace browser

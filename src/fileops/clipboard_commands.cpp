@@ -1,15 +1,15 @@
 #include "fileops/clipboard_commands.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/recalcul.h"
+#include "app/main_window.h"
+#include "browser/list_builder.h"
 #include "core/program_folder.h"
 #include "fileops/clipboard_list.h"
 #include "fileops/file_steps.h"
+#include "model/listing.h"
 #include "platform/media_player.h"
 #include "platform/message_boxes.h"
-#include "platform/picture_box.h"
-#include "shell/form1.h"
+#include "ui/file_list_box.h"
+#include "ui/picture_box.h"
 
 #include <QLabel>
 #include <QSet>
@@ -17,13 +17,13 @@
 namespace fileops {
 
 namespace {
-void releaseMedia(shell::MainWindow& form)
+void releaseMedia(app::MainWindow& form)
 {
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
 }
 
-bool confirmDelete(shell::MainWindow& form, int selected)
+bool confirmDelete(app::MainWindow& form, int selected)
 {
     if (!form.askBeforeDelete)
         return true;
@@ -33,15 +33,15 @@ bool confirmDelete(shell::MainWindow& form, int selected)
 }
 
 // Copy's steps; returns the names whose work copy is complete.
-QStringList copyToClipboard(shell::MainWindow& form, shell::Origin origin, const QStringList& names,
+QStringList copyToClipboard(app::MainWindow& form, model::Origin origin, const QStringList& names,
                             FailureReport& report)
 {
-    form.apply(shell::events::ClipboardFilled{origin});
+    form.apply(app::events::ClipboardFilled{origin});
     return fillClipboard(form.services().fs, form.services().folder, form.listing->folder(), names, report);
 }
 } // namespace
 
-QStringList selectedFileNames(shell::MainWindow& form)
+QStringList selectedFileNames(app::MainWindow& form)
 {
     QStringList names;
     for (int row = 0; row < form.fileList->count(); ++row) {
@@ -51,7 +51,7 @@ QStringList selectedFileNames(shell::MainWindow& form)
     return names;
 }
 
-void rebuildList(shell::MainWindow& form)
+void rebuildList(app::MainWindow& form)
 {
     form.listing->refresh();
     form.fileList->clear();
@@ -60,14 +60,14 @@ void rebuildList(shell::MainWindow& form)
     browser::rebuildListing(form);
 }
 
-void copyCommand(shell::MainWindow& form, shell::Origin origin)
+void copyCommand(app::MainWindow& form, model::Origin origin)
 {
     FailureReport report;
     copyToClipboard(form, origin, selectedFileNames(form), report);
     showFailures(form.services().boxes, report);
 }
 
-void cutCommand(shell::MainWindow& form, shell::Origin origin)
+void cutCommand(app::MainWindow& form, model::Origin origin)
 {
     const QStringList names = selectedFileNames(form);
     FailureReport report;
@@ -94,7 +94,7 @@ void cutCommand(shell::MainWindow& form, shell::Origin origin)
     showFailures(form.services().boxes, report);
 }
 
-void pasteCommand(shell::MainWindow& form)
+void pasteCommand(app::MainWindow& form)
 {
     FailureReport report;
     pasteInto(form.services().fs, form.services().folder, form.listing->folder(), report);
@@ -102,7 +102,7 @@ void pasteCommand(shell::MainWindow& form)
     showFailures(form.services().boxes, report);
 }
 
-void deleteCommand(shell::MainWindow& form)
+void deleteCommand(app::MainWindow& form)
 {
     releaseMedia(form);
     const QStringList names = selectedFileNames(form);
@@ -116,12 +116,12 @@ void deleteCommand(shell::MainWindow& form)
     showFailures(form.services().boxes, report);
 }
 
-void wireFileClipboard(shell::MainWindow& form)
+void wireFileClipboard(app::MainWindow& form)
 {
-    form.setCommand(shell::Action::Copy, [&form](shell::Origin origin) { copyCommand(form, origin); });
-    form.setCommand(shell::Action::Cut, [&form](shell::Origin origin) { cutCommand(form, origin); });
-    form.setCommand(shell::Action::Paste, [&form](shell::Origin) { pasteCommand(form); });
-    form.setCommand(shell::Action::Delete, [&form](shell::Origin) { deleteCommand(form); });
+    form.setCommand(model::Action::Copy, [&form](model::Origin origin) { copyCommand(form, origin); });
+    form.setCommand(model::Action::Cut, [&form](model::Origin origin) { cutCommand(form, origin); });
+    form.setCommand(model::Action::Paste, [&form](model::Origin) { pasteCommand(form); });
+    form.setCommand(model::Action::Delete, [&form](model::Origin) { deleteCommand(form); });
 }
 
 } // namespace fileops

@@ -1,18 +1,18 @@
 #include "fileops/destination_dialog.h"
 
-#include "browser/drive_list.h"
-#include "browser/file_list.h"
-#include "browser/folder_tree.h"
-#include "browser/recalcul.h"
+#include "app/main_window.h"
+#include "app/main_window_layout.h"
+#include "browser/list_builder.h"
 #include "fileops/clipboard_commands.h"
 #include "fileops/dialog_button.h"
 #include "fileops/file_steps.h"
+#include "model/listing.h"
 #include "platform/file_copy.h"
 #include "platform/places.h"
-#include "shell/fonts.h"
-#include "shell/form1.h"
-#include "shell/main_window_layout.h"
-#include "shell/window_look.h"
+#include "ui/drive_list.h"
+#include "ui/fixed_window.h"
+#include "ui/folder_tree.h"
+#include "ui/fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +23,7 @@
 namespace fileops {
 
 namespace {
-using shell::toPixels;
+using ui::toPixels;
 
 // A control's place in twips: left, top, width, height.
 struct Twips {
@@ -57,13 +57,13 @@ const Texts& textsOf(DestinationDialog::Kind kind)
     return kind == DestinationDialog::Kind::CopyTo ? kCopyTo : kMoveTo;
 }
 
-QColor colourOf(const shell::Rgb& c) { return QColor(c.r, c.g, c.b); }
+QColor colourOf(const app::Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 void paintField(QWidget* w)
 {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, colourOf(shell::kFieldColour));
-    pal.setColor(QPalette::Button, colourOf(shell::kFieldColour));
+    pal.setColor(QPalette::Base, colourOf(app::kFieldColour));
+    pal.setColor(QPalette::Button, colourOf(app::kFieldColour));
     w->setPalette(pal);
 }
 
@@ -86,7 +86,7 @@ bool isConfirmKey(const QKeyEvent* key)
 }
 } // namespace
 
-DestinationDialog::DestinationDialog(shell::MainWindow& form, Kind kind)
+DestinationDialog::DestinationDialog(app::MainWindow& form, Kind kind)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
       form_(form), kind_(kind)
@@ -97,7 +97,7 @@ DestinationDialog::DestinationDialog(shell::MainWindow& form, Kind kind)
     setWindowTitle(QString::fromUtf8(texts.title));
     setFixedSize(toPixels(kClientTwips.width()), toPixels(kClientTwips.height()));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(shell::kWindowColour));
+    pal.setColor(QPalette::Window, colourOf(app::kWindowColour));
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -105,15 +105,15 @@ DestinationDialog::DestinationDialog(shell::MainWindow& form, Kind kind)
     heading->setObjectName(QStringLiteral("heading"));
     heading->setGeometry(kHeadingPlace.pixels());
     heading->setAlignment(Qt::AlignCenter);
-    heading->setFont(shell::fontFor(shell::FontRole::Header));
+    heading->setFont(ui::fontFor(ui::FontRole::Header));
 
-    driveList = new browser::DriveList(form.services().places, this);
+    driveList = new ui::DriveList(form.services().places, this);
     driveList->setObjectName(QStringLiteral("driveList"));
     driveList->setAccessibleName(QStringLiteral("Destination place"));
     driveList->setGeometry(kDriveListPlace.pixels());
     paintField(driveList);
 
-    folderTree = new browser::FolderTree(form.services().fs, this);
+    folderTree = new ui::FolderTree(form.services().fs, this);
     folderTree->setObjectName(QStringLiteral("folderTree"));
     folderTree->setAccessibleName(QStringLiteral("Destination folder"));
     folderTree->setGeometry(kFolderTreePlace.pixels());
@@ -124,8 +124,8 @@ DestinationDialog::DestinationDialog(shell::MainWindow& form, Kind kind)
     okButton = makeButton(this, "okButton", "OK", kOkPlace);
     stopButton = makeButton(this, "stopButton", "STOP", kStopPlace);
 
-    connect(driveList, &browser::DriveList::driveChanged, this, [this] { driveChange(); });
-    connect(folderTree, &browser::FolderTree::folderClicked, this, [this](const QString& path) { openFolder(path); });
+    connect(driveList, &ui::DriveList::driveChanged, this, [this] { driveChange(); });
+    connect(folderTree, &ui::FolderTree::folderClicked, this, [this](const QString& path) { openFolder(path); });
     connect(okButton, &QPushButton::clicked, this, [this] { confirm(); });
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -134,7 +134,7 @@ DestinationDialog::DestinationDialog(shell::MainWindow& form, Kind kind)
     driveList->setDrive(place, /*silently=*/true);
     folderTree->setFolder(form.folderTree->folder(), place.root);
     folderTree->setFocus();
-    shell::centreOnScreen(this);
+    ui::centreOnScreen(this);
 }
 
 QString DestinationDialog::destination() const
@@ -158,7 +158,7 @@ void DestinationDialog::openFolder(const QString& folder)
 
 void DestinationDialog::confirm()
 {
-    shell::MainWindow& form = form_;
+    app::MainWindow& form = form_;
     const QString target = destination();
     const QString current = form.listing->folder();
     // Compared as folders on the disk, so that a linked path to the current
@@ -192,7 +192,7 @@ bool DestinationDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == folderTree && event->type() == QEvent::KeyPress && isConfirmKey(static_cast<QKeyEvent*>(event))) {
         // The highlighted folder is the one the user sees chosen: open it
         // first when the arrows moved there without opening it.
-        const QString highlighted = browser::FolderTree::pathOf(folderTree->currentItem());
+        const QString highlighted = ui::FolderTree::pathOf(folderTree->currentItem());
         if (!highlighted.isEmpty() && highlighted != folderTree->folder())
             openFolder(highlighted);
         confirm();
@@ -202,25 +202,25 @@ bool DestinationDialog::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-DestinationDialog* openDestinationDialog(shell::MainWindow& form, DestinationDialog::Kind kind)
+DestinationDialog* openDestinationDialog(app::MainWindow& form, DestinationDialog::Kind kind)
 {
     const QString name = QString::fromUtf8(textsOf(kind).windowName);
     if (auto* open = qobject_cast<DestinationDialog*>(form.findWindow(name))) {
-        shell::showInFront(open);
+        ui::showInFront(open);
         return open;
     }
     auto* dialog = new DestinationDialog(form, kind);
     form.adoptWindow(name, dialog);
-    shell::showInFront(dialog);
+    ui::showInFront(dialog);
     return dialog;
 }
 
-void wireCopyAndMove(shell::MainWindow& form)
+void wireCopyAndMove(app::MainWindow& form)
 {
-    form.setCommand(shell::Action::CopyTo, [&form](shell::Origin) {
+    form.setCommand(model::Action::CopyTo, [&form](model::Origin) {
         openDestinationDialog(form, DestinationDialog::Kind::CopyTo);
     });
-    form.setCommand(shell::Action::MoveTo, [&form](shell::Origin) {
+    form.setCommand(model::Action::MoveTo, [&form](model::Origin) {
         openDestinationDialog(form, DestinationDialog::Kind::MoveTo);
     });
 }

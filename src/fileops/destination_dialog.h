@@ -7,11 +7,11 @@
 class QLabel;
 class QPushButton;
 
-namespace browser {
+namespace ui {
 class DriveList;
 class FolderTree;
-} // namespace browser
-namespace shell {
+} // namespace ui
+namespace app {
 class MainWindow;
 }
 
@@ -21,7 +21,7 @@ class DestinationDialog : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { CopyTo, MoveTo };
-    DestinationDialog(shell::MainWindow& form, Kind kind);
+    DestinationDialog(app::MainWindow& form, Kind kind);
 
     Kind kind() const { return kind_; }
     // The folder the files would go to: the one the tree shows.
@@ -30,8 +30,8 @@ public:
     void confirm();
 
     QLabel* heading = nullptr;
-    browser::DriveList* driveList = nullptr;
-    browser::FolderTree* folderTree = nullptr;
+    ui::DriveList* driveList = nullptr;
+    ui::FolderTree* folderTree = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* stopButton = nullptr;
 
@@ -43,13 +43,13 @@ private:
     void driveChange();
     void openFolder(const QString& folder);
 
-    shell::MainWindow& form_;
+    app::MainWindow& form_;
     Kind kind_;
 };
 
 // Opens the dialog, or brings the open one to the front as it is.
-DestinationDialog* openDestinationDialog(shell::MainWindow& form, DestinationDialog::Kind kind);
+DestinationDialog* openDestinationDialog(app::MainWindow& form, DestinationDialog::Kind kind);
 // Registers Copy to and Move to with the main window.
-void wireCopyAndMove(shell::MainWindow& form);
+void wireCopyAndMove(app::MainWindow& form);
 
 } // namespace fileops

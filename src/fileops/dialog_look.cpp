@@ -1,15 +1,15 @@
 #include "fileops/dialog_look.h"
 #include "fileops/dialog_button.h"
 
+#include "app/main_window.h"
+#include "app/main_window_layout.h"
 #include "core/program_folder.h"
 #include "fileops/naming.h"
 #include "platform/media_player.h"
 #include "platform/message_boxes.h"
-#include "platform/picture_box.h"
-#include "shell/form1.h"
-#include "shell/fonts.h"
-#include "shell/main_window_layout.h"
-#include "shell/window_look.h"
+#include "ui/fixed_window.h"
+#include "ui/fonts.h"
+#include "ui/picture_box.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -20,13 +20,13 @@
 namespace fileops {
 
 namespace {
-QColor colourOf(const shell::Rgb& c) { return QColor(c.r, c.g, c.b); }
-constexpr shell::Rgb kButtonColour{255, 192, 128};
+QColor colourOf(const app::Rgb& c) { return QColor(c.r, c.g, c.b); }
+constexpr app::Rgb kButtonColour{255, 192, 128};
 } // namespace
 
 QRect inPixels(Twips t)
 {
-    using shell::toPixels;
+    using ui::toPixels;
     return QRect(toPixels(t.left), toPixels(t.top), toPixels(t.width), toPixels(t.height));
 }
 
@@ -39,12 +39,12 @@ FileDialog::FileDialog(const char* windowName, const QString& title, int widthTw
     setObjectName(QString::fromUtf8(windowName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
+    setFixedSize(ui::toPixels(widthTwips), ui::toPixels(heightTwips));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(shell::kWindowColour));
+    pal.setColor(QPalette::Window, colourOf(app::kWindowColour));
     setPalette(pal);
     setAutoFillBackground(true);
-    shell::centreOnScreen(this);
+    ui::centreOnScreen(this);
 }
 
 QLabel* FileDialog::addLabel(const char* name, const QString& text, Twips place, bool heading)
@@ -54,7 +54,7 @@ QLabel* FileDialog::addLabel(const char* name, const QString& text, Twips place,
     label->setGeometry(inPixels(place));
     label->setTextFormat(Qt::PlainText);
     if (heading) {
-        label->setFont(shell::fontFor(shell::FontRole::Header));
+        label->setFont(ui::fontFor(ui::FontRole::Header));
         label->setAlignment(Qt::AlignCenter);
     }
     return label;
@@ -66,14 +66,14 @@ QLineEdit* FileDialog::addNameBox(const char* name, Twips place)
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(inPixels(place));
     QPalette pal = box->palette();
-    pal.setColor(QPalette::Base, colourOf(shell::kFieldColour));
+    pal.setColor(QPalette::Base, colourOf(app::kFieldColour));
     box->setPalette(pal);
     return box;
 }
 
 void styleDialogButton(QPushButton* button)
 {
-    button->setFont(shell::fontFor(shell::FontRole::Button));
+    button->setFont(ui::fontFor(ui::FontRole::Button));
     button->setFlat(true);
     button->setAutoDefault(false);
     const QColor face = colourOf(kButtonColour);
@@ -105,7 +105,7 @@ void FileDialog::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(QPen(Qt::black, 1));
     for (const FrameLine& l : lines_)
-        p.drawLine(shell::toPixels(l.x1), shell::toPixels(l.y1), shell::toPixels(l.x2), shell::toPixels(l.y2));
+        p.drawLine(ui::toPixels(l.x1), ui::toPixels(l.y1), ui::toPixels(l.x2), ui::toPixels(l.y2));
 }
 
 void FileDialog::closeEvent(QCloseEvent* event)
@@ -128,19 +128,19 @@ void NameBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void clearMainPreview(shell::MainWindow& form)
+void clearMainPreview(app::MainWindow& form)
 {
     form.previewBox->clear();
     form.previewCaption->clear();
 }
 
-void releaseMainMedia(shell::MainWindow& form)
+void releaseMainMedia(app::MainWindow& form)
 {
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
 }
 
-void warn(shell::MainWindow& form, const char16_t* text)
+void warn(app::MainWindow& form, const char16_t* text)
 {
     form.services().boxes.ask({QString::fromUtf16(kMessageTitle), QString::fromUtf16(text),
                                platform::BoxIcon::Warning, platform::BoxButtons::Ok});

@@ -10,7 +10,7 @@
 class QLabel;
 class QPushButton;
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -66,11 +66,11 @@ QRect inPixels(Twips t);
 
 // Steps the file dialogs share with the main window.
 // Closing a rename dialog clears the main window's preview and its caption.
-void clearMainPreview(shell::MainWindow& form);
+void clearMainPreview(app::MainWindow& form);
 // Stops the player and gives it the placeholder sound, so no user file
 // stays open while it is renamed or deleted.
-void releaseMainMedia(shell::MainWindow& form);
+void releaseMainMedia(app::MainWindow& form);
 // A refusal titled "Message Brannock" with the warning icon and OK.
-void warn(shell::MainWindow& form, const char16_t* text);
+void warn(app::MainWindow& form, const char16_t* text);
 
 } // namespace fileops

@@ -1,16 +1,17 @@
 #include "fileops/folder_operations.h"
 
-#include "browser/drive_list.h"
-#include "browser/file_list.h"
-#include "browser/folder_tree.h"
+#include "app/main_window.h"
 #include "browser/navigation.h"
 #include "core/program_folder.h"
 #include "fileops/clipboard_list.h"
 #include "fileops/naming.h"
+#include "model/listing.h"
 #include "platform/folder_removal.h"
 #include "platform/message_boxes.h"
-#include "shell/form1.h"
-#include "shell/window_look.h"
+#include "platform/places.h"
+#include "ui/drive_list.h"
+#include "ui/fixed_window.h"
+#include "ui/folder_tree.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,40 +54,40 @@ QString notDeletedText(const QStringList& paths)
     return text;
 }
 
-bool isRoot(shell::MainWindow& form, const QString& folder)
+bool isRoot(app::MainWindow& form, const QString& folder)
 {
-    return browser::isPlaceRoot(form.services().places, folder);
+    return platform::isPlaceRoot(form.services().places, folder);
 }
 
-void refreshTree(shell::MainWindow& form)
+void refreshTree(app::MainWindow& form)
 {
     form.folderTree->setFolder(form.folderTree->folder(), form.driveList->drive().root);
 }
 
 template <class Dialog>
-Dialog* bringToFront(shell::MainWindow& form, const char* windowName)
+Dialog* bringToFront(app::MainWindow& form, const char* windowName)
 {
     auto* open = qobject_cast<Dialog*>(form.findWindow(QString::fromUtf8(windowName)));
     if (open) {
-        shell::showInFront(open);
+        ui::showInFront(open);
         open->nameBox->setFocus();
     }
     return open;
 }
 
-void openFolderDialog(shell::MainWindow& form, FolderNameDialog::Kind kind)
+void openFolderDialog(app::MainWindow& form, FolderNameDialog::Kind kind)
 {
     const char* name = specOf(kind).windowName;
     if (bringToFront<FolderNameDialog>(form, name))
         return;
     auto* dialog = new FolderNameDialog(form, kind);
     form.adoptWindow(QString::fromUtf8(name), dialog);
-    shell::showInFront(dialog);
+    ui::showInFront(dialog);
 }
 
 } // namespace
 
-FolderNameDialog::FolderNameDialog(shell::MainWindow& form, Kind kind)
+FolderNameDialog::FolderNameDialog(app::MainWindow& form, Kind kind)
     : FileDialog(specOf(kind).windowName, QString::fromUtf8(specOf(kind).title), 4680, 1725, specOf(kind).lines),
       form_(form), kind_(kind)
 {
@@ -106,7 +107,7 @@ FolderNameDialog::FolderNameDialog(shell::MainWindow& form, Kind kind)
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
     // The dialog acts on the main window's folder as it is when the user
     // confirms, so it always shows that folder.
-    connect(form.listing, &browser::Listing::folderChanged, this,
+    connect(form.listing, &model::Listing::folderChanged, this,
             [this] { folderLabel->setText(form_.folderTree->folder()); });
 }
 
@@ -169,19 +170,19 @@ void FolderNameDialog::confirmRenameFolder()
     close();
 }
 
-void openNewFolder(shell::MainWindow& form)
+void openNewFolder(app::MainWindow& form)
 {
     openFolderDialog(form, FolderNameDialog::Kind::NewFolder);
 }
 
-void openRenameFolder(shell::MainWindow& form)
+void openRenameFolder(app::MainWindow& form)
 {
     if (isRoot(form, form.folderTree->folder()))
         return;
     openFolderDialog(form, FolderNameDialog::Kind::RenameFolder);
 }
 
-void deleteFolder(shell::MainWindow& form)
+void deleteFolder(app::MainWindow& form)
 {
     releaseMainMedia(form);
     const QString folder = form.folderTree->folder();
@@ -202,11 +203,11 @@ void deleteFolder(shell::MainWindow& form)
     browser::setFolderCommands(form);
 }
 
-void wireFolderOperations(shell::MainWindow& form)
+void wireFolderOperations(app::MainWindow& form)
 {
-    form.setCommand(shell::Action::NewFolder, [&form](shell::Origin) { openNewFolder(form); });
-    form.setCommand(shell::Action::RenameFolder, [&form](shell::Origin) { openRenameFolder(form); });
-    form.setCommand(shell::Action::RemoveFolder, [&form](shell::Origin) { deleteFolder(form); });
+    form.setCommand(model::Action::NewFolder, [&form](model::Origin) { openNewFolder(form); });
+    form.setCommand(model::Action::RenameFolder, [&form](model::Origin) { openRenameFolder(form); });
+    form.setCommand(model::Action::RemoveFolder, [&form](model::Origin) { deleteFolder(form); });
 }
 
 } // namespace fileops

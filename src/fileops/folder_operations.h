@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -19,7 +19,7 @@ class FolderNameDialog : public FileDialog {
     Q_OBJECT
 public:
     enum class Kind { NewFolder, RenameFolder };
-    FolderNameDialog(shell::MainWindow& form, Kind kind);
+    FolderNameDialog(app::MainWindow& form, Kind kind);
 
     Kind kind() const { return kind_; }
 
@@ -36,14 +36,14 @@ private:
     void confirmNewFolder();
     void confirmRenameFolder();
 
-    shell::MainWindow& form_;
+    app::MainWindow& form_;
     Kind kind_;
 };
 
-void openNewFolder(shell::MainWindow& form);
-void openRenameFolder(shell::MainWindow& form);
-void deleteFolder(shell::MainWindow& form);
+void openNewFolder(app::MainWindow& form);
+void openRenameFolder(app::MainWindow& form);
+void deleteFolder(app::MainWindow& form);
 
-void wireFolderOperations(shell::MainWindow& form);
+void wireFolderOperations(app::MainWindow& form);
 
 } // namespace fileops

@@ -1,13 +1,13 @@
 #include "fileops/rename_file.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/recalcul.h"
+#include "app/main_window.h"
+#include "browser/list_builder.h"
 #include "core/program_folder.h"
 #include "fileops/naming.h"
 #include "fileops/rename_series.h"
-#include "shell/form1.h"
-#include "shell/window_look.h"
+#include "model/listing.h"
+#include "ui/file_list_box.h"
+#include "ui/fixed_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +21,7 @@ constexpr FrameLine kLines[] = {
 };
 } // namespace
 
-RenameFileDialog::RenameFileDialog(shell::MainWindow& form, const QString& folder, const QString& name)
+RenameFileDialog::RenameFileDialog(app::MainWindow& form, const QString& folder, const QString& name)
     : FileDialog("renameFileDialog", QStringLiteral("Rename a file"), 4650, 1695, kLines),
       form_(form), folder_(folder), name_(name)
 {
@@ -76,11 +76,11 @@ void RenameFileDialog::confirm()
     browser::rebuildListing(form_);
 }
 
-void openRenameFile(shell::MainWindow& form)
+void openRenameFile(app::MainWindow& form)
 {
     releaseMainMedia(form);
     if (auto* open = qobject_cast<RenameFileDialog*>(form.findWindow(QStringLiteral("renameFileDialog")))) {
-        shell::showInFront(open);
+        ui::showInFront(open);
         open->nameBox->setFocus();
         open->nameBox->selectAll();
         return;
@@ -90,18 +90,18 @@ void openRenameFile(shell::MainWindow& form)
         return;
     auto* dialog = new RenameFileDialog(form, form.listing->folder(), name);
     form.adoptWindow(QStringLiteral("renameFileDialog"), dialog);
-    shell::showInFront(dialog);
+    ui::showInFront(dialog);
 }
 
-void wireRenaming(shell::MainWindow& form)
+void wireRenaming(app::MainWindow& form)
 {
-    form.setCommand(shell::Action::Rename, [&form](shell::Origin origin) {
-        if (origin == shell::Origin::Button && form.fileList->selectedCount() >= 2)
+    form.setCommand(model::Action::Rename, [&form](model::Origin origin) {
+        if (origin == model::Origin::Button && form.fileList->selectedCount() >= 2)
             openRenameSeries(form);
         else
             openRenameFile(form);
     });
-    form.setCommand(shell::Action::RenameSeries, [&form](shell::Origin) { openRenameSeries(form); });
+    form.setCommand(model::Action::RenameSeries, [&form](model::Origin) { openRenameSeries(form); });
 }
 
 } // namespace fileops

@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -18,7 +18,7 @@ class RenameFileDialog : public FileDialog {
 public:
     // The file it renames is fixed here: later changes of the main
     // window's selection or folder do not change it.
-    RenameFileDialog(shell::MainWindow& form, const QString& folder, const QString& name);
+    RenameFileDialog(app::MainWindow& form, const QString& folder, const QString& name);
 
     QString folder() const { return folder_; }
     QString name() const { return name_; }
@@ -34,14 +34,14 @@ public:
     void confirm();
 
 private:
-    shell::MainWindow& form_;
+    app::MainWindow& form_;
     QString folder_, name_, extension_;
 };
 
 // Opens the dialog on the current file, or brings the open one to the front.
-void openRenameFile(shell::MainWindow& form);
+void openRenameFile(app::MainWindow& form);
 // The main window's RENAME button also opens the series dialog when two or
 // more rows are selected.
-void wireRenaming(shell::MainWindow& form);
+void wireRenaming(app::MainWindow& form);
 
 } // namespace fileops

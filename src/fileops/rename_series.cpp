@@ -1,12 +1,12 @@
 #include "fileops/rename_series.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/recalcul.h"
+#include "app/main_window.h"
+#include "app/main_window_layout.h"
+#include "browser/list_builder.h"
 #include "fileops/naming.h"
-#include "shell/form1.h"
-#include "shell/window_look.h"
-#include "shell/main_window_layout.h"
+#include "model/listing.h"
+#include "ui/file_list_box.h"
+#include "ui/fixed_window.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,7 +14,7 @@
 
 namespace fileops {
 
-RenameSeriesDialog::RenameSeriesDialog(shell::MainWindow& form, const QString& folder, const QStringList& names)
+RenameSeriesDialog::RenameSeriesDialog(app::MainWindow& form, const QString& folder, const QStringList& names)
     : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), 4650, 3270), form_(form), folder_(folder),
       names_(names)
 {
@@ -27,7 +27,7 @@ RenameSeriesDialog::RenameSeriesDialog(shell::MainWindow& form, const QString& f
     namesBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     namesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette pal = namesBox->palette();
-    pal.setColor(QPalette::Base, QColor(shell::kFieldColour.r, shell::kFieldColour.g, shell::kFieldColour.b));
+    pal.setColor(QPalette::Base, QColor(app::kFieldColour.r, app::kFieldColour.g, app::kFieldColour.b));
     namesBox->setPalette(pal);
     showNames();
     prompt = addLabel("prompt", QStringLiteral("Select common template to use :"), {120, 2565, 3735, 255}, false);
@@ -90,11 +90,11 @@ void RenameSeriesDialog::confirm()
     }
 }
 
-void openRenameSeries(shell::MainWindow& form)
+void openRenameSeries(app::MainWindow& form)
 {
     releaseMainMedia(form);
     if (auto* open = qobject_cast<RenameSeriesDialog*>(form.findWindow(QStringLiteral("renameSeriesDialog")))) {
-        shell::showInFront(open);
+        ui::showInFront(open);
         open->templateBox->setFocus();
         return;
     }
@@ -107,7 +107,7 @@ void openRenameSeries(shell::MainWindow& form)
         return;
     auto* dialog = new RenameSeriesDialog(form, form.listing->folder(), names);
     form.adoptWindow(QStringLiteral("renameSeriesDialog"), dialog);
-    shell::showInFront(dialog);
+    ui::showInFront(dialog);
 }
 
 } // namespace fileops

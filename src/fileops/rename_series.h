@@ -10,7 +10,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -20,7 +20,7 @@ class RenameSeriesDialog : public FileDialog {
     Q_OBJECT
 public:
     // The series (folder and names, in list order) is fixed here.
-    RenameSeriesDialog(shell::MainWindow& form, const QString& folder, const QStringList& names);
+    RenameSeriesDialog(app::MainWindow& form, const QString& folder, const QStringList& names);
 
     QString folder() const { return folder_; }
     QStringList names() const { return names_; }
@@ -37,12 +37,12 @@ public:
 private:
     void showNames();
 
-    shell::MainWindow& form_;
+    app::MainWindow& form_;
     QString folder_;
     QStringList names_;
 };
 
 // Opens the dialog on the selected files, or brings the open one to the front.
-void openRenameSeries(shell::MainWindow& form);
+void openRenameSeries(app::MainWindow& form);
 
 } // namespace fileops

@@ -106,4 +106,14 @@ QString SystemPlaces::currentFolder(const Place& place) const
     return place.root;
 }
 
+bool isPlaceRoot(const Places& places, const QString& folder)
+{
+    const QString clean = cleanFolderPath(folder);
+    const QList<Place> all = places.list();
+    const Place* owner = placeOf(all, clean);
+    // A folder outside every place is treated as a root: nothing that cannot
+    // be placed is offered for renaming or deleting.
+    return !owner || owner->root == clean;
+}
+
 } // namespace platform

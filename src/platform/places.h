@@ -46,5 +46,8 @@ bool folderIsInside(const QString& folder, const QString& root);
 const Place* placeOf(const QList<Place>& places, const QString& folder);
 // Removes a trailing "/" (except from "/") and "." / ".." parts.
 QString cleanFolderPath(const QString& path);
+// A folder is a root when it is the root of the place it belongs to (home,
+// "/" or a mount point): such folders can never be renamed or deleted.
+bool isPlaceRoot(const Places& places, const QString& folder);
 
 } // namespace platform

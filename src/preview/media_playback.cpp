@@ -1,12 +1,12 @@
 #include "preview/media_playback.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
+#include "app/main_window.h"
+#include "core/fit_and_centre.h"
+#include "core/program_folder.h"
+#include "model/listing.h"
 #include "platform/media_player.h"
 #include "preview/media_text.h"
-#include "shell/form1.h"
-#include "shell/main_window_layout.h"
-#include "core/program_folder.h"
+#include "ui/file_list_box.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,9 +18,9 @@ namespace preview {
 namespace {
 constexpr QSize kRestingPlayer{2, 2};
 
-void showStopAndVolume(shell::MainWindow& form, bool on)
+void showStopAndVolume(app::MainWindow& form, bool on)
 {
-    QPushButton* stop = form.button(shell::CommandId::StopButton);
+    QPushButton* stop = form.button(model::CommandId::StopButton);
     stop->setEnabled(on);
     stop->setVisible(on);
     form.volumeSlider->setEnabled(on);
@@ -33,15 +33,15 @@ int volumeForSlider(int position)
     return (position - 10) * 200;
 }
 
-void mediaStart(shell::MainWindow& form, shell::FileKind kind)
+void mediaStart(app::MainWindow& form, core::FileKind kind)
 {
     platform::MediaPlayer& player = form.services().media;
-    const bool video = kind == shell::FileKind::Video;
+    const bool video = kind == core::FileKind::Video;
     // The sound animation shows for a sound only.
     form.soundAnimation->setVisible(!video);
     if (video) {
         form.videoSurface->setEnabled(true);
-        form.videoSurface->resize(shell::kPreviewWidth, shell::kPreviewHeight);
+        form.videoSurface->resize(core::kPreviewFit.areaWidth, core::kPreviewFit.areaHeight);
         form.videoSurface->show();
     }
     player.open(core::joinPath(form.listing->folder(), form.listing->currentName()));
@@ -54,7 +54,7 @@ void mediaStart(shell::MainWindow& form, shell::FileKind kind)
     form.fileList->setFocus();
 }
 
-void mediaReset(shell::MainWindow& form)
+void mediaReset(app::MainWindow& form)
 {
     platform::MediaPlayer& player = form.services().media;
     player.setDisplaySize(platform::MediaPlayer::Normal);
@@ -68,7 +68,7 @@ void mediaReset(shell::MainWindow& form)
     form.soundAnimation->hide();
 }
 
-void wireMediaPlayback(shell::MainWindow& form)
+void wireMediaPlayback(app::MainWindow& form)
 {
     platform::MediaPlayer& player = form.services().media;
     QObject::connect(&player, &platform::MediaPlayer::playStateChanged, &form, [&form, &player](int, int now) {
@@ -92,7 +92,7 @@ void wireMediaPlayback(shell::MainWindow& form)
         form.closeDetailedProperties();
         player.setVolume(volumeForSlider(position));
     });
-    form.setCommand(shell::Action::Stop, [&form, &player](shell::Origin) {
+    form.setCommand(model::Action::Stop, [&form, &player](model::Origin) {
         platform::releaseMedia(player, form.services().folder.entry(core::ProgramFile::PlaceholderSound));
     });
 }

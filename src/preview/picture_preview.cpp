@@ -1,10 +1,10 @@
 #include "preview/picture_preview.h"
 
-#include "platform/picture_box.h"
+#include "app/main_window.h"
+#include "core/fit_and_centre.h"
+#include "model/listing.h"
 #include "platform/pictures.h"
-#include "preview/fit_and_centre.h"
-#include "browser/file_list.h"
-#include "shell/form1.h"
+#include "ui/picture_box.h"
 
 #include <QLabel>
 
@@ -15,14 +15,14 @@ QString sizeCaption(int width, int height)
     return QStringLiteral("Size in pixels :     %1x%2").arg(width).arg(height);
 }
 
-bool showPreview(shell::MainWindow& form, const QString& path)
+bool showPreview(app::MainWindow& form, const QString& path)
 {
     form.previewCaption->clear();
     const std::optional<platform::Picture> picture = platform::loadPicture(path);
     if (!picture)
         return false;
     const QSize natural = picture->naturalSize();
-    const QRect target = fitAndCentre(natural, kPreviewFit);
+    const QRect target = core::fitAndCentre(natural, core::kPreviewFit);
     const std::optional<QImage> image = picture->render(target.size() * form.previewBox->renderScale());
     if (!image)
         return false;

@@ -2,7 +2,7 @@
 // Painting the current picture into the main window's preview box.
 #include <QString>
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -14,6 +14,6 @@ QString sizeCaption(int width, int height);
 // Shows a picture file in the preview box by the fit-and-centre rule and
 // writes its size under the box. The caller clears the box first. A file
 // that cannot be decoded leaves the box as it is and the caption empty.
-bool showPreview(shell::MainWindow& form, const QString& path);
+bool showPreview(app::MainWindow& form, const QString& path);
 
 } // namespace preview

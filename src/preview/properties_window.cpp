@@ -1,16 +1,16 @@
 #include "preview/properties_window.h"
 
+#include "app/main_window.h"
+#include "app/main_window_layout.h"
 #include "core/file_kinds.h"
-#include "browser/file_list.h"
+#include "core/program_folder.h"
+#include "model/listing.h"
 #include "platform/file_system.h"
 #include "platform/media_player.h"
 #include "platform/pictures.h"
 #include "preview/detailed_properties.h"
-#include "shell/fonts.h"
-#include "shell/form1.h"
-#include "shell/main_window_layout.h"
-#include "core/program_folder.h"
-#include "shell/window_look.h"
+#include "ui/fixed_window.h"
+#include "ui/fonts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,22 +32,22 @@ constexpr Geometry kClipWindow{"clipPropertiesWindow", {5895, 2055}, {120, 120, 
 
 QRect inPixels(const QRect& twips)
 {
-    using shell::toPixels;
+    using ui::toPixels;
     return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
 }
 
-QColor colour(const shell::Rgb& c) { return QColor(c.r, c.g, c.b); }
+QColor colour(const app::Rgb& c) { return QColor(c.r, c.g, c.b); }
 
-void show(shell::MainWindow& form, PropertiesWindow::Kind kind, const QString& text)
+void show(app::MainWindow& form, PropertiesWindow::Kind kind, const QString& text)
 {
     const Geometry& g = kind == PropertiesWindow::Kind::Picture ? kPictureWindow : kClipWindow;
     // Opened from the main window's list or from the full-screen viewer.
     auto* window = new PropertiesWindow(kind, text, form.frontWindow());
     form.adoptWindow(QString::fromUtf8(g.windowName), window);
-    shell::showInFront(window);
+    ui::showInFront(window);
 }
 
-QString currentPath(shell::MainWindow& form)
+QString currentPath(app::MainWindow& form)
 {
     return core::joinPath(form.listing->folder(), form.listing->currentName());
 }
@@ -62,9 +62,9 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     setObjectName(QString::fromUtf8(g.windowName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Detailed Properties"));
-    setFixedSize(shell::toPixels(g.window.width()), shell::toPixels(g.window.height()));
+    setFixedSize(ui::toPixels(g.window.width()), ui::toPixels(g.window.height()));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour(shell::kWindowColour));
+    pal.setColor(QPalette::Window, colour(app::kWindowColour));
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -80,10 +80,10 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     box->setGeometry(inPixels(g.text));
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setFont(shell::fontFor(shell::FontRole::Properties));
+    box->setFont(ui::fontFor(ui::FontRole::Properties));
     QPalette textPal = box->palette();
-    textPal.setColor(QPalette::Text, colour(shell::kCaptionColour));
-    textPal.setColor(QPalette::Base, colour(shell::kFieldColour));
+    textPal.setColor(QPalette::Text, colour(app::kCaptionColour));
+    textPal.setColor(QPalette::Base, colour(app::kFieldColour));
     box->setPalette(textPal);
     box->setPlainText(shown);
 
@@ -91,7 +91,7 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(QStringLiteral("CLOSE"));
     close->setGeometry(inPixels(g.button));
-    close->setFont(shell::fontFor(shell::FontRole::Button));
+    close->setFont(ui::fontFor(ui::FontRole::Button));
     close->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(192, 192, 255); border: 1px solid "
                                         "rgb(120, 120, 160); }"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -102,11 +102,11 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
         frame.moveCenter(owner->frameGeometry().center());
         move(frame.topLeft());
     } else {
-        shell::centreOnScreen(this);
+        ui::centreOnScreen(this);
     }
 }
 
-void openPictureProperties(shell::MainWindow& form)
+void openPictureProperties(app::MainWindow& form)
 {
     form.closeDetailedProperties();
     const QString path = currentPath(form);
@@ -116,11 +116,11 @@ void openPictureProperties(shell::MainWindow& form)
     show(form, PropertiesWindow::Kind::Picture, pictureProperties(facts));
 }
 
-void openDetailedProperties(shell::MainWindow& form)
+void openDetailedProperties(app::MainWindow& form)
 {
     form.closeDetailedProperties();
-    const std::optional<shell::FileKind> kind = core::kindOf(form.listing->currentName());
-    if (kind == shell::FileKind::Picture) {
+    const std::optional<core::FileKind> kind = core::kindOf(form.listing->currentName());
+    if (kind == core::FileKind::Picture) {
         openPictureProperties(form);
     } else if (kind) {
         platform::MediaPlayer& player = form.services().media;

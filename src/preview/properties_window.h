@@ -5,7 +5,7 @@
 
 class QPlainTextEdit;
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -24,8 +24,8 @@ private:
 
 // The "Detailed properties" command: closes both windows, then opens the
 // one for the kind of the current file (none for a file of no kind).
-void openDetailedProperties(shell::MainWindow& form);
+void openDetailedProperties(app::MainWindow& form);
 // Opens the picture properties window for the current file whatever its extension.
-void openPictureProperties(shell::MainWindow& form);
+void openPictureProperties(app::MainWindow& form);
 
 } // namespace preview

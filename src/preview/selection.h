@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -9,8 +9,8 @@ namespace preview {
 // Runs on every change of the sorted list's selection or current row: the
 // current file follows the current row and is shown (a picture previewed, a
 // clip started), and the commands and the count line follow the selection.
-void selectionProcessing(shell::MainWindow& form);
+void selectionProcessing(app::MainWindow& form);
 // Connects the list and the preview box to the processing.
-void wireSelection(shell::MainWindow& form);
+void wireSelection(app::MainWindow& form);
 
 } // namespace preview

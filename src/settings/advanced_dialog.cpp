@@ -1,10 +1,10 @@
 #include "settings/advanced_dialog.h"
 
-#include "browser/file_list.h"
+#include "app/main_window.h"
 #include "core/program_folder.h"
+#include "model/listing.h"
 #include "settings/dialog_support.h"
-#include "shell/form1.h"
-#include "shell/window_look.h"
+#include "ui/fixed_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,13 +27,13 @@ constexpr std::array<Switch, std::tuple_size_v<core::AdvancedBoxes>> kSwitches{{
     {"noStartupScreenBox", {120, 1560, 3015, 375}, "Disable startup screen"},
 }};
 
-QString advancedPath(shell::MainWindow& form)
+QString advancedPath(app::MainWindow& form)
 {
     return form.services().folder.entry(core::ProgramFile::AdvancedSettings);
 }
 } // namespace
 
-AdvancedDialog::AdvancedDialog(shell::MainWindow& form) : QWidget(nullptr), form_(form)
+AdvancedDialog::AdvancedDialog(app::MainWindow& form) : QWidget(nullptr), form_(form)
 {
     setUpDialog(this, "advancedDialog", QStringLiteral("Advanced"), kWidth, kHeight);
     const core::AdvancedBoxes saved = core::advancedBoxesFromValue(readChoice(form_, advancedPath(form_)));
@@ -45,7 +45,7 @@ AdvancedDialog::AdvancedDialog(shell::MainWindow& form) : QWidget(nullptr), form
         check->setChecked(saved[i]);
         boxes_[i] = check;
     }
-    shell::centreOnScreen(this);
+    ui::centreOnScreen(this);
 }
 
 core::AdvancedBoxes AdvancedDialog::checked() const
@@ -87,22 +87,22 @@ void AdvancedDialog::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void openAdvancedSettings(shell::MainWindow& form)
+void openAdvancedSettings(app::MainWindow& form)
 {
     QWidget* open = form.findWindow(QStringLiteral("advancedDialog"));
     // A dialog that has closed is on its way out: a new one reads the saved switches.
     if (open && !open->isHidden()) {
-        shell::showInFront(open);
+        ui::showInFront(open);
         return;
     }
     auto* dialog = new AdvancedDialog(form);
     form.adoptWindow(QStringLiteral("advancedDialog"), dialog);
-    shell::showInFront(dialog);
+    ui::showInFront(dialog);
 }
 
-void wireAdvancedSettings(shell::MainWindow& form)
+void wireAdvancedSettings(app::MainWindow& form)
 {
-    form.setCommand(shell::Action::AdvancedSettings, [&form](shell::Origin) { openAdvancedSettings(form); });
+    form.setCommand(model::Action::AdvancedSettings, [&form](model::Origin) { openAdvancedSettings(form); });
 }
 
 } // namespace settings

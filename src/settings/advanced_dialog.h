@@ -7,7 +7,7 @@
 
 class QCheckBox;
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -16,7 +16,7 @@ namespace settings {
 class AdvancedDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit AdvancedDialog(shell::MainWindow& form);
+    explicit AdvancedDialog(app::MainWindow& form);
 
     QCheckBox* box(std::size_t index) const { return boxes_[index]; }
     core::AdvancedBoxes checked() const;
@@ -27,14 +27,14 @@ protected:
 private:
     void saveAndApply();
 
-    shell::MainWindow& form_;
+    app::MainWindow& form_;
     std::array<QCheckBox*, std::tuple_size_v<core::AdvancedBoxes>> boxes_{};
     bool closed_ = false;
 };
 
 // The Advanced item: opens the dialog (or brings the open one to the
 // front). A clip that plays goes on playing.
-void openAdvancedSettings(shell::MainWindow& form);
-void wireAdvancedSettings(shell::MainWindow& form);
+void openAdvancedSettings(app::MainWindow& form);
+void wireAdvancedSettings(app::MainWindow& form);
 
 } // namespace settings

@@ -1,13 +1,13 @@
 #include "settings/dialog_support.h"
 
-#include "browser/recalcul.h"
+#include "app/main_window.h"
+#include "app/main_window_layout.h"
+#include "browser/list_builder.h"
 #include "core/settings_file.h"
 #include "platform/message_boxes.h"
-#include "shell/fonts.h"
-#include "shell/form1.h"
-#include "shell/main_window_layout.h"
-#include "shell/window_look.h"
 #include "thumbnails/view_switch.h"
+#include "ui/fixed_window.h"
+#include "ui/fonts.h"
 
 #include <QHash>
 #include <QKeyEvent>
@@ -44,7 +44,7 @@ public:
     using QObject::QObject;
     QHash<QString, QString> values;
 
-    static UnsavedChoices& of(shell::MainWindow& form)
+    static UnsavedChoices& of(app::MainWindow& form)
     {
         if (auto* existing = form.findChild<UnsavedChoices*>(QString(), Qt::FindDirectChildrenOnly))
             return *existing;
@@ -54,13 +54,13 @@ public:
 
 QColor programColour()
 {
-    return QColor(shell::kWindowColour.r, shell::kWindowColour.g, shell::kWindowColour.b);
+    return QColor(app::kWindowColour.r, app::kWindowColour.g, app::kWindowColour.b);
 }
 } // namespace
 
 QRect inPixels(const QRect& twips)
 {
-    using shell::toPixels;
+    using ui::toPixels;
     return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
 }
 
@@ -71,7 +71,7 @@ void setUpDialog(QWidget* dialog, const char* windowName, const QString& caption
     dialog->setObjectName(QString::fromUtf8(windowName));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(caption);
-    dialog->setFixedSize(shell::toPixels(widthTwips), shell::toPixels(heightTwips));
+    dialog->setFixedSize(ui::toPixels(widthTwips), ui::toPixels(heightTwips));
     paintInProgramColour(dialog);
     dialog->setFont(dialogFont());
     dialog->installEventFilter(new EscapeCloses(dialog));
@@ -81,7 +81,7 @@ QFont dialogFont()
 {
     // The dialogs write in the family of the list headings, in its regular
     // weight: the toolkit's own font is too wide for the boxes' sizes.
-    QFont font = shell::fontFor(shell::FontRole::Header);
+    QFont font = ui::fontFor(ui::FontRole::Header);
     font.setWeight(QFont::Normal);
     return font;
 }
@@ -96,7 +96,7 @@ void paintInProgramColour(QWidget* control)
     control->setAutoFillBackground(true);
 }
 
-QString readChoice(shell::MainWindow& form, const QString& path)
+QString readChoice(app::MainWindow& form, const QString& path)
 {
     core::SettingsFiles files(form.services().fs);
     const QString value = files.read(path);
@@ -105,7 +105,7 @@ QString readChoice(shell::MainWindow& form, const QString& path)
     return it != unsaved.values.cend() ? *it : value;
 }
 
-bool writeChoice(shell::MainWindow& form, const QString& path, const QString& value)
+bool writeChoice(app::MainWindow& form, const QString& path, const QString& value)
 {
     core::SettingsFiles files(form.services().fs);
     UnsavedChoices& unsaved = UnsavedChoices::of(form);
@@ -117,14 +117,14 @@ bool writeChoice(shell::MainWindow& form, const QString& path, const QString& va
     return false;
 }
 
-void tellNotSaved(shell::MainWindow& form, const QString& what)
+void tellNotSaved(app::MainWindow& form, const QString& what)
 {
     form.services().boxes.ask({QStringLiteral("Message Brannock"),
                                what + QStringLiteral(" could not be saved ! They apply until you quit."),
                                platform::BoxIcon::Warning, platform::BoxButtons::Ok});
 }
 
-void returnToSortedList(shell::MainWindow& form)
+void returnToSortedList(app::MainWindow& form)
 {
     form.thumbnailsOutOfDate = false;
     thumbnails::showSortedList(form);

@@ -1,12 +1,13 @@
 #include "settings/file_types_dialog.h"
 
-#include "browser/file_list.h"
+#include "app/main_window.h"
 #include "core/program_folder.h"
+#include "model/listing.h"
 #include "platform/media_player.h"
 #include "settings/dialog_support.h"
-#include "shell/fonts.h"
-#include "shell/form1.h"
-#include "shell/window_look.h"
+#include "ui/fixed_window.h"
+#include "ui/fonts.h"
+#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -55,13 +56,13 @@ QString buttonStyle()
                           " padding: 0px; } QPushButton:pressed { background-color: rgb(167, 167, 222); }");
 }
 
-QString fileTypeBoxesPath(shell::MainWindow& form)
+QString fileTypeBoxesPath(app::MainWindow& form)
 {
     return form.services().folder.entry(core::ProgramFile::FileTypeBoxes);
 }
 } // namespace
 
-FileTypesDialog::FileTypesDialog(shell::MainWindow& form) : QWidget(nullptr), form_(form)
+FileTypesDialog::FileTypesDialog(app::MainWindow& form) : QWidget(nullptr), form_(form)
 {
     setUpDialog(this, "fileTypesDialog", QStringLiteral("File types"), kWidth, kHeight);
 
@@ -89,14 +90,14 @@ FileTypesDialog::FileTypesDialog(shell::MainWindow& form) : QWidget(nullptr), fo
     auto* selectAll = new QPushButton(QStringLiteral("SELECT ALL/NOTHING"), this);
     selectAll->setObjectName(QStringLiteral("selectAllButton"));
     selectAll->setGeometry(inPixels(kSelectAll));
-    selectAll->setFont(shell::fontFor(shell::FontRole::Button));
+    selectAll->setFont(ui::fontFor(ui::FontRole::Button));
     selectAll->setStyleSheet(buttonStyle());
     selectAll->setFlat(true);
     selectAll->setAutoDefault(false);
     connect(selectAll, &QPushButton::clicked, this, &FileTypesDialog::selectAllOrNothing);
 
     showChoice(core::choiceFromBoxesValue(readChoice(form_, fileTypeBoxesPath(form_))));
-    shell::centreOnScreen(this);
+    ui::centreOnScreen(this);
 }
 
 core::GroupChoice FileTypesDialog::choice() const
@@ -127,7 +128,7 @@ void FileTypesDialog::saveAndApply()
     applyFileTypes(form_, choice());
 }
 
-void applyFileTypes(shell::MainWindow& form, const core::GroupChoice& choice)
+void applyFileTypes(app::MainWindow& form, const core::GroupChoice& choice)
 {
     const QString pattern = core::patternOf(choice);
     // Setting the pattern re-reads the folder.
@@ -139,7 +140,7 @@ void applyFileTypes(shell::MainWindow& form, const core::GroupChoice& choice)
         tellNotSaved(form, QStringLiteral("File types"));
 }
 
-void switchOnFileTypes(shell::MainWindow& form, std::size_t row)
+void switchOnFileTypes(app::MainWindow& form, std::size_t row)
 {
     core::GroupChoice choice = core::choiceFromBoxesValue(readChoice(form, fileTypeBoxesPath(form)));
     choice[row] = true;
@@ -168,29 +169,29 @@ void FileTypesDialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     for (const Line& line : kFrameLines) {
-        painter.drawLine(shell::toPixels(line.x1), shell::toPixels(line.y1), shell::toPixels(line.x2),
-                         shell::toPixels(line.y2));
+        painter.drawLine(ui::toPixels(line.x1), ui::toPixels(line.y1), ui::toPixels(line.x2),
+                         ui::toPixels(line.y2));
     }
 }
 
-void openFileTypes(shell::MainWindow& form)
+void openFileTypes(app::MainWindow& form)
 {
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
     QWidget* open = form.findWindow(QStringLiteral("fileTypesDialog"));
     // A dialog that has closed is on its way out: a new one reads the saved choice.
     if (open && !open->isHidden()) {
-        shell::showInFront(open);
+        ui::showInFront(open);
         return;
     }
     auto* dialog = new FileTypesDialog(form);
     form.adoptWindow(QStringLiteral("fileTypesDialog"), dialog);
-    shell::showInFront(dialog);
+    ui::showInFront(dialog);
 }
 
-void wireFileTypes(shell::MainWindow& form)
+void wireFileTypes(app::MainWindow& form)
 {
-    form.setCommand(shell::Action::FileTypes, [&form](shell::Origin) { openFileTypes(form); });
+    form.setCommand(model::Action::FileTypes, [&form](model::Origin) { openFileTypes(form); });
 }
 
 } // namespace settings

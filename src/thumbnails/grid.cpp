@@ -1,16 +1,16 @@
 #include "thumbnails/grid.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
+#include "app/main_window.h"
+#include "app/main_window_layout.h"
 #include "core/file_kinds.h"
 #include "core/program_folder.h"
+#include "model/listing.h"
 #include "platform/message_boxes.h"
-#include "platform/picture_box.h"
-#include "shell/form1.h"
-#include "shell/main_window_layout.h"
 #include "thumbnails/thumbnail_build.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "thumbnails/thumbnail_pictures.h"
+#include "ui/file_list_box.h"
+#include "ui/picture_box.h"
 
 #include <QCloseEvent>
 #include <QProgressBar>
@@ -29,7 +29,7 @@ int listings = 0;
 
 QColor frameColour()
 {
-    for (const shell::ControlSpec& spec : shell::mainWindowControls()) {
+    for (const app::ControlSpec& spec : app::mainWindowControls()) {
         if (QByteArrayView(spec.name) == "thumbnailGrid")
             return QColor(spec.text.r, spec.text.g, spec.text.b);
     }
@@ -39,7 +39,7 @@ QColor frameColour()
 // The frame's 2-pixel pen lies on the line through the corners and on the
 // pixel before it, so a frame never covers its own picture and neighbours
 // in a row share one edge.
-void drawFrame(platform::PictureBox& grid, int cell, const QColor& colour)
+void drawFrame(ui::PictureBox& grid, int cell, const QColor& colour)
 {
     const QRect c = frameCorners(cell);
     const int w = kFrameWidth - 1;
@@ -49,12 +49,12 @@ void drawFrame(platform::PictureBox& grid, int cell, const QColor& colour)
     grid.fillRectangle(QRect(QPoint(c.right() - w, c.top() - w), QPoint(c.right(), c.bottom())), colour);
 }
 
-QString cacheFolder(shell::MainWindow& form)
+QString cacheFolder(app::MainWindow& form)
 {
     return form.services().folder.entry(core::ProgramFile::ThumbnailFolder);
 }
 
-int entryCount(shell::MainWindow& form)
+int entryCount(app::MainWindow& form)
 {
     return form.pageScrollBar->maximum() + 1;
 }
@@ -63,7 +63,7 @@ int entryCount(shell::MainWindow& form)
 // nothing else: the previous page's pictures go) and paints them from
 // cell 0 on. A position whose file is missing, unreadable or was not
 // written by the last build draws black.
-void paintPage(shell::MainWindow& form, int first, int n)
+void paintPage(app::MainWindow& form, int first, int n)
 {
     ThumbnailTables& tables = form.thumbnailTables;
     tables.pagePictures.clear();
@@ -89,7 +89,7 @@ void paintPage(shell::MainWindow& form, int first, int n)
 // window closes once the build has unwound.
 class CloseDuringBuild : public QObject {
 public:
-    CloseDuringBuild(shell::MainWindow& form, ThumbnailBuild& build) : form_(form), build_(build)
+    CloseDuringBuild(app::MainWindow& form, ThumbnailBuild& build) : form_(form), build_(build)
     {
         form_.installEventFilter(this);
     }
@@ -113,24 +113,24 @@ protected:
     }
 
 private:
-    shell::MainWindow& form_;
+    app::MainWindow& form_;
     ThumbnailBuild& build_;
     bool closeAsked_ = false;
 };
 } // namespace
 
-void frameCell(shell::MainWindow& form, int cell)
+void frameCell(app::MainWindow& form, int cell)
 {
     drawFrame(*form.thumbnailGrid, cell, frameColour());
 }
 
-void clearFrames(shell::MainWindow& form)
+void clearFrames(app::MainWindow& form)
 {
     for (int k = 0; k < kCells; ++k)
         drawFrame(*form.thumbnailGrid, k, Qt::black);
 }
 
-void listingChanged(shell::MainWindow& form)
+void listingChanged(app::MainWindow& form)
 {
     if (runningBuild)
         runningBuild->cancel();
@@ -138,9 +138,9 @@ void listingChanged(shell::MainWindow& form)
     form.thumbnailTables.resize(1);
 }
 
-bool buildThumbnails(shell::MainWindow& form)
+bool buildThumbnails(app::MainWindow& form)
 {
-    const browser::Listing& files = *form.listing;
+    const model::Listing& files = *form.listing;
     const int count = files.count();
     ThumbnailTables& tables = form.thumbnailTables;
     tables.resize(count);
@@ -188,7 +188,7 @@ bool buildThumbnails(shell::MainWindow& form)
     return true;
 }
 
-void showFirstPage(shell::MainWindow& form)
+void showFirstPage(app::MainWindow& form)
 {
     form.thumbnailGrid->show();
     form.fileList->hide();
@@ -210,7 +210,7 @@ void showFirstPage(shell::MainWindow& form)
     form.thumbnailGrid->setFocus(Qt::OtherFocusReason);
 }
 
-void showPage(shell::MainWindow& form)
+void showPage(app::MainWindow& form)
 {
     form.closeDetailedProperties();
     form.thumbnailGrid->clear();
@@ -225,7 +225,7 @@ void showPage(shell::MainWindow& form)
     paintPage(form, top, n);
 }
 
-void buildAndShowFirstPage(shell::MainWindow& form)
+void buildAndShowFirstPage(app::MainWindow& form)
 {
     while (!buildThumbnails(form)) {
     }

@@ -3,7 +3,7 @@
 // draws and the selection frames. The grid is a persistent drawing: frames
 // and pictures stay until the grid is cleared or drawn over.
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -13,20 +13,20 @@ namespace thumbnails {
 // 0 to the count under the grid, the per-entry tables are reset and filled,
 // the scroll bar's range is set. False when the list was rebuilt while it
 // ran: its work is stale, build again.
-bool buildThumbnails(shell::MainWindow& form);
+bool buildThumbnails(app::MainWindow& form);
 // A new listing: a build under way stops, the tables drop to one empty slot.
-void listingChanged(shell::MainWindow& form);
+void listingChanged(app::MainWindow& form);
 // Shows the grid at the first page with its frames.
-void showFirstPage(shell::MainWindow& form);
+void showFirstPage(app::MainWindow& form);
 // Draws the page at the scroll bar's position.
-void showPage(shell::MainWindow& form);
+void showPage(app::MainWindow& form);
 // Frames cell k in the grid's colour; clearFrames frames every cell in
 // black.
-void frameCell(shell::MainWindow& form, int cell);
-void clearFrames(shell::MainWindow& form);
+void frameCell(app::MainWindow& form, int cell);
+void clearFrames(app::MainWindow& form);
 
 // What every caller of the build does: build, draw the first page, hide the
 // progress bar; then, once, tell the user if thumbnails could not be saved.
-void buildAndShowFirstPage(shell::MainWindow& form);
+void buildAndShowFirstPage(app::MainWindow& form);
 
 } // namespace thumbnails

@@ -1,13 +1,13 @@
 #include "thumbnails/grid_input.h"
 
-#include "browser/file_list_box.h"
+#include "app/main_window.h"
 #include "core/program_folder.h"
 #include "platform/media_player.h"
-#include "platform/picture_box.h"
 #include "preview/selection.h"
-#include "shell/form1.h"
 #include "thumbnails/grid.h"
 #include "thumbnails/thumbnail_layout.h"
+#include "ui/file_list_box.h"
+#include "ui/picture_box.h"
 #include "viewer/launcher.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@ namespace {
 // the flags and the current row end as a row-by-row change would leave
 // them, without a preview per row.
 template <class Change>
-void changeSelection(shell::MainWindow& form, Change&& change)
+void changeSelection(app::MainWindow& form, Change&& change)
 {
     QItemSelectionModel* model = form.fileList->selectionModel();
     {
@@ -35,7 +35,7 @@ void changeSelection(shell::MainWindow& form, Change&& change)
     preview::selectionProcessing(form);
 }
 
-void releaseMedia(shell::MainWindow& form)
+void releaseMedia(app::MainWindow& form)
 {
     platform::releaseMedia(form.services().media,
                            form.services().folder.entry(core::ProgramFile::PlaceholderSound));
@@ -48,7 +48,7 @@ bool isEnter(int key)
 
 class GridEvents : public QObject {
 public:
-    explicit GridEvents(shell::MainWindow& form) : QObject(&form), form_(form) {}
+    explicit GridEvents(app::MainWindow& form) : QObject(&form), form_(form) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -93,12 +93,12 @@ protected:
     }
 
 private:
-    shell::MainWindow& form_;
+    app::MainWindow& form_;
     bool afterDoubleClick_ = false;
 };
 } // namespace
 
-void gridClick(shell::MainWindow& form, QPoint at)
+void gridClick(app::MainWindow& form, QPoint at)
 {
     form.closeDetailedProperties();
     int top = 0;
@@ -130,7 +130,7 @@ void gridClick(shell::MainWindow& form, QPoint at)
     frameCell(form, *cell);
 }
 
-void gridButtonPressed(shell::MainWindow& form, Qt::MouseButton button, QPoint globalPos)
+void gridButtonPressed(app::MainWindow& form, Qt::MouseButton button, QPoint globalPos)
 {
     form.closeDetailedProperties();
     if (button != Qt::RightButton)
@@ -140,12 +140,12 @@ void gridButtonPressed(shell::MainWindow& form, Qt::MouseButton button, QPoint g
         changeSelection(form, [&](QItemSelectionModel& model) { model.select(current, QItemSelectionModel::Select); });
     }
     if (form.fileList->selectedCount() > 0) {
-        form.fileListMenu->setDefaultAction(form.action(shell::CommandId::FileListDetailedPropertiesItem));
+        form.fileListMenu->setDefaultAction(form.action(model::CommandId::FileListDetailedPropertiesItem));
         form.fileListMenu->popup(globalPos);
     }
 }
 
-void gridKeyDown(shell::MainWindow& form, int key)
+void gridKeyDown(app::MainWindow& form, int key)
 {
     form.closeDetailedProperties();
     if (isEnter(key))
@@ -154,14 +154,14 @@ void gridKeyDown(shell::MainWindow& form, int key)
         form.ctrlHeld = true;
 }
 
-void gridKeyUp(shell::MainWindow& form, int key)
+void gridKeyUp(app::MainWindow& form, int key)
 {
     form.closeDetailedProperties();
     if (key == Qt::Key_Control)
         form.ctrlHeld = false;
 }
 
-void selectAll(shell::MainWindow& form)
+void selectAll(app::MainWindow& form)
 {
     form.closeDetailedProperties();
     releaseMedia(form);
@@ -174,7 +174,7 @@ void selectAll(shell::MainWindow& form)
         buildAndShowFirstPage(form);
 }
 
-void deselectAll(shell::MainWindow& form)
+void deselectAll(app::MainWindow& form)
 {
     form.closeDetailedProperties();
     releaseMedia(form);
@@ -186,12 +186,12 @@ void deselectAll(shell::MainWindow& form)
     clearFrames(form);
 }
 
-void wireGridInput(shell::MainWindow& form)
+void wireGridInput(app::MainWindow& form)
 {
     form.thumbnailGrid->setFocusPolicy(Qt::ClickFocus);
     form.thumbnailGrid->installEventFilter(new GridEvents(form));
-    form.setCommand(shell::Action::SelectAll, [&form](shell::Origin) { selectAll(form); });
-    form.setCommand(shell::Action::DeselectAll, [&form](shell::Origin) { deselectAll(form); });
+    form.setCommand(model::Action::SelectAll, [&form](model::Origin) { selectAll(form); });
+    form.setCommand(model::Action::DeselectAll, [&form](model::Origin) { deselectAll(form); });
     QObject::connect(form.pageScrollBar, &QScrollBar::valueChanged, &form, [&form] { showPage(form); });
 }
 

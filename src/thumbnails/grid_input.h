@@ -5,22 +5,22 @@
 #include <QPoint>
 #include <Qt>
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
 namespace thumbnails {
 
 // A click at a point of the grid's drawing area.
-void gridClick(shell::MainWindow& form, QPoint at);
+void gridClick(app::MainWindow& form, QPoint at);
 // A mouse button pressed in the grid; globalPos places the menu.
-void gridButtonPressed(shell::MainWindow& form, Qt::MouseButton button, QPoint globalPos);
-void gridKeyDown(shell::MainWindow& form, int key);
-void gridKeyUp(shell::MainWindow& form, int key);
-void selectAll(shell::MainWindow& form);
-void deselectAll(shell::MainWindow& form);
+void gridButtonPressed(app::MainWindow& form, Qt::MouseButton button, QPoint globalPos);
+void gridKeyDown(app::MainWindow& form, int key);
+void gridKeyUp(app::MainWindow& form, int key);
+void selectAll(app::MainWindow& form);
+void deselectAll(app::MainWindow& form);
 
 // Routes the grid's mouse and key events to the handlers above.
-void wireGridInput(shell::MainWindow& form);
+void wireGridInput(app::MainWindow& form);
 
 } // namespace thumbnails

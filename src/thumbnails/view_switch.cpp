@@ -1,21 +1,21 @@
 #include "thumbnails/view_switch.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
+#include "app/main_window.h"
 #include "core/program_folder.h"
+#include "model/listing.h"
 #include "platform/media_player.h"
-#include "platform/picture_box.h"
-#include "shell/form1.h"
 #include "thumbnails/grid.h"
 #include "thumbnails/grid_input.h"
 #include "thumbnails/thumbnail_layout.h"
+#include "ui/file_list_box.h"
+#include "ui/picture_box.h"
 
 #include <QProgressBar>
 #include <QScrollBar>
 
 namespace thumbnails {
 
-void showSortedList(shell::MainWindow& form)
+void showSortedList(app::MainWindow& form)
 {
     form.thumbnailGrid->hide();
     form.pageScrollBar->hide();
@@ -23,9 +23,9 @@ void showSortedList(shell::MainWindow& form)
     form.fileList->setEnabled(true);
 }
 
-void showThumbnails(shell::MainWindow& form, bool releaseMediaFirst)
+void showThumbnails(app::MainWindow& form, bool releaseMediaFirst)
 {
-    form.apply(shell::events::ViewSwitched{true});
+    form.apply(app::events::ViewSwitched{true});
     if (releaseMediaFirst) {
         platform::releaseMedia(form.services().media,
                                form.services().folder.entry(core::ProgramFile::PlaceholderSound));
@@ -42,26 +42,26 @@ void showThumbnails(shell::MainWindow& form, bool releaseMediaFirst)
     form.thumbnailProgress->hide();
 }
 
-void returnToList(shell::MainWindow& form)
+void returnToList(app::MainWindow& form)
 {
-    form.apply(shell::events::ViewSwitched{false});
+    form.apply(app::events::ViewSwitched{false});
     form.thumbnailsOutOfDate = false;
     showSortedList(form);
     form.fileList->setFocus(Qt::OtherFocusReason);
 }
 
-void rebuildShownThumbnails(shell::MainWindow& form)
+void rebuildShownThumbnails(app::MainWindow& form)
 {
     if (!form.thumbnailGrid->isHidden() && form.listing->count() > 0)
         buildAndShowFirstPage(form);
 }
 
-void wireThumbnails(shell::MainWindow& form)
+void wireThumbnails(app::MainWindow& form)
 {
     wireGridInput(form);
-    form.setCommand(shell::Action::Thumbnails, [&form](shell::Origin) { showThumbnails(form, true); });
-    form.setCommand(shell::Action::SortedList, [&form](shell::Origin) { returnToList(form); });
-    form.setCommand(shell::Action::SwitchView, [&form](shell::Origin) {
+    form.setCommand(model::Action::Thumbnails, [&form](model::Origin) { showThumbnails(form, true); });
+    form.setCommand(model::Action::SortedList, [&form](model::Origin) { returnToList(form); });
+    form.setCommand(model::Action::SwitchView, [&form](model::Origin) {
         if (!form.thumbnailGrid->isHidden())
             returnToList(form);
         else

@@ -2,7 +2,7 @@
 // The two views of the right-hand area: the sorted list and the thumbnail
 // grid, which covers the list when it is shown.
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -11,20 +11,20 @@ namespace thumbnails {
 // Back to the sorted list: the grid and its scroll bar hidden, the list
 // shown and enabled. The windows that replace or reconfigure the main window
 // call it when they close.
-void showSortedList(shell::MainWindow& form);
+void showSortedList(app::MainWindow& form);
 // Enters the thumbnails view, rebuilding the cache first when the list
 // changed since it was built; releaseMediaFirst: release the current media
 // first.
-void showThumbnails(shell::MainWindow& form, bool releaseMediaFirst);
+void showThumbnails(app::MainWindow& form, bool releaseMediaFirst);
 // The list view chosen by a command: the cache is taken as current again.
-void returnToList(shell::MainWindow& form);
+void returnToList(app::MainWindow& form);
 
 // The end of every list rebuild: while the grid shows, the cache is rebuilt
 // and the first page drawn at once.
-void rebuildShownThumbnails(shell::MainWindow& form);
+void rebuildShownThumbnails(app::MainWindow& form);
 
 // Registers "Thumbnails", "Sorted list", VIEW, "Select all", "Deselect
 // all" and the grid's own events.
-void wireThumbnails(shell::MainWindow& form);
+void wireThumbnails(app::MainWindow& form);
 
 } // namespace thumbnails

@@ -1,14 +1,14 @@
 #pragma once
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
 namespace tools {
 
 // Opens the keyboard shortcuts window, or brings the open one forward.
-void showKeyboardShortcuts(shell::MainWindow& form);
+void showKeyboardShortcuts(app::MainWindow& form);
 // Opens the About window, or brings the open one forward. The
 // notification-area menu uses it too, leaving the main window as it is.
-void showAbout(shell::MainWindow& form);
+void showAbout(app::MainWindow& form);
 
 } // namespace tools

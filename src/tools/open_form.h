@@ -1,22 +1,22 @@
 #pragma once
 // At most one of each window: the open one is brought forward, otherwise a
 // new one is made, registered with the main window and shown modeless.
-#include "shell/form1.h"
-#include "shell/window_look.h"
+#include "app/main_window.h"
+#include "ui/fixed_window.h"
 
 #include <QWidget>
 
 namespace tools {
 
 template <class Window, class Make>
-Window* openForm(shell::MainWindow& form, const QString& name, Make make)
+Window* openForm(app::MainWindow& form, const QString& name, Make make)
 {
     auto* window = qobject_cast<Window*>(form.findWindow(name));
     if (!window) {
         window = make();
         form.adoptWindow(name, window);
     }
-    shell::showInFront(window);
+    ui::showInFront(window);
     return window;
 }
 

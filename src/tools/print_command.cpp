@@ -1,17 +1,17 @@
 #include "tools/print_command.h"
 
-#include "browser/file_list.h"
+#include "app/main_window.h"
+#include "app/main_window_layout.h"
 #include "core/program_folder.h"
+#include "model/listing.h"
 #include "platform/file_system.h"
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/printer.h"
-#include "shell/form1.h"
-#include "shell/main_window_layout.h"
-#include "tools/form18.h"
 #include "tools/messages.h"
 #include "tools/open_form.h"
 #include "tools/print_layout.h"
+#include "tools/print_preview_window.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -49,9 +49,9 @@ QString freePdfName(platform::FileSystem& fs, const QString& folder, const QStri
 }
 } // namespace
 
-void printCurrentPicture(shell::MainWindow& form)
+void printCurrentPicture(app::MainWindow& form)
 {
-    shell::Services& s = form.services();
+    app::Services& s = form.services();
     if (form.listing->currentName().isEmpty())
         return;
     const QString source = core::joinPath(form.listing->folder(), form.listing->currentName());
@@ -67,7 +67,7 @@ void printCurrentPicture(shell::MainWindow& form)
         openForm<PrintPreviewWindow>(form, kPrintPreviewName, [] { return new PrintPreviewWindow(); });
     const QSize natural = picture->naturalSize();
     const PreviewLayout layout =
-        previewLayout(natural.width() * shell::kTwipsPerPixel, natural.height() * shell::kTwipsPerPixel);
+        previewLayout(natural.width() * ui::kTwipsPerPixel, natural.height() * ui::kTwipsPerPixel);
     preview->showPicture(*picture, layout);
 
     const platform::BoxAnswer answer = s.boxes.ask({QString::fromUtf8(kBoxTitle), QString::fromUtf8(kLaunchPrinting),

@@ -1,5 +1,5 @@
 #pragma once
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -8,6 +8,6 @@ namespace tools {
 // File > Print (Ctrl+P) and the right-click Print: the current picture in
 // the print preview, a question, then the print dialog and one page. A
 // cancelled dialog prints nothing; no printer, or a failed page, is said.
-void printCurrentPicture(shell::MainWindow& form);
+void printCurrentPicture(app::MainWindow& form);
 
 } // namespace tools

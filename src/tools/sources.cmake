@@ -1,5 +1,5 @@
 # Desktop tools and help: wallpaper, printing with its preview, the keyboard
-# shortcuts and About windows, and the desktop services they use.
+# shortcuts and About windows.
 
 # Who made the program and where to reach them, shown in the About window.
 # The defaults are honest ones: the web page is this program's own README,
@@ -24,23 +24,16 @@ target_sources(viewer_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/print_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shortcuts_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wallpaper_file.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_wallpaper.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_links.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../platform/desktop_tools.cpp
 )
 target_sources(viewer_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/form5.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/form10.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/form18.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/about_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/keyboard_shortcuts_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_command.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print_preview_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wallpaper.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../platform/notification_icon.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../shell/form12.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../platform/printer.cpp
 )
-target_link_libraries(viewer_ui PUBLIC Qt6::PrintSupport)
 qt_add_resources(viewer_ui "tools_resources"
   PREFIX "/"
   BASE ${PROJECT_SOURCE_DIR}/resources

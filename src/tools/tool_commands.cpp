@@ -1,18 +1,18 @@
 #include "tools/tool_commands.h"
 
-#include "shell/form1.h"
+#include "app/main_window.h"
 #include "tools/help_windows.h"
 #include "tools/print_command.h"
 #include "tools/wallpaper.h"
 
 namespace tools {
 
-void wireTools(shell::MainWindow& form)
+void wireTools(app::MainWindow& form)
 {
-    form.setCommand(shell::Action::KeyboardShortcuts, [&form](shell::Origin) { showKeyboardShortcuts(form); });
-    form.setCommand(shell::Action::About, [&form](shell::Origin) { showAbout(form); });
-    form.setCommand(shell::Action::Print, [&form](shell::Origin) { printCurrentPicture(form); });
-    form.setCommand(shell::Action::Wallpaper, [&form](shell::Origin) { setWallpaper(form); });
+    form.setCommand(model::Action::KeyboardShortcuts, [&form](model::Origin) { showKeyboardShortcuts(form); });
+    form.setCommand(model::Action::About, [&form](model::Origin) { showAbout(form); });
+    form.setCommand(model::Action::Print, [&form](model::Origin) { printCurrentPicture(form); });
+    form.setCommand(model::Action::Wallpaper, [&form](model::Origin) { setWallpaper(form); });
 }
 
 } // namespace tools

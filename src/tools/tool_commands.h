@@ -1,5 +1,5 @@
 #pragma once
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -7,6 +7,6 @@ namespace tools {
 
 // Wallpaper, Print, Keyboard shortcuts and About: the commands of the
 // desktop tools and the help windows.
-void wireTools(shell::MainWindow& form);
+void wireTools(app::MainWindow& form);
 
 } // namespace tools

@@ -1,18 +1,18 @@
 #include "tools/wallpaper.h"
 
-#include "browser/file_list.h"
+#include "app/main_window.h"
 #include "core/program_folder.h"
+#include "model/listing.h"
 #include "platform/desktop_wallpaper.h"
 #include "platform/message_boxes.h"
-#include "shell/form1.h"
 #include "tools/messages.h"
 #include "tools/wallpaper_file.h"
 
 namespace tools {
 
-void setWallpaper(shell::MainWindow& form)
+void setWallpaper(app::MainWindow& form)
 {
-    shell::Services& s = form.services();
+    app::Services& s = form.services();
     if (form.listing->currentName().isEmpty())
         return;
     const QString source = core::joinPath(form.listing->folder(), form.listing->currentName());

@@ -1,5 +1,5 @@
 #pragma once
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -8,6 +8,6 @@ namespace tools {
 // Tools > Wallpaper (Ctrl+W) and the right-click Wallpaper: the current
 // picture becomes the desktop wallpaper. The notice that it is done comes
 // only when it is; otherwise a warning says what failed.
-void setWallpaper(shell::MainWindow& form);
+void setWallpaper(app::MainWindow& form);
 
 } // namespace tools

@@ -1,12 +1,12 @@
 #include "viewer/launcher.h"
 
-#include "browser/file_list_box.h"
+#include "app/main_window.h"
 #include "platform/media_player.h"
-#include "platform/picture_box.h"
-#include "shell/form1.h"
-#include "shell/window_look.h"
-#include "viewer/form6.h"
-#include "viewer/form7.h"
+#include "ui/file_list_box.h"
+#include "ui/fixed_window.h"
+#include "ui/picture_box.h"
+#include "viewer/full_screen_viewer.h"
+#include "viewer/slide_show_window.h"
 
 #include <QLabel>
 
@@ -14,26 +14,26 @@ namespace viewer {
 
 namespace {
 // Only one of each window: a launch while it exists brings it forward.
-bool raiseIfOpen(shell::MainWindow& form, const char* windowName)
+bool raiseIfOpen(app::MainWindow& form, const char* windowName)
 {
     QWidget* window = form.findWindow(QString::fromUtf8(windowName));
     if (!window)
         return false;
-    shell::showInFront(window);
+    ui::showInFront(window);
     return true;
 }
 
 template <class Window>
-void replaceMainWindow(shell::MainWindow& form, const char* windowName)
+void replaceMainWindow(app::MainWindow& form, const char* windowName)
 {
     form.hide();
     auto* window = new Window(form);
     form.adoptWindow(QString::fromUtf8(windowName), window);
-    shell::showInFront(window);
+    ui::showInFront(window);
 }
 } // namespace
 
-void launchFullScreen(shell::MainWindow& form)
+void launchFullScreen(app::MainWindow& form)
 {
     form.closeDetailedProperties();
     // The player is enabled exactly while a video is loaded.
@@ -54,7 +54,7 @@ void launchFullScreen(shell::MainWindow& form)
     replaceMainWindow<FullScreenViewer>(form, "fullScreenViewer");
 }
 
-void launchSlideShow(shell::MainWindow& form)
+void launchSlideShow(app::MainWindow& form)
 {
     form.closeDetailedProperties();
     if (raiseIfOpen(form, "slideShowWindow"))
@@ -62,13 +62,13 @@ void launchSlideShow(shell::MainWindow& form)
     replaceMainWindow<SlideShowWindow>(form, "slideShowWindow");
 }
 
-void wireLaunchers(shell::MainWindow& form)
+void wireLaunchers(app::MainWindow& form)
 {
-    form.setCommand(shell::Action::FullScreen, [&form](shell::Origin) { launchFullScreen(form); });
-    form.setCommand(shell::Action::SlideShow, [&form](shell::Origin) { launchSlideShow(form); });
+    form.setCommand(model::Action::FullScreen, [&form](model::Origin) { launchFullScreen(form); });
+    form.setCommand(model::Action::SlideShow, [&form](model::Origin) { launchSlideShow(form); });
     QObject::connect(form.fileList, &QListWidget::itemDoubleClicked, &form, [&form] { launchFullScreen(form); });
-    QObject::connect(form.fileList, &browser::FileListBox::enterPressed, &form, [&form] { launchFullScreen(form); });
-    QObject::connect(form.previewBox, &platform::PictureBox::doubleClicked, &form, [&form] { launchFullScreen(form); });
+    QObject::connect(form.fileList, &ui::FileListBox::enterPressed, &form, [&form] { launchFullScreen(form); });
+    QObject::connect(form.previewBox, &ui::PictureBox::doubleClicked, &form, [&form] { launchFullScreen(form); });
 }
 
 } // namespace viewer

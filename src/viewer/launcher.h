@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -10,9 +10,9 @@ namespace viewer {
 // the list or in the thumbnail grid: a video that is loaded goes to the
 // player's full-screen display; otherwise the main window gives way to the
 // full-screen viewer on the current file.
-void launchFullScreen(shell::MainWindow& form);
+void launchFullScreen(app::MainWindow& form);
 // Tools > Slide show: the main window gives way to the slide show.
-void launchSlideShow(shell::MainWindow& form);
-void wireLaunchers(shell::MainWindow& form);
+void launchSlideShow(app::MainWindow& form);
+void wireLaunchers(app::MainWindow& form);
 
 } // namespace viewer

@@ -1,7 +1,7 @@
 #include "viewer/slide_decoder.h"
 
+#include "core/fit_and_centre.h"
 #include "platform/pictures.h"
-#include "preview/fit_and_centre.h"
 
 #include <QPromise>
 #include <QThreadPool>
@@ -16,7 +16,7 @@ DecodedSlide decodeSlide(const QString& path, qreal renderScale)
     const std::optional<platform::Picture> picture = platform::loadPicture(path);
     if (!picture)
         return slide;
-    slide.target = preview::fitAndCentre(picture->naturalSize(), preview::kFullScreenFit);
+    slide.target = core::fitAndCentre(picture->naturalSize(), core::kFullScreenFit);
     slide.image = picture->render(slide.target.size() * renderScale);
     return slide;
 }

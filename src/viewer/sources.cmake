@@ -5,6 +5,6 @@ target_sources(viewer_core PRIVATE
 target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/launcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/viewer_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/form6.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/form7.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/full_screen_viewer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slide_show_window.cpp
 )

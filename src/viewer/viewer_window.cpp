@@ -1,15 +1,15 @@
 #include "viewer/viewer_window.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
+#include "app/main_window.h"
+#include "app/main_window_layout.h"
 #include "core/program_folder.h"
+#include "model/listing.h"
 #include "platform/media_player.h"
-#include "platform/picture_box.h"
-#include "shell/fonts.h"
-#include "shell/form1.h"
-#include "shell/main_window_layout.h"
-#include "shell/window_look.h"
 #include "thumbnails/view_switch.h"
+#include "ui/file_list_box.h"
+#include "ui/fixed_window.h"
+#include "ui/fonts.h"
+#include "ui/picture_box.h"
 #include "viewer/slide_decoder.h"
 #include "viewer/slide_rules.h"
 
@@ -27,12 +27,12 @@ constexpr QColor kLineColour{255, 224, 192};
 
 QRect inPixels(const QRect& twips)
 {
-    using shell::toPixels;
+    using ui::toPixels;
     return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
 }
 } // namespace
 
-ViewerWindow::ViewerWindow(shell::MainWindow& form, const char* windowName, const QString& caption, QSize windowTwips)
+ViewerWindow::ViewerWindow(app::MainWindow& form, const char* windowName, const QString& caption, QSize windowTwips)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
       form_(form)
@@ -41,7 +41,7 @@ ViewerWindow::ViewerWindow(shell::MainWindow& form, const char* windowName, cons
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     setWindowIcon(form.windowIcon());
-    setFixedSize(shell::toPixels(windowTwips.width()), shell::toPixels(windowTwips.height()));
+    setFixedSize(ui::toPixels(windowTwips.width()), ui::toPixels(windowTwips.height()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
@@ -49,7 +49,7 @@ ViewerWindow::ViewerWindow(shell::MainWindow& form, const char* windowName, cons
     // The window takes every key itself.
     setFocusPolicy(Qt::StrongFocus);
 
-    pictureBox = new platform::PictureBox(this);
+    pictureBox = new ui::PictureBox(this);
     pictureBox->setObjectName(QStringLiteral("pictureBox"));
     pictureBox->setAccessibleName(QStringLiteral("Picture"));
     pictureBox->setGeometry(inPixels(kPictureBox));
@@ -60,14 +60,14 @@ ViewerWindow::ViewerWindow(shell::MainWindow& form, const char* windowName, cons
     messageLine->setObjectName(QStringLiteral("messageLine"));
     messageLine->setGeometry(inPixels(kLine));
     messageLine->setAlignment(Qt::AlignCenter);
-    messageLine->setFont(shell::fontFor(shell::FontRole::ViewerLine));
+    messageLine->setFont(ui::fontFor(ui::FontRole::ViewerLine));
     QPalette linePal = messageLine->palette();
     linePal.setColor(QPalette::WindowText, kLineColour);
     messageLine->setPalette(linePal);
     messageLine->setAttribute(Qt::WA_TransparentForMouseEvents);
     messageLine->hide();
 
-    shell::centreOnScreen(this);
+    ui::centreOnScreen(this);
 }
 
 qreal ViewerWindow::renderScale() const
@@ -106,7 +106,7 @@ void ViewerWindow::returnToMainWindow(int deselectRow)
     // selection to restore, and no clip may start now.
     if (form_.isClosing())
         return;
-    shell::showInFront(&form_);
+    ui::showInFront(&form_);
     form_.closeDetailedProperties();
     const int index = form_.listing->currentIndex();
     if (index >= 0 && index < form_.fileList->count()) {
@@ -116,7 +116,7 @@ void ViewerWindow::returnToMainWindow(int deselectRow)
     }
     if (deselectRow >= 0 && deselectRow < form_.fileList->count())
         form_.fileList->item(deselectRow)->setSelected(false);
-    form_.apply(shell::events::ListViewReturned{});
+    form_.apply(app::events::ListViewReturned{});
     thumbnails::showSortedList(form_);
     form_.fileList->setFocus(Qt::OtherFocusReason);
 }

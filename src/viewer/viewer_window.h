@@ -8,10 +8,10 @@
 
 class QLabel;
 
-namespace platform {
+namespace ui {
 class PictureBox;
 }
-namespace shell {
+namespace app {
 class MainWindow;
 }
 
@@ -22,12 +22,12 @@ struct DecodedSlide;
 class ViewerWindow : public QWidget {
     Q_OBJECT
 public:
-    platform::PictureBox* pictureBox = nullptr;
+    ui::PictureBox* pictureBox = nullptr;
     QLabel* messageLine = nullptr;
 
 protected:
     // windowTwips: the window's size in twips.
-    ViewerWindow(shell::MainWindow& form, const char* windowName, const QString& caption, QSize windowTwips);
+    ViewerWindow(app::MainWindow& form, const char* windowName, const QString& caption, QSize windowTwips);
 
     // Paints a decoded picture, or names the file when it could not be
     // decoded. The caller clears the box first.
@@ -49,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    shell::MainWindow& form_;
+    app::MainWindow& form_;
 };
 
 } // namespace viewer

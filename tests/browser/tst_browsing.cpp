@@ -3,25 +3,26 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "browser/drive_list.h"
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/folder_tree.h"
+#include "app/startup.h"
+#include "browser/list_builder.h"
 #include "browser/navigation.h"
-#include "browser/recalcul.h"
-#include "platform/picture_box.h"
-#include "shell/startup.h"
+#include "model/listing.h"
+#include "ui/drive_list.h"
+#include "ui/file_list_box.h"
+#include "ui/folder_tree.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <cstdio>
 #include <QPushButton>
-#include "shell/command_table.h"
+#include "app/command_table.h"
 #include <QLabel>
 #include <QMenu>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 
 class TestBrowsing : public QObject {
     Q_OBJECT
@@ -215,7 +216,7 @@ void TestBrowsing::folderClicks()
 
     // One click opens a sub-folder.
     QTreeWidgetItem* pictures = form_->folderTree->topLevelItem(0)->child(0);
-    QCOMPARE(browser::FolderTree::pathOf(pictures), dir_);
+    QCOMPARE(ui::FolderTree::pathOf(pictures), dir_);
     emit form_->folderTree->itemClicked(pictures, 0);
     QCOMPARE(form_->folderTree->folder(), dir_);
     QCOMPARE(form_->listing->folder(), dir_);
@@ -276,7 +277,7 @@ void TestBrowsing::folderTreeMenu()
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTreeWidgetItem* sub = form_->folderTree->topLevelItem(0)->child(0)->child(0);
-    QCOMPARE(browser::FolderTree::pathOf(sub), dir_ + "/sub");
+    QCOMPARE(ui::FolderTree::pathOf(sub), dir_ + "/sub");
     QTest::mouseClick(form_->folderTree->viewport(), Qt::RightButton, {},
                       form_->folderTree->visualItemRect(sub).center());
     QVERIFY(form_->folderTreeMenu->isVisible());
@@ -309,7 +310,7 @@ void TestBrowsing::driveNotReady()
     QDir().mkpath(stick);
     PlacesWithEmptyDrive places(env_->home, stick);
     testing::TestEnv::put(env_->entry(core::ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
-    MainWindow form(shell::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder,
+    MainWindow form(app::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder,
                                {env_->desktopTools, env_->links, env_->printers, env_->tray}});
     runStartup(form);
     QCOMPARE(form.folderTree->folder(), dir_);

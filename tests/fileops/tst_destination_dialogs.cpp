@@ -2,18 +2,19 @@
 // with the mouse and the keyboard on real folders.
 #include "support/test_env.h"
 
-#include "browser/drive_list.h"
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/folder_tree.h"
 #include "fileops/destination_dialog.h"
+#include "model/listing.h"
+#include "ui/drive_list.h"
+#include "ui/file_list_box.h"
+#include "ui/folder_tree.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 using Kind = fileops::DestinationDialog::Kind;
 
 class TestDestinationDialogs : public QObject {

@@ -2,16 +2,17 @@
 // and menu items, on real folders.
 #include "support/test_env.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
 #include "browser/navigation.h"
+#include "model/listing.h"
+#include "ui/file_list_box.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 using platform::BoxAnswer;
 
 class TestFileClipboard : public QObject {

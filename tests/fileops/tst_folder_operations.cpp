@@ -3,12 +3,12 @@
 #include "naming_test_support.h"
 #include "support/test_env.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/folder_tree.h"
 #include "browser/navigation.h"
 #include "fileops/folder_operations.h"
+#include "model/listing.h"
 #include "platform/folder_removal.h"
+#include "ui/file_list_box.h"
+#include "ui/folder_tree.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,7 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 using platform::BoxAnswer;
 using platform::BoxRequest;
 
@@ -29,10 +30,10 @@ bool link(const QString& target, const QString& at)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
 }
-QStringList treeLabels(const browser::FolderTree* tree)
+QStringList treeLabels(const ui::FolderTree* tree)
 {
     QStringList labels;
-    for (QTreeWidgetItemIterator it(const_cast<browser::FolderTree*>(tree)); *it; ++it)
+    for (QTreeWidgetItemIterator it(const_cast<ui::FolderTree*>(tree)); *it; ++it)
         labels << (*it)->text(0);
     return labels;
 }

@@ -3,10 +3,10 @@
 #include "naming_test_support.h"
 #include "support/test_env.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
 #include "fileops/naming.h"
 #include "fileops/rename_series.h"
+#include "model/listing.h"
+#include "ui/file_list_box.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -14,7 +14,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 
 class TestRenameSeries : public QObject {
     Q_OBJECT

@@ -5,13 +5,13 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
 #include "fileops/naming.h"
 #include "fileops/rename_file.h"
 #include "fileops/rename_series.h"
+#include "model/listing.h"
 #include "platform/file_rename.h"
-#include "platform/picture_box.h"
+#include "ui/file_list_box.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,7 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 using platform::RenameResult;
 
 Q_DECLARE_METATYPE(platform::RenameResult)

@@ -4,12 +4,12 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "browser/file_list_box.h"
+#include "app/startup.h"
 #include "platform/media/scripted_media_player.h"
-#include "platform/picture_box.h"
 #include "preview/media_playback.h"
 #include "preview/media_text.h"
-#include "shell/startup.h"
+#include "ui/file_list_box.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,7 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 
 class TestMediaPlayback : public QObject {
     Q_OBJECT

@@ -3,12 +3,12 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "browser/file_list_box.h"
+#include "app/startup.h"
+#include "core/date_text.h"
 #include "platform/media/scripted_media_player.h"
 #include "preview/detailed_properties.h"
 #include "preview/properties_window.h"
-#include "core/date_text.h"
-#include "shell/startup.h"
+#include "ui/file_list_box.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -16,7 +16,7 @@
 #include <QtTest>
 
 using namespace preview;
-using shell::CommandId;
+using model::CommandId;
 
 class TestProperties : public QObject {
     Q_OBJECT

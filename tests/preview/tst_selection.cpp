@@ -3,11 +3,11 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/folder_tree.h"
-#include "platform/picture_box.h"
-#include "shell/startup.h"
+#include "app/startup.h"
+#include "model/listing.h"
+#include "ui/file_list_box.h"
+#include "ui/folder_tree.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,7 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 
 class TestSelection : public QObject {
     Q_OBJECT
@@ -70,7 +71,7 @@ void TestSelection::click(int row, Qt::KeyboardModifiers modifiers)
 
 void TestSelection::clickPreviewsAndEnables()
 {
-    QSignalSpy runs(form_->fileList, &browser::FileListBox::selectionProcessingWanted);
+    QSignalSpy runs(form_->fileList, &ui::FileListBox::selectionProcessingWanted);
     click(1);
     QCOMPARE(runs.count(), 1); // one click, one processing
     QCOMPARE(form_->listing->currentIndex(), 1);
@@ -176,7 +177,7 @@ void TestSelection::bulkChangesLeaveThePreview()
 void TestSelection::rebuildAsksNothing()
 {
     click(1);
-    QSignalSpy runs(form_->fileList, &browser::FileListBox::selectionProcessingWanted);
+    QSignalSpy runs(form_->fileList, &ui::FileListBox::selectionProcessingWanted);
     form_->action(CommandId::RefreshItem)->trigger();
     QCOMPARE(runs.count(), 0);
     QCOMPARE(form_->fileList->selectedCount(), 0);

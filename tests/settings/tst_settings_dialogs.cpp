@@ -3,12 +3,12 @@
 // the sorted list, and settings files that cannot be written.
 #include "support/test_env.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "platform/picture_box.h"
+#include "app/shutdown.h"
+#include "model/listing.h"
 #include "settings/advanced_dialog.h"
 #include "settings/file_types_dialog.h"
-#include "shell/shutdown.h"
+#include "ui/file_list_box.h"
+#include "ui/picture_box.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -42,22 +42,22 @@ namespace {
 const QStringList kFiles{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3", "notes.txt", ".h.bmp"};
 const QByteArray kBmpOnly = "*.bmp;*.dib;*.rle";
 
-std::unique_ptr<shell::MainWindow> startWithFiles(TestEnv& env)
+std::unique_ptr<app::MainWindow> startWithFiles(TestEnv& env)
 {
     for (const QString& name : kFiles)
         TestEnv::put(env.home + "/" + name, "x");
     return env.startIn(env.home, kBmpOnly);
 }
 
-FileTypesDialog* openFileTypes(shell::MainWindow& form)
+FileTypesDialog* openFileTypes(app::MainWindow& form)
 {
-    form.runCommand(shell::Action::FileTypes, shell::Origin::Menu);
+    form.runCommand(model::Action::FileTypes, model::Origin::Menu);
     return qobject_cast<FileTypesDialog*>(form.findWindow(QStringLiteral("fileTypesDialog")));
 }
 
-AdvancedDialog* openAdvanced(shell::MainWindow& form)
+AdvancedDialog* openAdvanced(app::MainWindow& form)
 {
-    form.runCommand(shell::Action::AdvancedSettings, shell::Origin::Menu);
+    form.runCommand(model::Action::AdvancedSettings, model::Origin::Menu);
     return qobject_cast<AdvancedDialog*>(form.findWindow(QStringLiteral("advancedDialog")));
 }
 
@@ -211,53 +211,53 @@ void TestSettingsDialogs::advancedClosing()
 
     // The start-up screen follows the fourth box at the next start.
     auto next = env.makeForm();
-    shell::runStartup(*next);
+    app::runStartup(*next);
     QCOMPARE(next->findWindow(QStringLiteral("startupScreen")) != nullptr, showStartupScreen);
 }
 
 void TestSettingsDialogs::openingReleasesOnlyForFileTypes_data()
 {
-    QTest::addColumn<shell::Action>("command");
+    QTest::addColumn<model::Action>("command");
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<bool>("released");
 
-    QTest::newRow("File types") << shell::Action::FileTypes << "fileTypesDialog" << true;
-    QTest::newRow("Advanced") << shell::Action::AdvancedSettings << "advancedDialog" << false;
+    QTest::newRow("File types") << model::Action::FileTypes << "fileTypesDialog" << true;
+    QTest::newRow("Advanced") << model::Action::AdvancedSettings << "advancedDialog" << false;
 }
 
 void TestSettingsDialogs::openingReleasesOnlyForFileTypes()
 {
-    QFETCH(shell::Action, command);
+    QFETCH(model::Action, command);
     QFETCH(QString, windowName);
     QFETCH(bool, released);
     TestEnv env;
     auto form = startWithFiles(env);
     const QString clip = env.home + "/g.mp3";
     env.media.open(clip);
-    form->runCommand(command, shell::Origin::Menu);
+    form->runCommand(command, model::Origin::Menu);
     QWidget* dialog = form->findWindow(windowName);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(env.media.held(), released ? env.entry(ProgramFile::PlaceholderSound) : clip);
     // The menu again brings the same window forward: one of each at most.
-    form->runCommand(command, shell::Origin::Menu);
+    form->runCommand(command, model::Origin::Menu);
     QCOMPARE(form->findWindow(windowName), dialog);
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList_data()
 {
-    QTest::addColumn<shell::Action>("command");
+    QTest::addColumn<model::Action>("command");
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<bool>("byEscape");
 
-    QTest::newRow("File types, close box") << shell::Action::FileTypes << "fileTypesDialog" << false;
-    QTest::newRow("File types, Escape") << shell::Action::FileTypes << "fileTypesDialog" << true;
-    QTest::newRow("Advanced, close box") << shell::Action::AdvancedSettings << "advancedDialog" << false;
-    QTest::newRow("Advanced, Escape") << shell::Action::AdvancedSettings << "advancedDialog" << true;
+    QTest::newRow("File types, close box") << model::Action::FileTypes << "fileTypesDialog" << false;
+    QTest::newRow("File types, Escape") << model::Action::FileTypes << "fileTypesDialog" << true;
+    QTest::newRow("Advanced, close box") << model::Action::AdvancedSettings << "advancedDialog" << false;
+    QTest::newRow("Advanced, Escape") << model::Action::AdvancedSettings << "advancedDialog" << true;
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList()
 {
-    QFETCH(shell::Action, command);
+    QFETCH(model::Action, command);
     QFETCH(QString, windowName);
     QFETCH(bool, byEscape);
     TestEnv env;
@@ -266,7 +266,7 @@ void TestSettingsDialogs::closingInGridReturnsToList()
     form->fileList->hide();
     form->fileList->setEnabled(false);
     form->thumbnailGrid->show();
-    form->runCommand(command, shell::Origin::Menu);
+    form->runCommand(command, model::Origin::Menu);
     // A file that arrives meanwhile shows once the list is rebuilt.
     TestEnv::put(env.home + "/new.bmp", "x");
     QPointer<QWidget> dialog = form->findWindow(windowName);
@@ -294,7 +294,7 @@ void TestSettingsDialogs::quitWhileOpenSaves()
     auto form = startWithFiles(env);
     boxNamed(openFileTypes(*form), "jpgBox")->click();
     boxNamed(openAdvanced(*form), "showHiddenFilesBox")->click();
-    shell::runQuit(*form);
+    app::runQuit(*form);
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(kBmpOnly + ";*.jpg;*.jpeg;*.jpe"));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored("010000"));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::AdvancedSettings)), stored("0111"));
@@ -303,7 +303,7 @@ void TestSettingsDialogs::quitWhileOpenSaves()
 
 void TestSettingsDialogs::unwritableFile_data()
 {
-    QTest::addColumn<shell::Action>("command");
+    QTest::addColumn<model::Action>("command");
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QList<ProgramFile>>("unwritable");
     QTest::addColumn<QString>("box");
@@ -311,12 +311,12 @@ void TestSettingsDialogs::unwritableFile_data()
     QTest::addColumn<QString>("message");
 
     const QString types = "File types could not be saved ! They apply until you quit.";
-    QTest::newRow("cases.brk") << shell::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::FileTypeBoxes}
+    QTest::newRow("cases.brk") << model::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::FileTypeBoxes}
                                << "gifBox" << QStringList{"a.bmp", "b.GIF"} << types;
     QTest::newRow("types.brk and cases.brk: one message")
-        << shell::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::FileTypes, ProgramFile::FileTypeBoxes}
+        << model::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::FileTypes, ProgramFile::FileTypeBoxes}
         << "gifBox" << QStringList{"a.bmp", "b.GIF"} << types;
-    QTest::newRow("reglage.brk") << shell::Action::AdvancedSettings << "advancedDialog"
+    QTest::newRow("reglage.brk") << model::Action::AdvancedSettings << "advancedDialog"
                                  << QList{ProgramFile::AdvancedSettings} << "showHiddenFilesBox"
                                  << QStringList{".h.bmp", "a.bmp"}
                                  << "Advanced settings could not be saved ! They apply until you quit.";
@@ -324,7 +324,7 @@ void TestSettingsDialogs::unwritableFile_data()
 
 void TestSettingsDialogs::unwritableFile()
 {
-    QFETCH(shell::Action, command);
+    QFETCH(model::Action, command);
     QFETCH(QString, windowName);
     QFETCH(QList<ProgramFile>, unwritable);
     QFETCH(QString, box);
@@ -337,7 +337,7 @@ void TestSettingsDialogs::unwritableFile()
         QFile::remove(env.entry(file));
         QVERIFY(QDir().mkpath(env.entry(file)));
     }
-    form->runCommand(command, shell::Origin::Menu);
+    form->runCommand(command, model::Origin::Menu);
     boxNamed(form->findWindow(windowName), box)->click();
     QVERIFY(form->findWindow(windowName)->close());
 
@@ -352,7 +352,7 @@ void TestSettingsDialogs::unwritableFile()
         QVERIFY(QFileInfo(env.entry(file)).isDir());
 
     // Opened again in the same run, the dialog shows the choice in force.
-    form->runCommand(command, shell::Origin::Menu);
+    form->runCommand(command, model::Origin::Menu);
     QVERIFY(boxNamed(form->findWindow(windowName), box)->isChecked());
 }
 

@@ -3,14 +3,15 @@
 // bytes it leaves there, and what it hands to the slide show.
 #include "support/test_env.h"
 
-#include "settings/form15.h"
-#include "shell/shutdown.h"
+#include "app/shutdown.h"
+#include "settings/slide_show_configuration_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 
 namespace {
 // On the box's square, where a click always lands.

@@ -2,18 +2,18 @@
 // A throw-away world for tests of the windows: a temporary home folder (the
 // home place), a temporary data home (holding the program folder), the real
 // file system, a fixed clock and scripted message boxes.
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "core/program_folder.h"
 #include "platform/clock.h"
 #include "platform/desktop_links.h"
 #include "platform/desktop_tools.h"
-#include "platform/notification_icon.h"
-#include "platform/printer.h"
 #include "platform/file_system.h"
 #include "platform/media_player.h"
 #include "platform/message_boxes.h"
+#include "platform/notification_icon.h"
 #include "platform/places.h"
-#include "shell/form1.h"
-#include "core/program_folder.h"
-#include "shell/startup.h"
+#include "platform/printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,18 +48,18 @@ struct TestEnv {
         QDir().mkpath(dataHome);
     }
 
-    shell::Services services() { return shell::Services{fs, *messageBoxes, clock, *player, places, folder, {desktopTools, links, printers, tray}}; }
-    std::unique_ptr<shell::MainWindow> makeForm() { return std::make_unique<shell::MainWindow>(services()); }
+    app::Services services() { return app::Services{fs, *messageBoxes, clock, *player, places, folder, {desktopTools, links, printers, tray}}; }
+    std::unique_ptr<app::MainWindow> makeForm() { return std::make_unique<app::MainWindow>(services()); }
 
     // A main window started on a folder, listing the files of a pattern,
     // with confirmations and the start-up screen switched off.
-    std::unique_ptr<shell::MainWindow> startIn(const QString& folder, const QByteArray& pattern)
+    std::unique_ptr<app::MainWindow> startIn(const QString& folder, const QByteArray& pattern)
     {
         put(entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
         put(entry(core::ProgramFile::FileTypes), "\"" + pattern + "\"\r\n");
         put(entry(core::ProgramFile::LastFolder), "\"" + folder.toUtf8() + "\"\r\n");
         auto form = makeForm();
-        shell::runStartup(*form);
+        app::runStartup(*form);
         return form;
     }
 

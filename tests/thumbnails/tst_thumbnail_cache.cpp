@@ -5,10 +5,10 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "browser/file_list.h"
-#include "platform/picture_box.h"
+#include "model/listing.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "thumbnails/thumbnail_pictures.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QProgressBar>
@@ -16,7 +16,8 @@
 #include <QtEndian>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 using thumbnails::Stock;
 
 namespace {

@@ -5,14 +5,14 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "browser/file_list.h"
-#include "browser/file_list_box.h"
-#include "browser/folder_tree.h"
+#include "model/listing.h"
 #include "platform/media/scripted_media_player.h"
-#include "platform/picture_box.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "thumbnails/thumbnail_pictures.h"
 #include "thumbnails/view_switch.h"
+#include "ui/file_list_box.h"
+#include "ui/folder_tree.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,7 +22,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 
 namespace {
 QColor colourOf(int entry)

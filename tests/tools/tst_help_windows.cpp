@@ -2,8 +2,8 @@
 // window's links, opened through the desktop's own programs.
 #include "support/test_env.h"
 
-#include "tools/form10.h"
-#include "tools/form5.h"
+#include "tools/about_window.h"
+#include "tools/keyboard_shortcuts_window.h"
 #include "tools/shortcuts_text.h"
 
 #include <QAction>
@@ -11,7 +11,8 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 
 class TestHelpWindows : public QObject {
     Q_OBJECT

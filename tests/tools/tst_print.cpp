@@ -4,17 +4,18 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "browser/file_list.h"
-#include "tools/form18.h"
+#include "model/listing.h"
 #include "tools/messages.h"
 #include "tools/print_layout.h"
+#include "tools/print_preview_window.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 
 class TestPrint : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include "support/test_env.h"
 #include "platform/picture_files.h"
 
-#include "browser/file_list.h"
+#include "model/listing.h"
 #include "platform/desktop_wallpaper.h"
 #include "platform/pictures.h"
 #include "tools/messages.h"
@@ -13,7 +13,8 @@
 #include <QtEndian>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 using platform::ToolResult;
 using platform::ToolRun;
 using platform::WallpaperResult;

@@ -5,9 +5,9 @@
 
 #include "platform/picture_files.h"
 
-#include "browser/file_list.h"
+#include "model/listing.h"
 #include "preview/properties_window.h"
-#include "viewer/form6.h"
+#include "viewer/full_screen_viewer.h"
 #include "viewer/launcher.h"
 
 #include <QAction>
@@ -15,7 +15,8 @@
 #include <QMovie>
 #include <QPushButton>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 using testing::colourAt;
 using testing::looksLike;
 
@@ -182,7 +183,7 @@ void TestFullScreen::fit()
     QVERIFY(testing::writePicture(f_->dir + "/p.bmp", natural, Qt::blue));
     f_->start();
     openOn(0);
-    const platform::PictureBox* box = fullScreenViewer()->pictureBox;
+    const ui::PictureBox* box = fullScreenViewer()->pictureBox;
     const QRect area(QPoint(0, 0), box->drawingSize());
     const QRect inside = painted.intersected(area);
     const int midX = inside.center().x(), midY = inside.center().y();

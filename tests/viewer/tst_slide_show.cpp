@@ -4,13 +4,14 @@
 // it cannot show, and a change of direction while it runs.
 #include "viewer_fixture.h"
 
-#include "browser/file_list.h"
-#include "viewer/form7.h"
+#include "model/listing.h"
+#include "viewer/slide_show_window.h"
 
 #include <QAction>
 #include <QTimer>
 
-using namespace shell;
+using namespace app;
+using namespace model;
 using testing::colourAt;
 using testing::looksLike;
 

@@ -4,8 +4,8 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "browser/file_list_box.h"
-#include "platform/picture_box.h"
+#include "ui/file_list_box.h"
+#include "ui/picture_box.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -15,7 +15,7 @@ namespace testing {
 struct ViewerFixture {
     std::unique_ptr<TestEnv> env = std::make_unique<TestEnv>();
     QString dir = env->home + QStringLiteral("/Pictures");
-    std::unique_ptr<shell::MainWindow> form;
+    std::unique_ptr<app::MainWindow> form;
 
     // The folder of the stepping tables: a.bmp (red 100x100), b.wav (a
     // sound), c.jpg (green 200x100).
@@ -52,7 +52,7 @@ struct ViewerFixture {
 
 // What a viewer window shows: the picture's colour at the middle of the
 // area, or the text of its line.
-inline QColor colourAt(const platform::PictureBox* box, int x, int y)
+inline QColor colourAt(const ui::PictureBox* box, int x, int y)
 {
     return box->content().pixelColor(x, y);
 }

@@ -1,0 +1,235 @@
+#include "app/main_window.h"
+
+#include "app/main_window_builder.h"
+#include "app/main_window_layout.h"
+#include "app/shutdown.h"
+#include "browser/navigation.h"
+#include "core/date_text.h"
+#include "fileops/clipboard_commands.h"
+#include "fileops/destination_dialog.h"
+#include "fileops/folder_operations.h"
+#include "fileops/rename_file.h"
+#include "model/listing.h"
+#include "platform/clock.h"
+#include "preview/selection.h"
+#include "settings/advanced_dialog.h"
+#include "settings/file_types_dialog.h"
+#include "settings/slide_show_configuration_dialog.h"
+#include "thumbnails/view_switch.h"
+#include "tools/tool_commands.h"
+#include "ui/file_list_box.h"
+#include "viewer/launcher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace app {
+
+MainWindow::MainWindow(Services services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      services_(std::move(services))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    listing = new model::Listing(services_.fs, this);
+    listing->setObjectName(QStringLiteral("listing"));
+    titleClock = new QTimer(this);
+    titleClock->setObjectName(QStringLiteral("titleClock"));
+    titleClock->setInterval(250);
+    connect(titleClock, &QTimer::timeout, this, &MainWindow::updateTitle);
+    titleClock->start();
+    timeLineTimer = new QTimer(this);
+    timeLineTimer->setObjectName(QStringLiteral("timeLineTimer"));
+    timeLineTimer->setInterval(250);
+    buildMainWindow(*this);
+    showCommandStates(/*everyCommand=*/true);
+    browser::wireNavigation(*this);
+    preview::wireSelection(*this);
+    viewer::wireLaunchers(*this);
+    fileops::wireFileClipboard(*this);
+    fileops::wireCopyAndMove(*this);
+    settings::wireFileTypes(*this);
+    settings::wireAdvancedSettings(*this);
+    settings::wireSlideShowConfiguration(*this);
+    fileops::wireRenaming(*this);
+    fileops::wireFolderOperations(*this);
+    tools::wireTools(*this);
+    thumbnails::wireThumbnails(*this);
+    setCommand(model::Action::Quit, [this](model::Origin) { runQuit(*this); });
+    // The keyboard starts in the file list, where most of the work is done.
+    fileList->setFocus(Qt::OtherFocusReason);
+
+    updateTitle();
+
+    // The window's size is fixed: the control area under the menu bar.
+    setFixedSize(ui::toPixels(kControlAreaWidth), ui::toPixels(kControlAreaHeight) + menuBar()->sizeHint().height());
+    // The main window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    // The other windows have no parent; none may outlive the main window.
+    for (auto& [name, window] : windows_)
+        delete window.data();
+}
+
+void MainWindow::showCommandStates(bool everyCommand)
+{
+    for (std::size_t i = 0; i < model::kCommandCount; ++i) {
+        if (!everyCommand && !isSwitchedByGroup(static_cast<model::CommandId>(i)))
+            continue;
+        const bool on = commands_.isEnabled(static_cast<model::CommandId>(i));
+        if (actions_[i])
+            actions_[i]->setEnabled(on);
+        if (buttons_[i])
+            buttons_[i]->setEnabled(on);
+    }
+}
+
+void MainWindow::setCommand(model::Action action, std::function<void(model::Origin)> handler)
+{
+    handlers_[action] = std::move(handler);
+}
+
+void MainWindow::runCommand(model::Action action, model::Origin origin)
+{
+    closeDetailedProperties();
+    const auto it = handlers_.find(action);
+    if (it != handlers_.end() && it->second)
+        it->second(origin);
+}
+
+void MainWindow::closeDetailedProperties()
+{
+    closeWindows({"picturePropertiesWindow", "clipPropertiesWindow"});
+}
+
+void MainWindow::adoptWindow(const QString& windowName, QWidget* window)
+{
+    windows_[windowName] = window;
+    // A transient is kept above its owner by every window manager, also by
+    // one that places a new window under the active one so as not to steal
+    // the focus: no window opens hidden behind the one it came from. (On X11
+    // Qt hands the link to the window manager for dialog-type windows only,
+    // so every secondary window is made a Qt::Dialog.)
+    QWidget* owner = frontWindow();
+    if (!window || !window->isWindow() || owner == window)
+        return;
+    window->winId(); // the native windows, which carry the link
+    owner->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+QWidget* MainWindow::frontWindow()
+{
+    if (!isHidden())
+        return this;
+    for (const char* name : {"fullScreenViewer", "slideShowWindow"}) {
+        QWidget* viewer = findWindow(QString::fromUtf8(name));
+        if (viewer && viewer->isVisible())
+            return viewer;
+    }
+    return this;
+}
+
+QWidget* MainWindow::windowForMessages()
+{
+    if (lastShown_ && lastShown_->isVisible())
+        return lastShown_;
+    QWidget* active = QApplication::activeWindow();
+    if (active && isAdopted(active) && active->isVisible())
+        return active;
+    return frontWindow();
+}
+
+bool MainWindow::isAdopted(const QObject* object) const
+{
+    return std::any_of(windows_.cbegin(), windows_.cend(), [object](const auto& entry) {
+        return entry.second && entry.second == object;
+    });
+}
+
+QWidget* MainWindow::findWindow(const QString& windowName) const
+{
+    const auto it = windows_.find(windowName);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void MainWindow::closeWindows(std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        const auto it = windows_.find(QString::fromUtf8(name));
+        if (it == windows_.end())
+            continue;
+        if (QWidget* w = it->second.data()) {
+            w->close();
+            w->deleteLater();
+        }
+        windows_.erase(it);
+    }
+}
+
+void MainWindow::updateTitle()
+{
+    setWindowTitle(core::titleCaption(services_.clock.now()));
+}
+
+void MainWindow::useProgramColour()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(kWindowColour.r, kWindowColour.g, kWindowColour.b));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    centralWidget()->setAutoFillBackground(true);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closing_) {
+        closing_ = true;
+        runMainWindowClosing(*this);
+    }
+    event->accept();
+    emit ended();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Which window came last to the front: one of the program's dialogs and
+    // viewers shown, or the main window activated.
+    if (event->type() == QEvent::WindowActivate && watched == this)
+        lastShown_ = nullptr;
+    else if (event->type() == QEvent::Show && isAdopted(watched)
+             && static_cast<QWidget*>(watched)->windowType() == Qt::Dialog)
+        lastShown_ = static_cast<QWidget*>(watched);
+    // The keypad's plus and minus keys move the volume slider one position,
+    // whichever control of the window has the focus.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & Qt::KeypadModifier) {
+            const int step = key->key() == Qt::Key_Plus ? 1 : key->key() == Qt::Key_Minus ? -1 : 0;
+            if (step != 0) {
+                const int next = volumeSlider->value() + step;
+                if (next >= volumeSlider->minimum() && next <= volumeSlider->maximum())
+                    volumeSlider->setValue(next);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace app

@@ -1,0 +1,95 @@
+#include "app/open_path.h"
+
+#include "app/main_window.h"
+#include "browser/navigation.h"
+#include "core/pattern_groups.h"
+#include "core/program_folder.h"
+#include "model/listing.h"
+#include "platform/file_system.h"
+#include "platform/media_player.h"
+#include "platform/message_boxes.h"
+#include "platform/places.h"
+#include "preview/selection.h"
+#include "settings/file_types_dialog.h"
+#include "ui/drive_list.h"
+#include "ui/file_list_box.h"
+#include "ui/fixed_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace app {
+
+OpenPathResult openPath(MainWindow& form, const QString& path)
+{
+    Services& s = form.services();
+    if (path.isEmpty())
+        return OpenPathResult::NotFound;
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    const bool isFolder = s.fs.isFolder(absolute);
+    if (!isFolder && !s.fs.isFile(absolute))
+        return OpenPathResult::NotFound;
+    const QString folder = isFolder ? absolute : QFileInfo(absolute).absolutePath();
+    const QList<platform::Place> places = s.places.list();
+    const platform::Place* place = platform::placeOf(places, folder);
+    if (!place || !s.places.isReady(*place))
+        return OpenPathResult::NotFound;
+
+    form.closeDetailedProperties();
+    platform::releaseMedia(s.media, s.folder.entry(core::ProgramFile::PlaceholderSound));
+    form.driveList->setDrive(*place, /*silently=*/true);
+    if (!browser::openFolder(form, folder))
+        return OpenPathResult::NotFound;
+    browser::setFolderCommands(form);
+    if (isFolder)
+        return OpenPathResult::Opened;
+
+    const QString name = QFileInfo(absolute).fileName();
+    int row = int(form.listing->entries().indexOf(name));
+    if (row < 0) {
+        const std::optional<std::size_t> group = core::groupOf(name);
+        if (!group)
+            return OpenPathResult::NotAKind;
+        if (form.listing->hidesAsHidden(name))
+            return OpenPathResult::HiddenFile;
+        if (!form.listing->patternMatches(name))
+            settings::switchOnFileTypes(form, *group);
+        row = int(form.listing->entries().indexOf(name));
+        if (row < 0)
+            return OpenPathResult::NotFound; // gone meanwhile
+    }
+    // One change, one processing: the row is chosen quietly, then shown.
+    const bool shows = form.previewFollowsSelection;
+    form.previewFollowsSelection = false;
+    form.fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    form.previewFollowsSelection = shows;
+    preview::selectionProcessing(form);
+    form.fileList->scrollToItem(form.fileList->item(row));
+    return OpenPathResult::Opened;
+}
+
+QString openPathMessage(OpenPathResult result, const QString& path)
+{
+    switch (result) {
+    case OpenPathResult::Opened: return {};
+    case OpenPathResult::NotFound: return QStringLiteral("Unable to open \"%1\" !").arg(path);
+    case OpenPathResult::NotAKind:
+        return QStringLiteral("Unable to show \"%1\" : not a picture, sound or video file !").arg(path);
+    case OpenPathResult::HiddenFile:
+        return QStringLiteral("Unable to show \"%1\" : hidden files are not listed (Options > Advanced) !").arg(path);
+    }
+    return {};
+}
+
+void openHandedPath(MainWindow& form, const QString& path)
+{
+    if (!path.isEmpty()) {
+        const QString message = openPathMessage(openPath(form, path), path);
+        if (!message.isEmpty())
+            form.services().boxes.ask({QStringLiteral("Message Brannock"), message, platform::BoxIcon::Warning,
+                                       platform::BoxButtons::Ok});
+    }
+    ui::showInFront(&form);
+}
+
+} // namespace app

@@ -1,0 +1,80 @@
+#include "app/shutdown.h"
+
+#include "app/main_window.h"
+#include "core/program_folder.h"
+#include "core/settings_file.h"
+#include "fileops/clipboard_list.h"
+#include "platform/file_system.h"
+#include "ui/folder_tree.h"
+
+namespace app {
+
+namespace {
+StepOutcome storeLastFolder(MainWindow& form)
+{
+    core::SettingsFiles settings(form.services().fs);
+    const QString lastFolderFile = form.services().folder.entry(core::ProgramFile::LastFolder);
+    return doneIf(!form.folderTree->folder().isEmpty() && settings.write(lastFolderFile, form.folderTree->folder()));
+}
+} // namespace
+
+bool deleteFilesIn(platform::FileSystem& fs, const QString& folder)
+{
+    if (!fs.isFolder(folder))
+        return false;
+    bool all = true;
+    for (const QString& name : fs.fileNames(folder))
+        all = fs.deleteFile(core::joinPath(folder, name)) && all;
+    return all;
+}
+
+bool deleteClipboardCopies(platform::FileSystem& fs, const core::ProgramFolder& folder)
+{
+    const std::optional<QStringList> names = fileops::readClipboardList(fs, folder);
+    if (!names)
+        return false;
+    bool all = true;
+    for (const QString& name : *names) {
+        const QString path = folder.inside(core::ProgramFile::WorkFolder, name);
+        if (!fs.isFile(path))
+            continue;
+        all = fs.deleteFile(path) && all;
+    }
+    return all;
+}
+
+std::vector<StepReport> runQuit(MainWindow& form)
+{
+    const Step steps[] = {
+        {"close the detailed properties", [&] { form.closeDetailedProperties(); return StepOutcome::Done; }},
+        {"store the last folder", [&] { return storeLastFolder(form); }},
+        {"delete the clipboard copies",
+         [&] { return doneIf(deleteClipboardCopies(form.services().fs, form.services().folder)); }},
+        {"close the main window", [&] { return doneIf(form.close()); }},
+    };
+    return runSteps(steps, quitLog());
+}
+
+std::vector<StepReport> runMainWindowClosing(MainWindow& form)
+{
+    platform::FileSystem& fs = form.services().fs;
+    const core::ProgramFolder& folder = form.services().folder;
+    const Step steps[] = {
+        {"empty the work folder", [&] { return doneIf(deleteFilesIn(fs, folder.entry(core::ProgramFile::WorkFolder))); }},
+        {"empty the thumbnail folder",
+         [&] { return doneIf(deleteFilesIn(fs, folder.entry(core::ProgramFile::ThumbnailFolder))); }},
+        {"store the last folder", [&] { return storeLastFolder(form); }},
+        {"unload the other windows",
+         [&] {
+             form.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog", "keyboardShortcutsWindow",
+                                "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog", "aboutWindow",
+                                "picturePropertiesWindow", "trayIcon", "clipPropertiesWindow", "advancedDialog",
+                                "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",
+                                "printPreviewWindow", "renameFolderDialog"});
+             return StepOutcome::Done;
+         }},
+    };
+    return runSteps(steps, closingLog());
+}
+
+} // namespace app

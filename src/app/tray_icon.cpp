@@ -1,0 +1,68 @@
+#include "app/tray_icon.h"
+
+#include "app/main_window.h"
+#include "app/shutdown.h"
+#include "platform/notification_icon.h"
+#include "tools/help_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+
+namespace app {
+
+TrayIcon::TrayIcon(MainWindow& form) : QWidget(nullptr), form_(form)
+{
+    setObjectName(QStringLiteral("trayIcon"));
+    setWindowTitle(QStringLiteral("Form12"));
+    menu = new QMenu(QStringLiteral("Systray Menu Popup Menu"), this);
+    menu->setObjectName(QStringLiteral("menu"));
+    aboutItem = menu->addAction(QStringLiteral("&About"));
+    aboutItem->setObjectName(QStringLiteral("aboutItem"));
+    separator = menu->addSeparator();
+    quitItem = menu->addAction(QStringLiteral("&Quit"));
+    quitItem->setObjectName(QStringLiteral("quitItem"));
+    // Quit is the default item, shown in bold.
+    menu->setDefaultAction(quitItem);
+
+    // About leaves the main window as it is (the Detailed Properties
+    // windows stay open), unlike the main window's own commands.
+    connect(aboutItem, &QAction::triggered, this, [this] { tools::showAbout(form_); });
+    // Quit ends the program as the main window's Quit does; the main
+    // window's closing then closes this window, which takes the icon away.
+    connect(quitItem, &QAction::triggered, this, [this] { runQuit(form_); });
+
+    iconShown_ = form_.services().desktop.tray.add(QApplication::windowIcon(), menu);
+}
+
+TrayIcon::~TrayIcon()
+{
+    removeIcon();
+}
+
+void TrayIcon::removeIcon()
+{
+    if (!iconShown_)
+        return;
+    form_.services().desktop.tray.remove();
+    iconShown_ = false;
+}
+
+void TrayIcon::closeEvent(QCloseEvent* event)
+{
+    removeIcon();
+    event->accept();
+}
+
+bool addTrayIcon(MainWindow& form)
+{
+    auto* window = qobject_cast<TrayIcon*>(form.findWindow(QStringLiteral("trayIcon")));
+    if (!window) {
+        window = new TrayIcon(form);
+        form.adoptWindow(QStringLiteral("trayIcon"), window);
+    }
+    return window->iconShown();
+}
+
+} // namespace app

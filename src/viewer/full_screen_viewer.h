@@ -1,0 +1,45 @@
+#pragma once
+// The full-screen viewer: the current file of the folder in a large
+// fixed window in place of the main window; the arrow keys step through
+// every entry of the folder, round at both ends.
+#include "viewer/slide_decoder.h"
+#include "viewer/viewer_window.h"
+
+class QMenu;
+class QMovie;
+
+namespace viewer {
+
+class FullScreenViewer : public ViewerWindow {
+    Q_OBJECT
+public:
+    explicit FullScreenViewer(app::MainWindow& form);
+    ~FullScreenViewer() override;
+
+    QLabel* animation = nullptr; // the animation of a GIF, at its natural size
+    QMenu* pictureMenu = nullptr;
+
+    // Shows the listing's current entry: a picture fitted into the area, a GIF
+    // animated, anything else named by the line.
+    void showCurrentFile();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void rightButtonPressed(const QPoint& globalPos) override;
+
+private:
+    void showAnimation(const QString& path, const QString& name);
+    void hideAnimation();
+
+    QMovie* movie_ = nullptr;
+    bool showQueued_ = false;
+    // The picture last decoded, painted again when the same file is shown
+    // again (the window coming back to the front, a key other than the
+    // arrows) without decoding it anew.
+    DecodedSlide last_;
+};
+
+} // namespace viewer

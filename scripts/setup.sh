@@ -44,6 +44,10 @@ if [ "$sanitize" = yes ]; then
         -DBRANNOCK_SANITIZE=ON -DBRANNOCK_BENCH=OFF >/dev/null
 else
   tree="$top/build"
-  cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANNOCK_WERROR=ON >/dev/null
+  # Optimised without debug information: it makes a fifth of the compile
+  # time and half of the tree's size, and nobody steps through this tree (a
+  # tree for the debugger: cmake -DCMAKE_BUILD_TYPE=Debug).
+  cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DBRANNOCK_WERROR=ON >/dev/null
 fi
 cmake --build "$tree" -j "$(nproc)"

@@ -5,15 +5,15 @@
 #include "core/pattern_groups.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
-#include "platform/file_system.h"
 #include "platform/media_player.h"
-#include "platform/message_boxes.h"
+#include "platform/file_system.h"
 #include "platform/places.h"
 #include "preview/selection.h"
 #include "settings/file_types_dialog.h"
 #include "ui/drive_list.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
+#include "ui/messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,8 +86,7 @@ void openHandedPath(MainWindow& form, const QString& path)
     if (!path.isEmpty()) {
         const QString message = openPathMessage(openPath(form, path), path);
         if (!message.isEmpty())
-            form.services().boxes.ask({QStringLiteral("Message Brannock"), message, platform::BoxIcon::Warning,
-                                       platform::BoxButtons::Ok});
+            ui::warn(form.services().boxes, message);
     }
     ui::showInFront(&form);
 }

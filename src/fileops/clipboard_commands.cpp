@@ -7,8 +7,8 @@
 #include "fileops/file_steps.h"
 #include "model/listing.h"
 #include "platform/media_player.h"
-#include "platform/message_boxes.h"
 #include "ui/file_list_box.h"
+#include "ui/messages.h"
 #include "ui/picture_box.h"
 
 #include <QLabel>
@@ -27,9 +27,7 @@ bool confirmDelete(app::MainWindow& form, int selected)
 {
     if (!form.askBeforeDelete)
         return true;
-    return form.services().boxes.ask({QStringLiteral("Message Brannock"), deleteQuestion(selected),
-                                      platform::BoxIcon::None, platform::BoxButtons::YesNo})
-        == platform::BoxAnswer::Yes;
+    return ui::askYesNo(form.services().boxes, deleteQuestion(selected));
 }
 
 // Copy's steps; returns the names whose work copy is complete.

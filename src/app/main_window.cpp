@@ -38,7 +38,8 @@ namespace app {
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      services_(std::move(services))
+      services_(std::move(services)),
+      mediaRelease_(services_.media, services_.folder.entry(core::ProgramFile::PlaceholderSound))
 {
     setObjectName(QStringLiteral("mainWindow"));
     listing = new model::Listing(services_.fs, this);

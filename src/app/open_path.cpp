@@ -5,7 +5,6 @@
 #include "core/pattern_groups.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
-#include "platform/media_player.h"
 #include "platform/file_system.h"
 #include "platform/places.h"
 #include "preview/selection.h"
@@ -36,7 +35,7 @@ OpenPathResult openPath(MainWindow& form, const QString& path)
         return OpenPathResult::NotFound;
 
     form.closeDetailedProperties();
-    platform::releaseMedia(s.media, s.folder.entry(core::ProgramFile::PlaceholderSound));
+    form.mediaRelease()();
     form.driveList->setDrive(*place, /*silently=*/true);
     if (!browser::openFolder(form, folder))
         return OpenPathResult::NotFound;

@@ -2,9 +2,7 @@
 #include "fileops/dialog_button.h"
 
 #include "app/main_window.h"
-#include "core/program_folder.h"
 #include "fileops/naming.h"
-#include "platform/media_player.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
 #include "ui/look.h"
@@ -113,12 +111,6 @@ void clearMainPreview(app::MainWindow& form)
 {
     form.previewBox->clear();
     form.previewCaption->clear();
-}
-
-void releaseMainMedia(app::MainWindow& form)
-{
-    platform::releaseMedia(form.services().media,
-                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
 }
 
 } // namespace fileops

@@ -59,8 +59,5 @@ protected:
 // Steps the file dialogs share with the main window.
 // Closing a rename dialog clears the main window's preview and its caption.
 void clearMainPreview(app::MainWindow& form);
-// Stops the player and gives it the placeholder sound, so no user file
-// stays open while it is renamed or deleted.
-void releaseMainMedia(app::MainWindow& form);
 
 } // namespace fileops

@@ -184,7 +184,7 @@ void openRenameFolder(app::MainWindow& form)
 
 void deleteFolder(app::MainWindow& form)
 {
-    releaseMainMedia(form);
+    form.mediaRelease()();
     const QString folder = form.folderTree->folder();
     bool goAhead = true;
     if (form.askBeforeDelete) {

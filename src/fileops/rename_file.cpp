@@ -79,7 +79,7 @@ void RenameFileDialog::confirm()
 
 void openRenameFile(app::MainWindow& form)
 {
-    releaseMainMedia(form);
+    form.mediaRelease()();
     if (auto* open = qobject_cast<RenameFileDialog*>(form.findWindow(QStringLiteral("renameFileDialog")))) {
         ui::showInFront(open);
         open->nameBox->setFocus();

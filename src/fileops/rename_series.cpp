@@ -93,7 +93,7 @@ void RenameSeriesDialog::confirm()
 
 void openRenameSeries(app::MainWindow& form)
 {
-    releaseMainMedia(form);
+    form.mediaRelease()();
     if (auto* open = qobject_cast<RenameSeriesDialog*>(form.findWindow(QStringLiteral("renameSeriesDialog")))) {
         ui::showInFront(open);
         open->templateBox->setFocus();

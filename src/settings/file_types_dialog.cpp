@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
-#include "platform/media_player.h"
 #include "settings/dialog_support.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
@@ -170,8 +169,7 @@ void FileTypesDialog::paintEvent(QPaintEvent* event)
 
 void openFileTypes(app::MainWindow& form)
 {
-    platform::releaseMedia(form.services().media,
-                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
+    form.mediaRelease()();
     QWidget* open = form.findWindow(QStringLiteral("fileTypesDialog"));
     // A dialog that has closed is on its way out: a new one reads the saved choice.
     if (open && !open->isHidden()) {

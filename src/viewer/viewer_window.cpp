@@ -1,9 +1,7 @@
 #include "viewer/viewer_window.h"
 
 #include "app/main_window.h"
-#include "core/program_folder.h"
 #include "model/listing.h"
-#include "platform/media_player.h"
 #include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
@@ -77,12 +75,6 @@ void ViewerWindow::showLine(const QString& text)
 void ViewerWindow::hideLine()
 {
     messageLine->hide();
-}
-
-void ViewerWindow::releaseMedia()
-{
-    platform::releaseMedia(form_.services().media,
-                           form_.services().folder.entry(core::ProgramFile::PlaceholderSound));
 }
 
 void ViewerWindow::returnToMainWindow(int deselectRow)

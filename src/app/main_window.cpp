@@ -18,6 +18,7 @@
 #include "thumbnails/view_switch.h"
 #include "tools/tool_commands.h"
 #include "ui/file_list_box.h"
+#include "ui/fixed_window.h"
 #include "viewer/launcher.h"
 
 #include <QAction>
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -38,7 +38,8 @@ namespace app {
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      services_(std::move(services))
+      services_(std::move(services)),
+      mediaRelease_(services_.media, services_.folder.entry(core::ProgramFile::PlaceholderSound))
 {
     setObjectName(QStringLiteral("mainWindow"));
     listing = new model::Listing(services_.fs, this);
@@ -119,17 +120,7 @@ void MainWindow::closeDetailedProperties()
 void MainWindow::adoptWindow(const QString& windowName, QWidget* window)
 {
     windows_[windowName] = window;
-    // A transient is kept above its owner by every window manager, also by
-    // one that places a new window under the active one so as not to steal
-    // the focus: no window opens hidden behind the one it came from. (On X11
-    // Qt hands the link to the window manager for dialog-type windows only,
-    // so every secondary window is made a Qt::Dialog.)
-    QWidget* owner = frontWindow();
-    if (!window || !window->isWindow() || owner == window)
-        return;
-    window->winId(); // the native windows, which carry the link
-    owner->winId();
-    window->windowHandle()->setTransientParent(owner->windowHandle());
+    ui::keepAbove(window, frontWindow());
 }
 
 QWidget* MainWindow::frontWindow()
@@ -189,7 +180,7 @@ void MainWindow::updateTitle()
 void MainWindow::useProgramColour()
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(kWindowColour.r, kWindowColour.g, kWindowColour.b));
+    pal.setColor(QPalette::Window, ui::kWindowColour);
     setPalette(pal);
     setAutoFillBackground(true);
     centralWidget()->setAutoFillBackground(true);

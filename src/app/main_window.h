@@ -4,6 +4,7 @@
 #include "app/command_groups.h"
 #include "app/services.h"
 #include "core/start_settings.h"
+#include "platform/media_player.h"
 #include "thumbnails/thumbnail_tables.h"
 
 #include <QMainWindow>
@@ -40,6 +41,9 @@ public:
     ~MainWindow() override;
 
     Services& services() { return services_; }
+    // Releases the media held by the player: every command that needs the
+    // user's clip closed calls this one.
+    const platform::MediaRelease& mediaRelease() const { return mediaRelease_; }
 
     // Controls, named as everywhere in the program.
     ui::DriveList* driveList = nullptr;
@@ -127,6 +131,7 @@ private:
     bool isAdopted(const QObject* object) const;
 
     Services services_;
+    platform::MediaRelease mediaRelease_;
     CommandStates commands_;
     std::array<QAction*, model::kCommandCount> actions_{};
     std::array<QPushButton*, model::kCommandCount> buttons_{};

@@ -27,8 +27,6 @@ namespace app {
 
 namespace {
 
-QColor colourOf(const Rgb& c) { return QColor(c.r, c.g, c.b); }
-
 // The control area paints the window's lines (the top rule and the frame
 // of the column headers) under the controls.
 class ControlArea : public QWidget {
@@ -41,14 +39,13 @@ protected:
         QPainter p(this);
         for (const LineSpec& l : mainWindowLines()) {
             p.setPen(QPen(Qt::black, l.width, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(ui::toPixels(l.x1), ui::toPixels(l.y1), ui::toPixels(l.x2), ui::toPixels(l.y2));
+            p.drawLine(ui::toPixels(l.twips));
         }
     }
 };
 
-QString buttonStyle(const Rgb& c)
+QString buttonStyle(const QColor& face)
 {
-    const QColor face = colourOf(c);
     return QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; padding: 0px; }"
                           "QPushButton:pressed { background-color: %3; }"
                           "QPushButton:disabled { color: %4; }"
@@ -68,7 +65,7 @@ QWidget* makeControl(MainWindow& form, const ControlSpec& spec, QWidget* parent)
         return form.folderTree;
     case ControlKind::PictureBox: {
         auto* box = new ui::PictureBox(parent);
-        box->setBackground(colourOf(spec.background));
+        box->setBackground(spec.background);
         return box;
     }
     case ControlKind::Animation:
@@ -83,7 +80,7 @@ QWidget* makeControl(MainWindow& form, const ControlSpec& spec, QWidget* parent)
         auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
         label->setAlignment(Qt::AlignCenter);
         QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, colourOf(spec.text));
+        pal.setColor(QPalette::WindowText, spec.text);
         label->setPalette(pal);
         return label;
     }
@@ -144,9 +141,9 @@ void styleControl(QWidget* w, const ControlSpec& spec)
         w->setFont(ui::fontFor(spec.font));
     if (spec.hasBackground && spec.kind != ControlKind::Button && spec.kind != ControlKind::PictureBox) {
         QPalette pal = w->palette();
-        pal.setColor(QPalette::Base, colourOf(spec.background));
-        pal.setColor(QPalette::Window, colourOf(spec.background));
-        pal.setColor(QPalette::Button, colourOf(spec.background));
+        pal.setColor(QPalette::Base, spec.background);
+        pal.setColor(QPalette::Window, spec.background);
+        pal.setColor(QPalette::Button, spec.background);
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }

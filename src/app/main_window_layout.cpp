@@ -9,8 +9,11 @@ using K = ControlKind;
 using F = ui::FontRole;
 using model::Action;
 using model::CommandId;
-constexpr Rgb kNone{};
-constexpr Rgb kOrange{255, 192, 128};
+using ui::kCaptionColour;
+using ui::kFieldColour;
+constexpr QColor kNone{};
+constexpr QColor kBlack{0, 0, 0};
+constexpr QColor kOrange{255, 192, 128};
 
 // clang-format off
 constexpr std::array kControls{
@@ -45,14 +48,14 @@ constexpr std::array kControls{
 };
 
 constexpr std::array kLines{
-    LineSpec{0, 0, 15120, 0, 5},
-    LineSpec{5520, 480, 15000, 480, 1},
-    LineSpec{5520, 480, 5520, 840, 1},
-    LineSpec{15000, 480, 15000, 840, 1},
-    LineSpec{9600, 480, 9600, 840, 1},
-    LineSpec{10560, 480, 10560, 840, 1},
-    LineSpec{12840, 480, 12840, 840, 1},
-    LineSpec{13800, 480, 13800, 840, 1},
+    LineSpec{QLine(0, 0, 15120, 0), 5},
+    LineSpec{QLine(5520, 480, 15000, 480), 1},
+    LineSpec{QLine(5520, 480, 5520, 840), 1},
+    LineSpec{QLine(15000, 480, 15000, 840), 1},
+    LineSpec{QLine(9600, 480, 9600, 840), 1},
+    LineSpec{QLine(10560, 480, 10560, 840), 1},
+    LineSpec{QLine(12840, 480, 12840, 840), 1},
+    LineSpec{QLine(13800, 480, 13800, 840), 1},
 };
 // clang-format on
 } // namespace

@@ -9,15 +9,6 @@
 
 namespace app {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-};
-inline constexpr Rgb kWindowColour{250, 210, 150}; // the program's windows
-inline constexpr Rgb kFieldColour{255, 224, 192};  // lists, text boxes, tree, drive list
-inline constexpr Rgb kCaptionColour{64, 0, 64};    // information lines and headers
-inline constexpr Rgb kBlack{0, 0, 0};
-
 enum class ControlKind {
     DriveList, FolderTree, PictureBox, Animation, MediaSurface, Label, Slider,
     Button, ListBox, ScrollBar, ProgressBar,
@@ -28,9 +19,9 @@ struct ControlSpec {
     ControlKind kind;
     const char* parent; // "" for the window itself
     int left, top, width, height;
-    Rgb background;
+    QColor background;
     bool hasBackground;
-    Rgb text;
+    QColor text;
     const char* caption;
     const char* tooltip;
     bool visible;
@@ -48,7 +39,7 @@ constexpr bool showsData(const ControlSpec& spec) { return spec.kind == ControlK
 const ControlSpec* controlFor(model::CommandId id);
 
 struct LineSpec {
-    int x1, y1, x2, y2;
+    QLine twips;
     int width; // pixels
 };
 std::span<const LineSpec> mainWindowLines();

@@ -6,14 +6,13 @@
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/file_system.h"
-#include "platform/media_player.h"
-#include "platform/message_boxes.h"
 #include "platform/places.h"
 #include "preview/selection.h"
 #include "settings/file_types_dialog.h"
 #include "ui/drive_list.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
+#include "ui/messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +35,7 @@ OpenPathResult openPath(MainWindow& form, const QString& path)
         return OpenPathResult::NotFound;
 
     form.closeDetailedProperties();
-    platform::releaseMedia(s.media, s.folder.entry(core::ProgramFile::PlaceholderSound));
+    form.mediaRelease()();
     form.driveList->setDrive(*place, /*silently=*/true);
     if (!browser::openFolder(form, folder))
         return OpenPathResult::NotFound;
@@ -86,8 +85,7 @@ void openHandedPath(MainWindow& form, const QString& path)
     if (!path.isEmpty()) {
         const QString message = openPathMessage(openPath(form, path), path);
         if (!message.isEmpty())
-            form.services().boxes.ask({QStringLiteral("Message Brannock"), message, platform::BoxIcon::Warning,
-                                       platform::BoxButtons::Ok});
+            ui::warn(form.services().boxes, message);
     }
     ui::showInFront(&form);
 }

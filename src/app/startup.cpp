@@ -11,11 +11,11 @@
 #include "core/start_settings.h"
 #include "model/listing.h"
 #include "platform/file_system.h"
-#include "platform/message_boxes.h"
 #include "platform/places.h"
 #include "ui/drive_list.h"
 #include "ui/fixed_window.h"
 #include "ui/folder_tree.h"
+#include "ui/messages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -136,8 +136,7 @@ std::vector<StepReport> runStartup(MainWindow& form, const QString& firstPath)
              if (!firstPath.isEmpty()) {
                  const OpenPathResult result = openPath(form, firstPath);
                  if (result != OpenPathResult::Opened)
-                     s.boxes.ask({QStringLiteral("Message Brannock"), openPathMessage(result, firstPath),
-                                  platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+                     ui::warn(s.boxes, openPathMessage(result, firstPath));
                  // Its folder is open unless it was not found.
                  if (result != OpenPathResult::NotFound)
                      return StepOutcome::Done;

@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 #include "browser/list_builder.h"
 #include "model/listing.h"
-#include "platform/media_player.h"
 #include "platform/places.h"
 #include "ui/drive_list.h"
 #include "ui/file_list_box.h"
@@ -48,8 +47,7 @@ void driveChange(app::MainWindow& form)
 void folderClick(app::MainWindow& form, const QString& folder)
 {
     form.closeDetailedProperties();
-    platform::releaseMedia(form.services().media,
-                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
+    form.mediaRelease()();
     // A folder deleted meanwhile, or on a volume that went away, leaves the
     // tree and the list where they were.
     openFolder(form, folder);

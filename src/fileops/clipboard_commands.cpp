@@ -2,13 +2,11 @@
 
 #include "app/main_window.h"
 #include "browser/list_builder.h"
-#include "core/program_folder.h"
 #include "fileops/clipboard_list.h"
 #include "fileops/file_steps.h"
 #include "model/listing.h"
-#include "platform/media_player.h"
-#include "platform/message_boxes.h"
 #include "ui/file_list_box.h"
+#include "ui/messages.h"
 #include "ui/picture_box.h"
 
 #include <QLabel>
@@ -17,19 +15,11 @@
 namespace fileops {
 
 namespace {
-void releaseMedia(app::MainWindow& form)
-{
-    platform::releaseMedia(form.services().media,
-                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
-}
-
 bool confirmDelete(app::MainWindow& form, int selected)
 {
     if (!form.askBeforeDelete)
         return true;
-    return form.services().boxes.ask({QStringLiteral("Message Brannock"), deleteQuestion(selected),
-                                      platform::BoxIcon::None, platform::BoxButtons::YesNo})
-        == platform::BoxAnswer::Yes;
+    return ui::askYesNo(form.services().boxes, deleteQuestion(selected));
 }
 
 // Copy's steps; returns the names whose work copy is complete.
@@ -73,7 +63,7 @@ void cutCommand(app::MainWindow& form, model::Origin origin)
     FailureReport report;
     const QStringList copied = copyToClipboard(form, origin, names, report);
     // The player lets go of the current clip so that it can be deleted.
-    releaseMedia(form);
+    form.mediaRelease()();
     if (!confirmDelete(form, int(names.size()))) {
         browser::rebuildListing(form);
         showFailures(form.services().boxes, report);
@@ -104,7 +94,7 @@ void pasteCommand(app::MainWindow& form)
 
 void deleteCommand(app::MainWindow& form)
 {
-    releaseMedia(form);
+    form.mediaRelease()();
     const QStringList names = selectedFileNames(form);
     if (!confirmDelete(form, int(names.size()))) {
         browser::rebuildListing(form);

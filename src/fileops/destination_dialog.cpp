@@ -1,7 +1,6 @@
 #include "fileops/destination_dialog.h"
 
 #include "app/main_window.h"
-#include "app/main_window_layout.h"
 #include "browser/list_builder.h"
 #include "fileops/clipboard_commands.h"
 #include "fileops/dialog_button.h"
@@ -13,6 +12,7 @@
 #include "ui/fixed_window.h"
 #include "ui/folder_tree.h"
 #include "ui/fonts.h"
+#include "ui/look.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,25 +25,18 @@ namespace fileops {
 namespace {
 using ui::toPixels;
 
-// A control's place in twips: left, top, width, height.
-struct Twips {
-    int left, top, width, height;
-    QRect pixels() const { return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)}; }
-};
+// The window's size and its controls' places, in twips.
 constexpr QSize kClientTwips{4080, 3435};
-constexpr Twips kHeadingPlace{360, 120, 3255, 255};
-constexpr Twips kDriveListPlace{240, 360, 3015, 315};
-constexpr Twips kFolderTreePlace{240, 720, 3015, 2565};
-constexpr Twips kOkPlace{3360, 2400, 495, 375};
-constexpr Twips kStopPlace{3360, 2880, 495, 375};
+constexpr QRect kHeadingPlace{360, 120, 3255, 255};
+constexpr QRect kDriveListPlace{240, 360, 3015, 315};
+constexpr QRect kFolderTreePlace{240, 720, 3015, 2565};
+constexpr QRect kOkPlace{3360, 2400, 495, 375};
+constexpr QRect kStopPlace{3360, 2880, 495, 375};
 
 // The frame, open at the top where the caption sits.
-struct Line {
-    int x1, y1, x2, y2;
-};
 constexpr std::array kFrame{
-    Line{120, 3360, 3960, 3360}, Line{120, 240, 120, 3360}, Line{3960, 240, 3960, 3360},
-    Line{3120, 240, 3960, 240},  Line{120, 240, 840, 240},
+    QLine{120, 3360, 3960, 3360}, QLine{120, 240, 120, 3360}, QLine{3960, 240, 3960, 3360},
+    QLine{3120, 240, 3960, 240},  QLine{120, 240, 840, 240},
 };
 
 struct Texts {
@@ -57,22 +50,20 @@ const Texts& textsOf(DestinationDialog::Kind kind)
     return kind == DestinationDialog::Kind::CopyTo ? kCopyTo : kMoveTo;
 }
 
-QColor colourOf(const app::Rgb& c) { return QColor(c.r, c.g, c.b); }
-
 void paintField(QWidget* w)
 {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, colourOf(app::kFieldColour));
-    pal.setColor(QPalette::Button, colourOf(app::kFieldColour));
+    pal.setColor(QPalette::Base, ui::kFieldColour);
+    pal.setColor(QPalette::Button, ui::kFieldColour);
     w->setPalette(pal);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const Twips& place)
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& place)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setAccessibleName(QString::fromUtf8(caption));
-    button->setGeometry(place.pixels());
+    button->setGeometry(toPixels(place));
     styleDialogButton(button);
     return button;
 }
@@ -87,36 +78,29 @@ bool isConfirmKey(const QKeyEvent* key)
 } // namespace
 
 DestinationDialog::DestinationDialog(app::MainWindow& form, Kind kind)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint),
-      form_(form), kind_(kind)
+    : form_(form), kind_(kind)
 {
     const Texts& texts = textsOf(kind);
-    setObjectName(QString::fromUtf8(texts.windowName));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(texts.title));
-    setFixedSize(toPixels(kClientTwips.width()), toPixels(kClientTwips.height()));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(app::kWindowColour));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    ui::setUpFixedWindow(*this, {.objectName = texts.windowName,
+                                 .title = QString::fromUtf8(texts.title),
+                                 .sizeTwips = kClientTwips});
 
     heading = new QLabel(QStringLiteral("Select destination folder"), this);
     heading->setObjectName(QStringLiteral("heading"));
-    heading->setGeometry(kHeadingPlace.pixels());
+    heading->setGeometry(toPixels(kHeadingPlace));
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(ui::fontFor(ui::FontRole::Header));
 
     driveList = new ui::DriveList(form.services().places, this);
     driveList->setObjectName(QStringLiteral("driveList"));
     driveList->setAccessibleName(QStringLiteral("Destination place"));
-    driveList->setGeometry(kDriveListPlace.pixels());
+    driveList->setGeometry(toPixels(kDriveListPlace));
     paintField(driveList);
 
     folderTree = new ui::FolderTree(form.services().fs, this);
     folderTree->setObjectName(QStringLiteral("folderTree"));
     folderTree->setAccessibleName(QStringLiteral("Destination folder"));
-    folderTree->setGeometry(kFolderTreePlace.pixels());
+    folderTree->setGeometry(toPixels(kFolderTreePlace));
     folderTree->followHiddenSwitchOf(form.listing);
     paintField(folderTree);
     folderTree->installEventFilter(this);
@@ -134,7 +118,6 @@ DestinationDialog::DestinationDialog(app::MainWindow& form, Kind kind)
     driveList->setDrive(place, /*silently=*/true);
     folderTree->setFolder(form.folderTree->folder(), place.root);
     folderTree->setFocus();
-    ui::centreOnScreen(this);
 }
 
 QString DestinationDialog::destination() const
@@ -183,8 +166,8 @@ void DestinationDialog::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     QPainter p(this);
     p.setPen(QPen(Qt::black, 1));
-    for (const Line& l : kFrame)
-        p.drawLine(toPixels(l.x1), toPixels(l.y1), toPixels(l.x2), toPixels(l.y2));
+    for (const QLine& line : kFrame)
+        p.drawLine(toPixels(line));
 }
 
 bool DestinationDialog::eventFilter(QObject* watched, QEvent* event)

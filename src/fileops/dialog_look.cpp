@@ -2,13 +2,10 @@
 #include "fileops/dialog_button.h"
 
 #include "app/main_window.h"
-#include "app/main_window_layout.h"
-#include "core/program_folder.h"
 #include "fileops/naming.h"
-#include "platform/media_player.h"
-#include "platform/message_boxes.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
+#include "ui/look.h"
 #include "ui/picture_box.h"
 
 #include <QCloseEvent>
@@ -20,38 +17,20 @@
 namespace fileops {
 
 namespace {
-QColor colourOf(const app::Rgb& c) { return QColor(c.r, c.g, c.b); }
-constexpr app::Rgb kButtonColour{255, 192, 128};
+constexpr QColor kButtonColour{255, 192, 128};
 } // namespace
 
-QRect inPixels(Twips t)
+FileDialog::FileDialog(const char* windowName, const QString& title, QSize sizeTwips, std::span<const QLine> lines)
+    : lines_(lines)
 {
-    using ui::toPixels;
-    return QRect(toPixels(t.left), toPixels(t.top), toPixels(t.width), toPixels(t.height));
+    ui::setUpFixedWindow(*this, {.objectName = windowName, .title = title, .sizeTwips = sizeTwips});
 }
 
-FileDialog::FileDialog(const char* windowName, const QString& title, int widthTwips, int heightTwips,
-                       std::span<const FrameLine> lines)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint),
-      lines_(lines)
-{
-    setObjectName(QString::fromUtf8(windowName));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title);
-    setFixedSize(ui::toPixels(widthTwips), ui::toPixels(heightTwips));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(app::kWindowColour));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    ui::centreOnScreen(this);
-}
-
-QLabel* FileDialog::addLabel(const char* name, const QString& text, Twips place, bool heading)
+QLabel* FileDialog::addLabel(const char* name, const QString& text, QRect place, bool heading)
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(inPixels(place));
+    label->setGeometry(ui::toPixels(place));
     label->setTextFormat(Qt::PlainText);
     if (heading) {
         label->setFont(ui::fontFor(ui::FontRole::Header));
@@ -60,13 +39,13 @@ QLabel* FileDialog::addLabel(const char* name, const QString& text, Twips place,
     return label;
 }
 
-QLineEdit* FileDialog::addNameBox(const char* name, Twips place)
+QLineEdit* FileDialog::addNameBox(const char* name, QRect place)
 {
     auto* box = new NameBox(this);
     box->setObjectName(QString::fromUtf8(name));
-    box->setGeometry(inPixels(place));
+    box->setGeometry(ui::toPixels(place));
     QPalette pal = box->palette();
-    pal.setColor(QPalette::Base, colourOf(app::kFieldColour));
+    pal.setColor(QPalette::Base, ui::kFieldColour);
     box->setPalette(pal);
     return box;
 }
@@ -76,19 +55,19 @@ void styleDialogButton(QPushButton* button)
     button->setFont(ui::fontFor(ui::FontRole::Button));
     button->setFlat(true);
     button->setAutoDefault(false);
-    const QColor face = colourOf(kButtonColour);
+    const QColor face = kButtonColour;
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; padding: 0px; }"
                                          "QPushButton:pressed { background-color: %3; }"
                                          "QPushButton:focus { border: 1px dotted black; }")
                               .arg(face.name(), face.darker(160).name(), face.darker(115).name()));
 }
 
-QPushButton* FileDialog::addButton(const char* name, const QString& caption, Twips place)
+QPushButton* FileDialog::addButton(const char* name, const QString& caption, QRect place)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromUtf8(name));
     button->setAccessibleName(caption);
-    button->setGeometry(inPixels(place));
+    button->setGeometry(ui::toPixels(place));
     styleDialogButton(button);
     return button;
 }
@@ -104,8 +83,8 @@ void FileDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setPen(QPen(Qt::black, 1));
-    for (const FrameLine& l : lines_)
-        p.drawLine(ui::toPixels(l.x1), ui::toPixels(l.y1), ui::toPixels(l.x2), ui::toPixels(l.y2));
+    for (const QLine& line : lines_)
+        p.drawLine(ui::toPixels(line));
 }
 
 void FileDialog::closeEvent(QCloseEvent* event)
@@ -132,18 +111,6 @@ void clearMainPreview(app::MainWindow& form)
 {
     form.previewBox->clear();
     form.previewCaption->clear();
-}
-
-void releaseMainMedia(app::MainWindow& form)
-{
-    platform::releaseMedia(form.services().media,
-                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
-}
-
-void warn(app::MainWindow& form, const char16_t* text)
-{
-    form.services().boxes.ask({QString::fromUtf16(kMessageTitle), QString::fromUtf16(text),
-                               platform::BoxIcon::Warning, platform::BoxButtons::Ok});
 }
 
 } // namespace fileops

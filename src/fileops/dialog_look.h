@@ -2,6 +2,7 @@
 // The look the rename and folder dialogs share: a fixed window in the
 // program's colour, its controls placed in twips, flat coloured buttons,
 // thin framing lines, and a name box that confirms on Enter.
+#include <QLine>
 #include <QLineEdit>
 #include <QRect>
 #include <QWidget>
@@ -16,25 +17,18 @@ class MainWindow;
 
 namespace fileops {
 
-struct Twips {
-    int left, top, width, height;
-};
-struct FrameLine {
-    int x1, y1, x2, y2; // twips
-};
-
 // A dialog window: fixed size, centred, painted in the program's colour,
 // drawing its framing lines. It reports activation, which the dialogs use
 // to put the keyboard in their name box.
 class FileDialog : public QWidget {
     Q_OBJECT
 public:
-    FileDialog(const char* windowName, const QString& title, int widthTwips, int heightTwips,
-               std::span<const FrameLine> lines = {});
+    // Sizes, places and lines in twips.
+    FileDialog(const char* windowName, const QString& title, QSize sizeTwips, std::span<const QLine> lines = {});
 
-    QLabel* addLabel(const char* name, const QString& text, Twips place, bool heading);
-    QLineEdit* addNameBox(const char* name, Twips place);
-    QPushButton* addButton(const char* name, const QString& caption, Twips place);
+    QLabel* addLabel(const char* name, const QString& text, QRect place, bool heading);
+    QLineEdit* addNameBox(const char* name, QRect place);
+    QPushButton* addButton(const char* name, const QString& caption, QRect place);
 
 signals:
     void activated();
@@ -46,7 +40,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::span<const FrameLine> lines_;
+    std::span<const QLine> lines_;
 };
 
 // The name box: at most 30 characters typed; Enter (the main key or the
@@ -62,15 +56,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-QRect inPixels(Twips t);
-
 // Steps the file dialogs share with the main window.
 // Closing a rename dialog clears the main window's preview and its caption.
 void clearMainPreview(app::MainWindow& form);
-// Stops the player and gives it the placeholder sound, so no user file
-// stays open while it is renamed or deleted.
-void releaseMainMedia(app::MainWindow& form);
-// A refusal titled "Message Brannock" with the warning icon and OK.
-void warn(app::MainWindow& form, const char16_t* text);
 
 } // namespace fileops

@@ -1,6 +1,7 @@
 #include "fileops/failure_report.h"
 
 #include "platform/message_boxes.h"
+#include "ui/messages.h"
 
 #include <algorithm>
 
@@ -59,8 +60,7 @@ void showFailures(platform::MessageBoxes& boxes, const FailureReport& report)
 {
     if (report.isEmpty())
         return;
-    boxes.ask({QStringLiteral("Message Brannock"), report.text(), platform::BoxIcon::Warning,
-               platform::BoxButtons::Ok});
+    ui::warn(boxes, report.text());
 }
 
 } // namespace fileops

@@ -7,11 +7,11 @@
 #include "fileops/naming.h"
 #include "model/listing.h"
 #include "platform/folder_removal.h"
-#include "platform/message_boxes.h"
 #include "platform/places.h"
 #include "ui/drive_list.h"
 #include "ui/fixed_window.h"
 #include "ui/folder_tree.h"
+#include "ui/messages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,9 +23,9 @@ namespace {
 struct FolderDialogSpec {
     const char* windowName;
     const char* title;
-    Twips label1;
+    QRect label1; // twips
     const char* prompt;
-    FrameLine lines[5];
+    QLine lines[5]; // twips
 };
 constexpr FolderDialogSpec kNewFolder{
     "newFolderDialog", "New folder", {360, 120, 1215, 255}, "Select a name for the new sub-folder :",
@@ -88,7 +88,7 @@ void openFolderDialog(app::MainWindow& form, FolderNameDialog::Kind kind)
 } // namespace
 
 FolderNameDialog::FolderNameDialog(app::MainWindow& form, Kind kind)
-    : FileDialog(specOf(kind).windowName, QString::fromUtf8(specOf(kind).title), 4680, 1725, specOf(kind).lines),
+    : FileDialog(specOf(kind).windowName, QString::fromUtf8(specOf(kind).title), {4680, 1725}, specOf(kind).lines),
       form_(form), kind_(kind)
 {
     const FolderDialogSpec& spec = specOf(kind);
@@ -123,7 +123,7 @@ void FolderNameDialog::confirmNewFolder()
 {
     const QString name = nameBox->text();
     if (name.isEmpty()) {
-        warn(form_, kInvalidFolderName);
+        ui::warn(form_.services().boxes, kInvalidFolderName);
         return;
     }
     if (!isBareName(name))
@@ -132,7 +132,7 @@ void FolderNameDialog::confirmNewFolder()
     case platform::FolderCreation::Refused:
         return;
     case platform::FolderCreation::AlreadyExists:
-        warn(form_, kFolderExists);
+        ui::warn(form_.services().boxes, kFolderExists);
         break;
     case platform::FolderCreation::Done:
         break;
@@ -145,7 +145,7 @@ void FolderNameDialog::confirmRenameFolder()
 {
     const QString name = nameBox->text();
     if (name.isEmpty()) {
-        warn(form_, kInvalidFolderName);
+        ui::warn(form_.services().boxes, kInvalidFolderName);
         return;
     }
     const QString oldPath = form_.folderTree->folder();
@@ -157,7 +157,7 @@ void FolderNameDialog::confirmRenameFolder()
     case platform::RenameResult::AlreadyExists:
         // The other folder (or file) of that name stays as it is, and so
         // does this one: the user may type another name.
-        warn(form_, kFolderExists);
+        ui::warn(form_.services().boxes, kFolderExists);
         return;
     case platform::RenameResult::Refused:
         return;
@@ -184,20 +184,16 @@ void openRenameFolder(app::MainWindow& form)
 
 void deleteFolder(app::MainWindow& form)
 {
-    releaseMainMedia(form);
+    form.mediaRelease()();
     const QString folder = form.folderTree->folder();
     bool goAhead = true;
     if (form.askBeforeDelete) {
-        const platform::BoxAnswer answer = form.services().boxes.ask(
-            {QString::fromUtf16(kMessageTitle), QString::fromUtf16(kDeleteFolderQuestion), platform::BoxIcon::None,
-             platform::BoxButtons::YesNo});
-        goAhead = answer == platform::BoxAnswer::Yes;
+        goAhead = ui::askYesNo(form.services().boxes, kDeleteFolderQuestion);
     }
     if (goAhead && !isRoot(form, folder)) {
         const platform::FolderRemoval removal = platform::removeFolderTree(folder);
         if (!removal.complete())
-            form.services().boxes.ask({QString::fromUtf16(kMessageTitle), notDeletedText(removal.notRemoved),
-                                       platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+            ui::warn(form.services().boxes, notDeletedText(removal.notRemoved));
         browser::openFolder(form, form.driveList->drive().root);
     }
     browser::setFolderCommands(form);

@@ -11,7 +11,6 @@ namespace fileops {
 // What the user can type in a name box.
 inline constexpr int kMaxTypedName = 30;
 
-inline constexpr char16_t kMessageTitle[] = u"Message Brannock";
 inline constexpr char16_t kInvalidFileName[] = u"Invalid file name !";
 inline constexpr char16_t kFileExists[] = u"File already exists !";
 inline constexpr char16_t kSomeFilesExist[] = u"Some files already exist !";

@@ -8,6 +8,7 @@
 #include "model/listing.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
+#include "ui/messages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,13 +17,13 @@
 namespace fileops {
 
 namespace {
-constexpr FrameLine kLines[] = {
+constexpr QLine kLines[] = {
     {120, 840, 4560, 840}, {120, 240, 120, 840}, {4560, 240, 4560, 840}, {4560, 240, 1560, 240}, {120, 240, 240, 240},
 };
 } // namespace
 
 RenameFileDialog::RenameFileDialog(app::MainWindow& form, const QString& folder, const QString& name)
-    : FileDialog("renameFileDialog", QStringLiteral("Rename a file"), 4650, 1695, kLines),
+    : FileDialog("renameFileDialog", QStringLiteral("Rename a file"), {4650, 1695}, kLines),
       form_(form), folder_(folder), name_(name)
 {
     const NameParts parts = splitName(name);
@@ -53,13 +54,13 @@ RenameFileDialog::RenameFileDialog(app::MainWindow& form, const QString& folder,
 void RenameFileDialog::confirm()
 {
     if (nameBox->text().isEmpty()) {
-        warn(form_, kInvalidFileName);
+        ui::warn(form_.services().boxes, kInvalidFileName);
         browser::rebuildListing(form_);
         return;
     }
     switch (renameInFolder(folder_, name_, nameBox->text() + extension_)) {
     case platform::RenameResult::AlreadyExists:
-        warn(form_, kFileExists);
+        ui::warn(form_.services().boxes, kFileExists);
         close();
         return;
     case platform::RenameResult::Refused:
@@ -78,7 +79,7 @@ void RenameFileDialog::confirm()
 
 void openRenameFile(app::MainWindow& form)
 {
-    releaseMainMedia(form);
+    form.mediaRelease()();
     if (auto* open = qobject_cast<RenameFileDialog*>(form.findWindow(QStringLiteral("renameFileDialog")))) {
         ui::showInFront(open);
         open->nameBox->setFocus();

@@ -1,12 +1,13 @@
 #include "fileops/rename_series.h"
 
 #include "app/main_window.h"
-#include "app/main_window_layout.h"
 #include "browser/list_builder.h"
 #include "fileops/naming.h"
 #include "model/listing.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
+#include "ui/look.h"
+#include "ui/messages.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,19 +16,19 @@
 namespace fileops {
 
 RenameSeriesDialog::RenameSeriesDialog(app::MainWindow& form, const QString& folder, const QStringList& names)
-    : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), 4650, 3270), form_(form), folder_(folder),
+    : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), {4650, 3270}), form_(form), folder_(folder),
       names_(names)
 {
     heading = addLabel("heading", QStringLiteral("Selected files :"), {120, 90, 1335, 255}, true);
     namesBox = new QPlainTextEdit(this);
     namesBox->setObjectName(QStringLiteral("namesBox"));
     namesBox->setAccessibleName(QStringLiteral("Selected files"));
-    namesBox->setGeometry(inPixels({120, 360, 4455, 2085}));
+    namesBox->setGeometry(ui::toPixels(QRect(120, 360, 4455, 2085)));
     namesBox->setReadOnly(true);
     namesBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     namesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette pal = namesBox->palette();
-    pal.setColor(QPalette::Base, QColor(app::kFieldColour.r, app::kFieldColour.g, app::kFieldColour.b));
+    pal.setColor(QPalette::Base, ui::kFieldColour);
     namesBox->setPalette(pal);
     showNames();
     prompt = addLabel("prompt", QStringLiteral("Select common template to use :"), {120, 2565, 3735, 255}, false);
@@ -63,7 +64,7 @@ void RenameSeriesDialog::confirm()
 {
     const QString pattern = templateBox->text();
     if (pattern.isEmpty()) {
-        warn(form_, kInvalidFileName);
+        ui::warn(form_.services().boxes, kInvalidFileName);
         browser::rebuildListing(form_);
         return;
     }
@@ -85,14 +86,14 @@ void RenameSeriesDialog::confirm()
         browser::rebuildListing(form_);
     }
     if (run.stop == platform::RenameResult::AlreadyExists) {
-        warn(form_, kSomeFilesExist);
+        ui::warn(form_.services().boxes, kSomeFilesExist);
         close();
     }
 }
 
 void openRenameSeries(app::MainWindow& form)
 {
-    releaseMainMedia(form);
+    form.mediaRelease()();
     if (auto* open = qobject_cast<RenameSeriesDialog*>(form.findWindow(QStringLiteral("renameSeriesDialog")))) {
         ui::showInFront(open);
         open->templateBox->setFocus();

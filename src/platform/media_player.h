@@ -117,11 +117,24 @@ private:
 };
 
 // Stops the player and gives it the placeholder sound, so that no user file
-// stays open in it. Runs before anything that could find a clip in use.
-inline void releaseMedia(MediaPlayer& player, const QString& placeholderSound)
-{
-    player.stop();
-    player.open(placeholderSound);
-}
+// stays open in it. Runs before anything that could find a clip in use. The
+// program makes one and hands it to every part that releases the media.
+class MediaRelease {
+public:
+    MediaRelease(MediaPlayer& player, QString placeholderSound)
+        : player_(player), placeholderSound_(std::move(placeholderSound))
+    {
+    }
+    void operator()() const
+    {
+        player_.stop();
+        player_.open(placeholderSound_);
+    }
+    MediaPlayer& player() const { return player_; }
+
+private:
+    MediaPlayer& player_;
+    QString placeholderSound_;
+};
 
 } // namespace platform

@@ -92,9 +92,7 @@ void wireMediaPlayback(app::MainWindow& form)
         form.closeDetailedProperties();
         player.setVolume(volumeForSlider(position));
     });
-    form.setCommand(model::Action::Stop, [&form, &player](model::Origin) {
-        platform::releaseMedia(player, form.services().folder.entry(core::ProgramFile::PlaceholderSound));
-    });
+    form.setCommand(model::Action::Stop, [&form](model::Origin) { form.mediaRelease()(); });
 }
 
 } // namespace preview

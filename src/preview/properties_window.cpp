@@ -1,7 +1,6 @@
 #include "preview/properties_window.h"
 
 #include "app/main_window.h"
-#include "app/main_window_layout.h"
 #include "core/file_kinds.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
@@ -11,6 +10,7 @@
 #include "preview/detailed_properties.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
+#include "ui/look.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,14 +30,6 @@ constexpr Geometry kPictureWindow{"picturePropertiesWindow", {5895, 1695}, {120,
 constexpr Geometry kClipWindow{"clipPropertiesWindow", {5895, 2055}, {120, 120, 5655, 1815},
                                {4920, 1560, 735, 255}, false};
 
-QRect inPixels(const QRect& twips)
-{
-    using ui::toPixels;
-    return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
-}
-
-QColor colour(const app::Rgb& c) { return QColor(c.r, c.g, c.b); }
-
 void show(app::MainWindow& form, PropertiesWindow::Kind kind, const QString& text)
 {
     const Geometry& g = kind == PropertiesWindow::Kind::Picture ? kPictureWindow : kClipWindow;
@@ -54,19 +46,12 @@ QString currentPath(app::MainWindow& form)
 } // namespace
 
 PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owner)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint),
-      text_(text)
+    : text_(text)
 {
     const Geometry& g = kind == Kind::Picture ? kPictureWindow : kClipWindow;
-    setObjectName(QString::fromUtf8(g.windowName));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Detailed Properties"));
-    setFixedSize(ui::toPixels(g.window.width()), ui::toPixels(g.window.height()));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour(app::kWindowColour));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    ui::setUpFixedWindow(*this, {.objectName = g.windowName,
+                                 .title = QStringLiteral("Detailed Properties"),
+                                 .sizeTwips = g.window});
 
     auto* box = new QPlainTextEdit(this);
     box->setObjectName(QStringLiteral("propertiesText"));
@@ -77,32 +62,32 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     box->setAccessibleName(shown);
     box->setAccessibleDescription(QStringLiteral("Properties of the file"));
     setAccessibleDescription(shown);
-    box->setGeometry(inPixels(g.text));
+    box->setGeometry(ui::toPixels(g.text));
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setFont(ui::fontFor(ui::FontRole::Properties));
     QPalette textPal = box->palette();
-    textPal.setColor(QPalette::Text, colour(app::kCaptionColour));
-    textPal.setColor(QPalette::Base, colour(app::kFieldColour));
+    textPal.setColor(QPalette::Text, ui::kCaptionColour);
+    textPal.setColor(QPalette::Base, ui::kFieldColour);
     box->setPalette(textPal);
     box->setPlainText(shown);
 
     auto* close = new QPushButton(QStringLiteral("CLOSE"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(QStringLiteral("CLOSE"));
-    close->setGeometry(inPixels(g.button));
+    close->setGeometry(ui::toPixels(g.button));
     close->setFont(ui::fontFor(ui::FontRole::Button));
     close->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(192, 192, 255); border: 1px solid "
                                         "rgb(120, 120, 160); }"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     close->setFocus();
 
+    // The picture's window opens over the window it came from; the clip's
+    // stays where the set-up put it, in the middle of the screen.
     if (g.centredOnOwner && owner) {
         QRect frame = frameGeometry();
         frame.moveCenter(owner->frameGeometry().center());
         move(frame.topLeft());
-    } else {
-        ui::centreOnScreen(this);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/program_folder.h"
 #include "core/row_format.h"
 #include "model/listing.h"
-#include "platform/media_player.h"
 #include "preview/media_playback.h"
 #include "preview/picture_preview.h"
 #include "preview/properties_window.h"
@@ -47,8 +46,7 @@ void selectionProcessing(app::MainWindow& form)
     const int selected = form.fileList->selectedCount();
     std::optional<core::FileKind> shown;
     if (form.previewFollowsSelection) {
-        platform::releaseMedia(form.services().media,
-                               form.services().folder.entry(core::ProgramFile::PlaceholderSound));
+        form.mediaRelease()();
         shown = showCurrentFile(form);
     }
     form.apply(app::events::SelectionChanged{selected, form.fileList->count(), shown});

@@ -5,6 +5,7 @@
 #include "model/listing.h"
 #include "settings/dialog_support.h"
 #include "ui/fixed_window.h"
+#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,7 +13,7 @@
 namespace settings {
 
 namespace {
-constexpr int kWidth = 3570, kHeight = 2010; // twips
+constexpr QSize kSize{3570, 2010}; // twips
 
 // The boxes in the order of "reglage.brk".
 struct Switch {
@@ -35,17 +36,16 @@ QString advancedPath(app::MainWindow& form)
 
 AdvancedDialog::AdvancedDialog(app::MainWindow& form) : QWidget(nullptr), form_(form)
 {
-    setUpDialog(this, "advancedDialog", QStringLiteral("Advanced"), kWidth, kHeight);
+    setUpDialog(this, "advancedDialog", QStringLiteral("Advanced"), kSize);
     const core::AdvancedBoxes saved = core::advancedBoxesFromValue(readChoice(form_, advancedPath(form_)));
     for (std::size_t i = 0; i < kSwitches.size(); ++i) {
         auto* check = new QCheckBox(QString::fromUtf8(kSwitches[i].caption), this);
         check->setObjectName(QString::fromUtf8(kSwitches[i].name));
-        check->setGeometry(inPixels(kSwitches[i].place));
+        check->setGeometry(ui::toPixels(kSwitches[i].place));
         paintInProgramColour(check);
         check->setChecked(saved[i]);
         boxes_[i] = check;
     }
-    ui::centreOnScreen(this);
 }
 
 core::AdvancedBoxes AdvancedDialog::checked() const

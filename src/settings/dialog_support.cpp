@@ -1,13 +1,13 @@
 #include "settings/dialog_support.h"
 
 #include "app/main_window.h"
-#include "app/main_window_layout.h"
 #include "browser/list_builder.h"
 #include "core/settings_file.h"
-#include "platform/message_boxes.h"
 #include "thumbnails/view_switch.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
+#include "ui/look.h"
+#include "ui/messages.h"
 
 #include <QHash>
 #include <QKeyEvent>
@@ -51,27 +51,12 @@ public:
         return *new UnsavedChoices(&form);
     }
 };
-
-QColor programColour()
-{
-    return QColor(app::kWindowColour.r, app::kWindowColour.g, app::kWindowColour.b);
-}
 } // namespace
 
-QRect inPixels(const QRect& twips)
+void setUpDialog(QWidget* dialog, const char* windowName, const QString& caption, QSize sizeTwips)
 {
-    using ui::toPixels;
-    return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
-}
-
-void setUpDialog(QWidget* dialog, const char* windowName, const QString& caption, int widthTwips, int heightTwips)
-{
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint);
-    dialog->setObjectName(QString::fromUtf8(windowName));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(caption);
-    dialog->setFixedSize(ui::toPixels(widthTwips), ui::toPixels(heightTwips));
+    ui::setUpFixedWindow(*dialog, {.objectName = windowName, .title = caption, .sizeTwips = sizeTwips});
+    // The Button role too, which the check boxes fill their background from.
     paintInProgramColour(dialog);
     dialog->setFont(dialogFont());
     dialog->installEventFilter(new EscapeCloses(dialog));
@@ -89,9 +74,9 @@ QFont dialogFont()
 void paintInProgramColour(QWidget* control)
 {
     QPalette pal = control->palette();
-    pal.setColor(QPalette::Window, programColour());
+    pal.setColor(QPalette::Window, ui::kWindowColour);
     // Buttons and check boxes fill their background from the Button role.
-    pal.setColor(QPalette::Button, programColour());
+    pal.setColor(QPalette::Button, ui::kWindowColour);
     control->setPalette(pal);
     control->setAutoFillBackground(true);
 }
@@ -119,9 +104,7 @@ bool writeChoice(app::MainWindow& form, const QString& path, const QString& valu
 
 void tellNotSaved(app::MainWindow& form, const QString& what)
 {
-    form.services().boxes.ask({QStringLiteral("Message Brannock"),
-                               what + QStringLiteral(" could not be saved ! They apply until you quit."),
-                               platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+    ui::warn(form.services().boxes, what + QStringLiteral(" could not be saved ! They apply until you quit."));
 }
 
 void returnToSortedList(app::MainWindow& form)

@@ -3,7 +3,7 @@
 // files as they read and write them, and the return to the sorted list when
 // they close.
 #include <QFont>
-#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -14,12 +14,9 @@ class MainWindow;
 
 namespace settings {
 
-// A rectangle in twips (15 to a pixel) as pixels.
-QRect inPixels(const QRect& twips);
-
 // A fixed dialog in the program's colour, with no maximise or minimise
-// button, of a size in twips.
-void setUpDialog(QWidget* dialog, const char* windowName, const QString& caption, int widthTwips, int heightTwips);
+// button, of a size in twips, writing in the dialog font; Escape closes it.
+void setUpDialog(QWidget* dialog, const char* windowName, const QString& caption, QSize sizeTwips);
 // The font of the dialogs' labels and check boxes.
 QFont dialogFont();
 // A child control painted in the program's colour.

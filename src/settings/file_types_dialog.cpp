@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
-#include "platform/media_player.h"
 #include "settings/dialog_support.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
@@ -18,7 +17,7 @@
 namespace settings {
 
 namespace {
-constexpr int kWidth = 4815, kHeight = 5340; // twips
+constexpr QSize kSize{4815, 5340}; // twips
 
 // Where each row of the pattern table sits: its check box and its label.
 struct BoxPlace {
@@ -41,10 +40,7 @@ constexpr QRect kSelectAll{1440, 2880, 1935, 255};
 
 // The frames of the picture area (its top edge broken where the title sits)
 // and of the video and sound area, in twips.
-struct Line {
-    int x1, y1, x2, y2;
-};
-constexpr Line kFrameLines[] = {
+constexpr QLine kFrameLines[] = {
     {120, 240, 600, 240},   {4200, 240, 4680, 240},  {120, 240, 120, 3240},   {4680, 240, 4680, 3240},
     {120, 3240, 4680, 3240}, {120, 3240, 120, 5160}, {4680, 3240, 4680, 5160}, {120, 5160, 4680, 5160},
     {120, 3360, 4680, 3360},
@@ -64,19 +60,19 @@ QString fileTypeBoxesPath(app::MainWindow& form)
 
 FileTypesDialog::FileTypesDialog(app::MainWindow& form) : QWidget(nullptr), form_(form)
 {
-    setUpDialog(this, "fileTypesDialog", QStringLiteral("File types"), kWidth, kHeight);
+    setUpDialog(this, "fileTypesDialog", QStringLiteral("File types"), kSize);
 
     auto* title = new QLabel(QStringLiteral("Select the file types associated with the program"), this);
     title->setObjectName(QStringLiteral("heading"));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    title->setGeometry(inPixels(kTitle));
+    title->setGeometry(ui::toPixels(kTitle));
 
     for (std::size_t row = 0; row < core::kGroupCount; ++row) {
         const core::PatternGroup& group = core::kPatternGroups[row];
         const BoxPlace& place = kBoxPlaces[row];
         auto* check = new QCheckBox(QString::fromUtf8(group.box), this);
         check->setObjectName(QString::fromUtf8(place.checkName));
-        check->setGeometry(inPixels(place.check));
+        check->setGeometry(ui::toPixels(place.check));
         paintInProgramColour(check);
         // Bitmaps are always listed: their box is checked and greyed.
         check->setChecked(group.always);
@@ -84,12 +80,12 @@ FileTypesDialog::FileTypesDialog(app::MainWindow& form) : QWidget(nullptr), form
         boxes_[row] = check;
         auto* label = new QLabel(QString::fromUtf8(group.label), this);
         label->setObjectName(QString::fromUtf8(place.labelName));
-        label->setGeometry(inPixels(place.label));
+        label->setGeometry(ui::toPixels(place.label));
     }
 
     auto* selectAll = new QPushButton(QStringLiteral("SELECT ALL/NOTHING"), this);
     selectAll->setObjectName(QStringLiteral("selectAllButton"));
-    selectAll->setGeometry(inPixels(kSelectAll));
+    selectAll->setGeometry(ui::toPixels(kSelectAll));
     selectAll->setFont(ui::fontFor(ui::FontRole::Button));
     selectAll->setStyleSheet(buttonStyle());
     selectAll->setFlat(true);
@@ -97,7 +93,6 @@ FileTypesDialog::FileTypesDialog(app::MainWindow& form) : QWidget(nullptr), form
     connect(selectAll, &QPushButton::clicked, this, &FileTypesDialog::selectAllOrNothing);
 
     showChoice(core::choiceFromBoxesValue(readChoice(form_, fileTypeBoxesPath(form_))));
-    ui::centreOnScreen(this);
 }
 
 core::GroupChoice FileTypesDialog::choice() const
@@ -168,16 +163,13 @@ void FileTypesDialog::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
-    for (const Line& line : kFrameLines) {
-        painter.drawLine(ui::toPixels(line.x1), ui::toPixels(line.y1), ui::toPixels(line.x2),
-                         ui::toPixels(line.y2));
-    }
+    for (const QLine& line : kFrameLines)
+        painter.drawLine(ui::toPixels(line));
 }
 
 void openFileTypes(app::MainWindow& form)
 {
-    platform::releaseMedia(form.services().media,
-                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
+    form.mediaRelease()();
     QWidget* open = form.findWindow(QStringLiteral("fileTypesDialog"));
     // A dialog that has closed is on its way out: a new one reads the saved choice.
     if (open && !open->isHidden()) {

@@ -1,12 +1,12 @@
 #include "settings/slide_show_configuration_dialog.h"
 
 #include "app/main_window.h"
-#include "app/main_window_layout.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
-#include "platform/message_boxes.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
+#include "ui/look.h"
+#include "ui/messages.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,14 +16,11 @@
 namespace settings {
 
 namespace {
-constexpr QSize kWindow{4935, 1950};
+constexpr QSize kWindow{4935, 1950}; // twips
 
-struct Place {
-    int x, y, width, height; // twips
-};
 struct Box {
     const char* name;
-    Place place;
+    QRect place; // twips
 };
 // In the order of the choice's boxes: the two directions, then the intervals.
 constexpr Box kBoxes[SlideShowChoice::kBoxCount] = {
@@ -36,7 +33,7 @@ constexpr Box kBoxes[SlideShowChoice::kBoxCount] = {
 struct Group {
     const char* labelName;
     const char* caption;
-    Place label;
+    QRect label; // twips
     QRect frame; // twips, from the top left to the bottom right corner
 };
 constexpr Group kGroups[] = {
@@ -46,55 +43,37 @@ constexpr Group kGroups[] = {
      {240, 1080, 2175, 255},
      QRect(QPoint(120, 1200), QPoint(4800, 1800))},
 };
-
-QRect inPixels(const Place& p)
-{
-    using ui::toPixels;
-    return QRect(toPixels(p.x), toPixels(p.y), toPixels(p.width), toPixels(p.height));
-}
-QPoint inPixels(const QPoint& twips)
-{
-    return QPoint(ui::toPixels(twips.x()), ui::toPixels(twips.y()));
-}
 } // namespace
 
 SlideShowConfigurationDialog::SlideShowConfigurationDialog(app::MainWindow& form)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint),
-      form_(form),
+    : form_(form),
       path_(form.services().folder.entry(core::ProgramFile::SlideShow))
 {
-    setObjectName(QStringLiteral("slideShowConfigurationDialog"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Slide show configuration"));
+    ui::setUpFixedWindow(*this, {.objectName = "slideShowConfigurationDialog",
+                                 .title = QStringLiteral("Slide show configuration"),
+                                 .sizeTwips = kWindow});
     setWindowIcon(form.windowIcon());
-    setFixedSize(ui::toPixels(kWindow.width()), ui::toPixels(kWindow.height()));
-    QPalette pal = palette();
-    const app::Rgb c = app::kWindowColour;
-    pal.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
-    setPalette(pal);
-    setAutoFillBackground(true);
 
     QLabel** labels[] = {&directionHeading, &intervalHeading};
     for (std::size_t i = 0; i < std::size(kGroups); ++i) {
         const Group& g = kGroups[i];
         auto* label = new QLabel(QString::fromUtf8(g.caption), this);
         label->setObjectName(QString::fromUtf8(g.labelName));
-        label->setGeometry(inPixels(g.label));
+        label->setGeometry(ui::toPixels(g.label));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(ui::fontFor(ui::FontRole::Header));
         *labels[i] = label;
     }
     // The boxes are painted in the window's colour, captions in the
     // dialog font of the layout, not bold.
-    QPalette boxPal = pal;
-    boxPal.setColor(QPalette::Button, QColor(c.r, c.g, c.b));
+    QPalette boxPal = palette();
+    boxPal.setColor(QPalette::Button, ui::kWindowColour);
     QFont boxFont = ui::fontFor(ui::FontRole::Header);
     boxFont.setBold(false);
     for (int box = 0; box < SlideShowChoice::kBoxCount; ++box) {
         auto* check = new QCheckBox(SlideShowChoice::caption(box), this);
         check->setObjectName(QString::fromUtf8(kBoxes[box].name));
-        check->setGeometry(inPixels(kBoxes[box].place));
+        check->setGeometry(ui::toPixels(kBoxes[box].place));
         check->setFont(boxFont);
         check->setPalette(boxPal);
         check->setAutoFillBackground(true);
@@ -113,7 +92,6 @@ SlideShowConfigurationDialog::SlideShowConfigurationDialog(app::MainWindow& form
     core::SettingsFiles settings(form.services().fs);
     choice_ = SlideShowChoice::fromValue(settings.read(path_));
     showChoice();
-    ui::centreOnScreen(this);
 }
 
 void SlideShowConfigurationDialog::showChoice()
@@ -128,8 +106,9 @@ void SlideShowConfigurationDialog::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.setPen(Qt::black);
     for (const Group& g : kGroups) {
-        const QRect frame(inPixels(g.frame.topLeft()), inPixels(g.frame.bottomRight()));
-        const QRect label = inPixels(g.label);
+        // The frame's corners are converted, not its size.
+        const QRect frame(ui::toPixels(g.frame.topLeft()), ui::toPixels(g.frame.bottomRight()));
+        const QRect label = ui::toPixels(g.label);
         // The top edge is broken where the group's title sits on it.
         p.drawLine(frame.left(), frame.top(), label.left(), frame.top());
         p.drawLine(label.right() + 1, frame.top(), frame.right(), frame.top());
@@ -150,9 +129,7 @@ void SlideShowConfigurationDialog::closeEvent(QCloseEvent* event)
         choice_.applyTo(form_.slideShow);
         if (!written) {
             hide(); // the message stands alone, the dialog already gone
-            form_.services().boxes.ask({QStringLiteral("Message Brannock"),
-                                        QStringLiteral("The slide show configuration could not be saved !"),
-                                        platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+            ui::warn(form_.services().boxes, u"The slide show configuration could not be saved !");
         }
     }
     event->accept();

@@ -5,11 +5,11 @@
 #include "core/file_kinds.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
-#include "platform/message_boxes.h"
 #include "thumbnails/thumbnail_build.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "thumbnails/thumbnail_pictures.h"
 #include "ui/file_list_box.h"
+#include "ui/messages.h"
 #include "ui/picture_box.h"
 
 #include <QCloseEvent>
@@ -31,7 +31,7 @@ QColor frameColour()
 {
     for (const app::ControlSpec& spec : app::mainWindowControls()) {
         if (QByteArrayView(spec.name) == "thumbnailGrid")
-            return QColor(spec.text.r, spec.text.g, spec.text.b);
+            return spec.text;
     }
     return Qt::red;
 }
@@ -232,10 +232,7 @@ void buildAndShowFirstPage(app::MainWindow& form)
     showFirstPage(form);
     form.thumbnailProgress->hide();
     if (form.thumbnailTables.unsavedCount > 0) {
-        form.services().boxes.ask(platform::BoxRequest{
-            QStringLiteral("Message Brannock"),
-            QStringLiteral("Some thumbnails could not be saved !"),
-            platform::BoxIcon::Warning, platform::BoxButtons::Ok});
+        ui::warn(form.services().boxes, u"Some thumbnails could not be saved !");
     }
 }
 

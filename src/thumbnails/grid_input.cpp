@@ -1,8 +1,6 @@
 #include "thumbnails/grid_input.h"
 
 #include "app/main_window.h"
-#include "core/program_folder.h"
-#include "platform/media_player.h"
 #include "preview/selection.h"
 #include "thumbnails/grid.h"
 #include "thumbnails/thumbnail_layout.h"
@@ -35,11 +33,6 @@ void changeSelection(app::MainWindow& form, Change&& change)
     preview::selectionProcessing(form);
 }
 
-void releaseMedia(app::MainWindow& form)
-{
-    platform::releaseMedia(form.services().media,
-                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
-}
 
 bool isEnter(int key)
 {
@@ -164,7 +157,7 @@ void gridKeyUp(app::MainWindow& form, int key)
 void selectAll(app::MainWindow& form)
 {
     form.closeDetailedProperties();
-    releaseMedia(form);
+    form.mediaRelease()();
     form.previewFollowsSelection = false;
     form.fileList->selectAll();
     form.previewBox->clear();
@@ -177,7 +170,7 @@ void selectAll(app::MainWindow& form)
 void deselectAll(app::MainWindow& form)
 {
     form.closeDetailedProperties();
-    releaseMedia(form);
+    form.mediaRelease()();
     form.previewFollowsSelection = false;
     form.fileList->clearSelection();
     form.previewBox->clear();

@@ -1,9 +1,7 @@
 #include "thumbnails/view_switch.h"
 
 #include "app/main_window.h"
-#include "core/program_folder.h"
 #include "model/listing.h"
-#include "platform/media_player.h"
 #include "thumbnails/grid.h"
 #include "thumbnails/grid_input.h"
 #include "thumbnails/thumbnail_layout.h"
@@ -26,10 +24,8 @@ void showSortedList(app::MainWindow& form)
 void showThumbnails(app::MainWindow& form, bool releaseMediaFirst)
 {
     form.apply(app::events::ViewSwitched{true});
-    if (releaseMediaFirst) {
-        platform::releaseMedia(form.services().media,
-                               form.services().folder.entry(core::ProgramFile::PlaceholderSound));
-    }
+    if (releaseMediaFirst)
+        form.mediaRelease()();
     if (form.thumbnailsOutOfDate) {
         buildAndShowFirstPage(form);
         return;

@@ -1,10 +1,10 @@
 #include "tools/about_window.h"
 
-#include "app/main_window_layout.h"
 #include "platform/desktop_links.h"
 #include "tools/project_links.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
+#include "ui/look.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,8 +19,7 @@ namespace tools {
 namespace {
 using ui::toPixels;
 
-constexpr app::Rgb kTextColour{64, 0, 64};
-constexpr app::Rgb kLinkColour{0, 0, 192};
+constexpr QColor kLinkColour{0, 0, 192};
 constexpr auto kNotGiven = "(none given)";
 constexpr double kSmallestPoints = 7;
 
@@ -28,32 +27,27 @@ enum class LabelKind { Text, Heading, Author, MailLink, WebLink };
 
 struct LabelSpec {
     const char* name;
-    int left, top, width, height; // twips
-    const char* text;             // the two links and the author get theirs from the build
+    QRect place;      // twips
+    const char* text; // the two links and the author get theirs from the build
     LabelKind kind;
 };
 
 constexpr LabelSpec kLabels[] = {
-    {"versionLabel", 1800, 240, 1335, 255, "Version : 1.00", LabelKind::Text},
-    {"titleLabel", 1800, 480, 2895, 255, "Title : Brannock's picture viewer", LabelKind::Text},
-    {"languageLabel", 1800, 720, 1935, 255, "Language : English", LabelKind::Text},
-    {"authorLabel", 1800, 960, 2535, 255, "Author : ", LabelKind::Author},
-    {"mailHeading", 1800, 1200, 735, 255, "E-Mail :", LabelKind::Heading},
-    {"mailLink", 1800, 1440, 2415, 255, "", LabelKind::MailLink},
-    {"descriptionHeading", 240, 1680, 1215, 255, "Description :", LabelKind::Heading},
-    {"descriptionLabel", 240, 1920, 4335, 255, "Picture viewer with audio and video support", LabelKind::Text},
-    {"webHeading", 240, 2160, 975, 255, "Web Site :", LabelKind::Heading},
-    {"webLink", 240, 2400, 2775, 255, "", LabelKind::WebLink},
+    {"versionLabel", {1800, 240, 1335, 255}, "Version : 1.00", LabelKind::Text},
+    {"titleLabel", {1800, 480, 2895, 255}, "Title : Brannock's picture viewer", LabelKind::Text},
+    {"languageLabel", {1800, 720, 1935, 255}, "Language : English", LabelKind::Text},
+    {"authorLabel", {1800, 960, 2535, 255}, "Author : ", LabelKind::Author},
+    {"mailHeading", {1800, 1200, 735, 255}, "E-Mail :", LabelKind::Heading},
+    {"mailLink", {1800, 1440, 2415, 255}, "", LabelKind::MailLink},
+    {"descriptionHeading", {240, 1680, 1215, 255}, "Description :", LabelKind::Heading},
+    {"descriptionLabel", {240, 1920, 4335, 255}, "Picture viewer with audio and video support", LabelKind::Text},
+    {"webHeading", {240, 2160, 975, 255}, "Web Site :", LabelKind::Heading},
+    {"webLink", {240, 2400, 2775, 255}, "", LabelKind::WebLink},
 };
 
 // The frame around the contents, open at the emblem's corner.
-constexpr int kFrame[][4] = {
+constexpr QLine kFrame[] = {
     {1680, 120, 4800, 120}, {4800, 120, 4800, 2640}, {4800, 2640, 120, 2640}, {120, 2640, 120, 1680}};
-
-QColor colour(app::Rgb c)
-{
-    return QColor(c.r, c.g, c.b);
-}
 } // namespace
 
 MakerDetails configuredMaker()
@@ -100,22 +94,16 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
 }
 
 AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& maker)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("aboutWindow"));
-    setWindowTitle(QStringLiteral("About ..."));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(toPixels(4890), toPixels(2745));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour(app::kWindowColour));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    ui::setUpFixedWindow(*this, {.objectName = "aboutWindow",
+                                 .title = QStringLiteral("About ..."),
+                                 .sizeTwips = {4890, 2745},
+                                 .kind = ui::FixedWindow::Kind::Window});
 
     emblem = new QLabel(this);
     emblem->setObjectName(QStringLiteral("emblem"));
     emblem->setAccessibleName(QStringLiteral("Emblem of Brannock's Picture Viewer"));
-    emblem->setGeometry(toPixels(120), toPixels(120), toPixels(1530), toPixels(1530));
+    emblem->setGeometry(toPixels(QRect(120, 120, 1530, 1530)));
     emblem->setAlignment(Qt::AlignCenter);
     emblem->setPixmap(QPixmap(QStringLiteral(":/artwork/emblem.png")));
 
@@ -123,7 +111,7 @@ AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& make
     for (const LabelSpec& spec : kLabels) {
         QLabel* label = nullptr;
         QString text = QString::fromUtf8(spec.text);
-        QColor ink = colour(kTextColour);
+        QColor ink = ui::kCaptionColour;
         if (spec.kind == LabelKind::MailLink || spec.kind == LabelKind::WebLink) {
             const bool isMail = spec.kind == LabelKind::MailLink;
             auto* link = new LinkLabel(links, this);
@@ -131,7 +119,7 @@ AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& make
             text = link->address().isEmpty() ? QString::fromUtf8(kNotGiven)
                    : isMail                  ? maker.mailAddress
                                              : maker.webPage.toString();
-            ink = colour(kLinkColour);
+            ink = kLinkColour;
             (isMail ? mailLink : webLink) = link;
             label = link;
         } else {
@@ -140,7 +128,7 @@ AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& make
                 text += maker.author;
         }
         label->setObjectName(QString::fromUtf8(spec.name));
-        label->setGeometry(toPixels(spec.left), toPixels(spec.top), toPixels(spec.width), toPixels(spec.height));
+        label->setGeometry(toPixels(spec.place));
         QFont font = ui::fontFor(ui::FontRole::Properties);
         font.setUnderline(spec.kind == LabelKind::Heading);
         label->setFont(font);
@@ -151,7 +139,7 @@ AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& make
         // grow up to the frame, its font shrinks a little when that is not
         // enough, and a text longer still is cut short with an ellipsis,
         // the tooltip and a screen reader giving it whole.
-        const int room = toPixels(kFrame[0][2]) - label->x() - 2;
+        const int room = toPixels(kFrame[0].x2()) - label->x() - 2;
         while (label->fontMetrics().horizontalAdvance(text) + 2 > room && font.pointSizeF() > kSmallestPoints) {
             font.setPointSizeF(font.pointSizeF() - 0.25);
             label->setFont(font);
@@ -164,7 +152,6 @@ AboutWindow::AboutWindow(platform::DesktopLinks& links, const MakerDetails& make
         if (shown != text)
             label->setToolTip(text);
     }
-    ui::centreOnScreen(this);
 }
 
 void AboutWindow::paintEvent(QPaintEvent* event)
@@ -172,8 +159,8 @@ void AboutWindow::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.setPen(Qt::black);
-    for (const auto& line : kFrame)
-        painter.drawLine(toPixels(line[0]), toPixels(line[1]), toPixels(line[2]), toPixels(line[3]));
+    for (const QLine& line : kFrame)
+        painter.drawLine(toPixels(line));
 }
 
 } // namespace tools

@@ -1,17 +1,16 @@
 #include "tools/print_command.h"
 
 #include "app/main_window.h"
-#include "app/main_window_layout.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/file_system.h"
-#include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/printer.h"
 #include "tools/messages.h"
 #include "tools/open_form.h"
 #include "tools/print_layout.h"
 #include "tools/print_preview_window.h"
+#include "ui/messages.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -60,7 +59,7 @@ void printCurrentPicture(app::MainWindow& form)
         // Nothing to preview or print: an earlier preview would show
         // another picture, so it closes too.
         form.closeWindows({"printPreviewWindow"});
-        warn(s.boxes, kPictureUnreadable);
+        ui::warn(s.boxes, kPictureUnreadable);
         return;
     }
     PrintPreviewWindow* preview =
@@ -70,25 +69,21 @@ void printCurrentPicture(app::MainWindow& form)
         previewLayout(natural.width() * ui::kTwipsPerPixel, natural.height() * ui::kTwipsPerPixel);
     preview->showPicture(*picture, layout);
 
-    const platform::BoxAnswer answer = s.boxes.ask({QString::fromUtf8(kBoxTitle), QString::fromUtf8(kLaunchPrinting),
-                                                    platform::BoxIcon::None, platform::BoxButtons::YesNo});
-    if (answer != platform::BoxAnswer::Yes) {
+    if (!ui::askYesNo(s.boxes, kLaunchPrinting)) {
         form.closeWindows({"printPreviewWindow"});
         return;
     }
     const TwipsRect place = printedPlace(layout.place);
     const std::optional<QImage> image = printedImage(*picture, place);
     if (!image) {
-        warn(s.boxes, kPictureUnreadable);
+        ui::warn(s.boxes, kPictureUnreadable);
         return;
     }
     // Without a printer the print dialog can still write a PDF file, named
     // after the picture, in the user's documents.
     QString pdf;
     if (!s.desktop.printers.hasPrinter()) {
-        if (s.boxes.ask({QString::fromUtf8(kBoxTitle), QString::fromUtf8(kNoPrinter), platform::BoxIcon::None,
-                         platform::BoxButtons::YesNo})
-            != platform::BoxAnswer::Yes)
+        if (!ui::askYesNo(s.boxes, kNoPrinter))
             return;
         QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!s.fs.isFolder(documents))
@@ -101,7 +96,7 @@ void printCurrentPicture(app::MainWindow& form)
     case platform::PrintResult::Printed:
     case platform::PrintResult::Cancelled:
     case platform::PrintResult::NoPrinter: return;
-    case platform::PrintResult::Failed: warn(s.boxes, kPrintFailed); return;
+    case platform::PrintResult::Failed: ui::warn(s.boxes, kPrintFailed); return;
     }
 }
 

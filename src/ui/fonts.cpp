@@ -33,7 +33,7 @@ constexpr RoleFont kRoleFonts[] = {
     {FontRole::Header, "MS Sans Serif", 8.25, QFont::Bold, false},
     {FontRole::FileList, "Andale Mono", 9, QFont::Normal, true},
     {FontRole::Properties, "Tahoma", 8.25, QFont::Bold, false},
-    {FontRole::ViewerLine, "Andale Mono", 9.75, QFont::Bold, true},
+    {FontRole::LargeFixed, "Andale Mono", 9.75, QFont::Bold, true},
 };
 } // namespace
 

@@ -15,7 +15,7 @@ enum class FontRole {
     Header,      // "MS Sans Serif" 8.25 bold
     FileList,    // "Andale Mono" 9, fixed pitch
     Properties,  // "Tahoma" 8.25 bold
-    ViewerLine,  // "Andale Mono" 9.75 bold: the line of the full-screen windows
+    LargeFixed,  // "Andale Mono" 9.75 bold, fixed pitch: the viewers' line, the shortcuts text
 };
 
 // Registers the stand-ins (fontFor does it on first use).

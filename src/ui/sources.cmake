@@ -6,4 +6,5 @@ target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/folder_tree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_set.cpp
 )

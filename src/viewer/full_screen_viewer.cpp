@@ -34,7 +34,7 @@ FullScreenViewer::FullScreenViewer(app::MainWindow& form)
     properties->setObjectName(QStringLiteral("detailedPropertiesItem"));
     connect(properties, &QAction::triggered, this, [this] { preview::openPictureProperties(form_); });
 
-    releaseMedia();
+    form_.mediaRelease()();
 }
 
 FullScreenViewer::~FullScreenViewer() = default;

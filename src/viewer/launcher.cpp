@@ -46,8 +46,7 @@ void launchFullScreen(app::MainWindow& form)
     // Rows change one by one without stopping media or redrawing the preview.
     form.previewFollowsSelection = false;
     form.fileList->clearSelection();
-    platform::releaseMedia(form.services().media,
-                           form.services().folder.entry(core::ProgramFile::PlaceholderSound));
+    form.mediaRelease()();
     form.previewBox->clear();
     form.previewCaption->clear();
     form.previewFollowsSelection = true;

@@ -16,7 +16,7 @@ namespace viewer {
 SlideShowWindow::SlideShowWindow(app::MainWindow& form)
     : ViewerWindow(form, "slideShowWindow", QStringLiteral("Slide show"), QSize(15135, 11040))
 {
-    releaseMedia();
+    form_.mediaRelease()();
 
     slideTimer = new QTimer(this);
     slideTimer->setObjectName(QStringLiteral("slideTimer"));

@@ -1,14 +1,12 @@
 #include "viewer/viewer_window.h"
 
 #include "app/main_window.h"
-#include "app/main_window_layout.h"
-#include "core/program_folder.h"
 #include "model/listing.h"
-#include "platform/media_player.h"
 #include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
+#include "ui/look.h"
 #include "ui/picture_box.h"
 #include "viewer/slide_decoder.h"
 #include "viewer/slide_rules.h"
@@ -23,51 +21,36 @@ namespace {
 // Places inside the window and inside the picture box, in twips.
 constexpr QRect kPictureBox{120, 120, 14895, 10815};
 constexpr QRect kLine{120, 5280, 14535, 375};
-constexpr QColor kLineColour{255, 224, 192};
-
-QRect inPixels(const QRect& twips)
-{
-    using ui::toPixels;
-    return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()), toPixels(twips.height()));
-}
 } // namespace
 
 ViewerWindow::ViewerWindow(app::MainWindow& form, const char* windowName, const QString& caption, QSize windowTwips)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint),
-      form_(form)
+    : form_(form)
 {
-    setObjectName(QString::fromUtf8(windowName));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(caption);
+    ui::setUpFixedWindow(*this, {.objectName = windowName,
+                                 .title = caption,
+                                 .sizeTwips = windowTwips,
+                                 .background = QColor(Qt::black)});
     setWindowIcon(form.windowIcon());
-    setFixedSize(ui::toPixels(windowTwips.width()), ui::toPixels(windowTwips.height()));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
     // The window takes every key itself.
     setFocusPolicy(Qt::StrongFocus);
 
     pictureBox = new ui::PictureBox(this);
     pictureBox->setObjectName(QStringLiteral("pictureBox"));
     pictureBox->setAccessibleName(QStringLiteral("Picture"));
-    pictureBox->setGeometry(inPixels(kPictureBox));
+    pictureBox->setGeometry(ui::toPixels(kPictureBox));
     pictureBox->setFocusPolicy(Qt::NoFocus);
     pictureBox->installEventFilter(this);
 
     messageLine = new QLabel(pictureBox);
     messageLine->setObjectName(QStringLiteral("messageLine"));
-    messageLine->setGeometry(inPixels(kLine));
+    messageLine->setGeometry(ui::toPixels(kLine));
     messageLine->setAlignment(Qt::AlignCenter);
-    messageLine->setFont(ui::fontFor(ui::FontRole::ViewerLine));
+    messageLine->setFont(ui::fontFor(ui::FontRole::LargeFixed));
     QPalette linePal = messageLine->palette();
-    linePal.setColor(QPalette::WindowText, kLineColour);
+    linePal.setColor(QPalette::WindowText, ui::kFieldColour); // light on the black picture
     messageLine->setPalette(linePal);
     messageLine->setAttribute(Qt::WA_TransparentForMouseEvents);
     messageLine->hide();
-
-    ui::centreOnScreen(this);
 }
 
 qreal ViewerWindow::renderScale() const
@@ -92,12 +75,6 @@ void ViewerWindow::showLine(const QString& text)
 void ViewerWindow::hideLine()
 {
     messageLine->hide();
-}
-
-void ViewerWindow::releaseMedia()
-{
-    platform::releaseMedia(form_.services().media,
-                           form_.services().folder.entry(core::ProgramFile::PlaceholderSound));
 }
 
 void ViewerWindow::returnToMainWindow(int deselectRow)

@@ -39,7 +39,6 @@ protected:
     // the selection processing, which previews it or starts its clip. The slide
     // show then deselects the row it started from (deselectRow).
     void returnToMainWindow(int deselectRow = -1);
-    void releaseMedia();
     // The device pixels per area pixel pictures are decoded for.
     qreal renderScale() const;
 

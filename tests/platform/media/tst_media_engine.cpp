@@ -113,7 +113,7 @@ private slots:
         // The engine reads the clip as it plays: a file is open now.
         QVERIFY(openToUsersFiles() > 0);
 
-        platform::releaseMedia(player, placeholder);
+        platform::MediaRelease(player, placeholder)();
         // The reset has already run when the release returns.
         QVERIFY(seen.endedStopped());
         QCOMPARE(player.playState(), int(MediaPlayer::Stopped));

@@ -140,14 +140,16 @@ void TestRowFormat::wholeRow()
     facts.size = 2500;
     facts.modified = QDateTime(QDate(2026, 5, 17), QTime(8, 4, 9));
     facts.attributes = platform::ReadOnly;
+    // The tests run in the C locale: Qt's C short date ("d MMM yyyy") and
+    // long time, without the time zone.
+    QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
     const QString row = formatRow(QStringLiteral("Beach.JPEG"), facts);
-    QCOMPARE(row, "beach.jpeg" + QString(28, ' ') + "      2Ko" + "  " + core::generalDateText(facts.modified)
-                      + "    " + "   R" + "       " + "JPEG");
-    QVERIFY(row.contains(QStringLiteral("08:04:09")));
+    QCOMPARE(row, "beach.jpeg" + QString(28, ' ') + "      2Ko" + "  " + "17 May 2026 08:04:09" + "    " + "   R"
+                      + "       " + "JPEG");
 
     // At midnight the date stands alone.
     facts.modified = QDateTime(QDate(2026, 5, 17), QTime(0, 0));
-    QCOMPARE(core::generalDateText(facts.modified), core::shortDateText(QDate(2026, 5, 17)));
+    QCOMPARE(core::generalDateText(facts.modified), QStringLiteral("17 May 2026"));
 
     // A file gone since the folder was read keeps its row, its extension in
     // the same column as its neighbours'.

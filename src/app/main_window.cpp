@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/command_table.h"
 #include "app/main_window_builder.h"
 #include "app/main_window_layout.h"
 #include "app/shutdown.h"
@@ -39,7 +40,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)),
-      mediaRelease_(services_.media, services_.folder.entry(core::ProgramFile::PlaceholderSound))
+      mediaRelease_(services_.media, services_.folder.entry(core::ProgramFile::PlaceholderSound)),
+      commands_(initialCommandStates())
 {
     setObjectName(QStringLiteral("mainWindow"));
     listing = new model::Listing(services_.fs, this);
@@ -54,6 +56,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     timeLineTimer->setInterval(250);
     buildMainWindow(*this);
     showCommandStates(/*everyCommand=*/true);
+    connect(&commands_, &model::CommandStates::changed, this, [this] { showCommandStates(); });
     browser::wireNavigation(*this);
     preview::wireSelection(*this);
     viewer::wireLaunchers(*this);
@@ -89,7 +92,7 @@ MainWindow::~MainWindow()
 void MainWindow::showCommandStates(bool everyCommand)
 {
     for (std::size_t i = 0; i < model::kCommandCount; ++i) {
-        if (!everyCommand && !isSwitchedByGroup(static_cast<model::CommandId>(i)))
+        if (!everyCommand && !model::isSwitchedByGroup(static_cast<model::CommandId>(i)))
             continue;
         const bool on = commands_.isEnabled(static_cast<model::CommandId>(i));
         if (actions_[i])

@@ -1,9 +1,9 @@
 #pragma once
 // The main window: it owns the shared controls and variables; the handlers
 // of each subsystem live in that subsystem's folder and reach them here.
-#include "app/command_groups.h"
 #include "app/services.h"
 #include "core/start_settings.h"
+#include "model/command_states.h"
 #include "platform/media_player.h"
 #include "thumbnails/thumbnail_tables.h"
 
@@ -78,12 +78,11 @@ public:
     core::SlideShowSettings slideShow;
 
     // Command states: events switch them, the window shows them.
-    const CommandStates& commands() const { return commands_; }
+    const model::CommandStates& commands() const { return commands_; }
     template <class Event>
     void apply(const Event& event)
     {
         commands_.apply(event);
-        showCommandStates();
     }
     QAction* action(model::CommandId id) const { return actions_[static_cast<std::size_t>(id)]; }
     QPushButton* button(model::CommandId id) const { return buttons_[static_cast<std::size_t>(id)]; }
@@ -132,7 +131,7 @@ private:
 
     Services services_;
     platform::MediaRelease mediaRelease_;
-    CommandStates commands_;
+    model::CommandStates commands_;
     std::array<QAction*, model::kCommandCount> actions_{};
     std::array<QPushButton*, model::kCommandCount> buttons_{};
     std::map<model::Action, std::function<void(model::Origin)>> handlers_;

@@ -2,7 +2,6 @@
 # shutdown, the tray icon. The program's entry point is built in
 # src/CMakeLists.txt.
 target_sources(viewer_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/command_groups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/step_sequence.cpp

@@ -51,7 +51,7 @@ void rebuildListing(app::MainWindow& form)
     }
     form.fileList->setRows(rows);
     thumbnails::rebuildShownThumbnails(form);
-    form.apply(app::events::ListBuilt{int(rows.size()), form.pictureCount, !form.thumbnailGrid->isHidden()});
+    form.apply(model::events::ListBuilt{int(rows.size()), form.pictureCount, !form.thumbnailGrid->isHidden()});
 }
 
 } // namespace browser

@@ -33,7 +33,7 @@ bool openDriveFolder(app::MainWindow& form)
 
 void setFolderCommands(app::MainWindow& form)
 {
-    form.apply(app::events::FolderOpened{platform::isPlaceRoot(form.services().places, form.folderTree->folder())});
+    form.apply(model::events::FolderOpened{platform::isPlaceRoot(form.services().places, form.folderTree->folder())});
 }
 
 void driveChange(app::MainWindow& form)

@@ -26,7 +26,7 @@ bool confirmDelete(app::MainWindow& form, int selected)
 QStringList copyToClipboard(app::MainWindow& form, model::Origin origin, const QStringList& names,
                             FailureReport& report)
 {
-    form.apply(app::events::ClipboardFilled{origin});
+    form.apply(model::events::ClipboardFilled{origin});
     return fillClipboard(form.services().fs, form.services().folder, form.listing->folder(), names, report);
 }
 } // namespace

@@ -49,7 +49,7 @@ void selectionProcessing(app::MainWindow& form)
         form.mediaRelease()();
         shown = showCurrentFile(form);
     }
-    form.apply(app::events::SelectionChanged{selected, form.fileList->count(), shown});
+    form.apply(model::events::SelectionChanged{selected, form.fileList->count(), shown});
     form.countLine->setText(core::countLine(form.listing->count(), selected));
 }
 

@@ -23,7 +23,7 @@ void showSortedList(app::MainWindow& form)
 
 void showThumbnails(app::MainWindow& form, bool releaseMediaFirst)
 {
-    form.apply(app::events::ViewSwitched{true});
+    form.apply(model::events::ViewSwitched{true});
     if (releaseMediaFirst)
         form.mediaRelease()();
     if (form.thumbnailsOutOfDate) {
@@ -40,7 +40,7 @@ void showThumbnails(app::MainWindow& form, bool releaseMediaFirst)
 
 void returnToList(app::MainWindow& form)
 {
-    form.apply(app::events::ViewSwitched{false});
+    form.apply(model::events::ViewSwitched{false});
     form.thumbnailsOutOfDate = false;
     showSortedList(form);
     form.fileList->setFocus(Qt::OtherFocusReason);

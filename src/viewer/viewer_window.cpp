@@ -93,7 +93,7 @@ void ViewerWindow::returnToMainWindow(int deselectRow)
     }
     if (deselectRow >= 0 && deselectRow < form_.fileList->count())
         form_.fileList->item(deselectRow)->setSelected(false);
-    form_.apply(app::events::ListViewReturned{});
+    form_.apply(model::events::ListViewReturned{});
     thumbnails::showSortedList(form_);
     form_.fileList->setFocus(Qt::OtherFocusReason);
 }

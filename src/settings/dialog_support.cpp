@@ -4,7 +4,6 @@
 #include "app/program.h"
 #include "browser/list_builder.h"
 #include "core/settings_file.h"
-#include "thumbnails/view_switch.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
 #include "ui/look.h"
@@ -111,7 +110,7 @@ void tellNotSaved(app::Program& program, const QString& what)
 void returnToSortedList(app::Program& program)
 {
     program.listing().setThumbnailsOutOfDate(false);
-    thumbnails::showSortedList(program);
+    program.viewMode().setView(model::ViewMode::View::SortedList);
     browser::rebuildListing(program);
 }
 

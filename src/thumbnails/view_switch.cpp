@@ -14,13 +14,22 @@
 
 namespace thumbnails {
 
-void showSortedList(app::Program& program)
+namespace {
+// Whoever asks for the sorted list (this view's commands, a viewer or a
+// settings dialog closing) gets the grid and its scroll bar hidden and the
+// list shown and enabled.
+void hideGrid(app::Program& program)
 {
-    program.viewMode().setView(model::ViewMode::View::SortedList);
     program.controls().thumbnailGrid->hide();
     program.controls().pageScrollBar->hide();
     program.controls().fileList->show();
     program.controls().fileList->setEnabled(true);
+}
+} // namespace
+
+void showSortedList(app::Program& program)
+{
+    program.viewMode().setView(model::ViewMode::View::SortedList);
 }
 
 void showThumbnails(app::Program& program, bool releaseMediaFirst)
@@ -58,6 +67,11 @@ void rebuildShownThumbnails(app::Program& program)
 void wireThumbnails(app::Program& program)
 {
     wireGridInput(program);
+    QObject::connect(&program.viewMode(), &model::ViewMode::changed, &program.window(),
+                     [&program](model::ViewMode::View view) {
+                         if (view == model::ViewMode::View::SortedList)
+                             hideGrid(program);
+                     });
     // A list build stops a thumbnail build under way and clears the grid;
     // once it has ended, the grid, when shown, is built for the new rows.
     QObject::connect(&program.listing(), &model::Listing::rebuilding, &program.window(), [&program] {

@@ -8,9 +8,10 @@ class Program;
 
 namespace thumbnails {
 
-// Back to the sorted list: the grid and its scroll bar hidden, the list
-// shown and enabled. The windows that replace or reconfigure the main window
-// call it when they close.
+// Back to the sorted list: the view becomes the sorted list, on which the
+// grid and its scroll bar are hidden and the list shown and enabled. The
+// windows that replace or reconfigure the main window set the view
+// themselves when they close.
 void showSortedList(app::Program& program);
 // Enters the thumbnails view, rebuilding the cache first when the list
 // changed since it was built; releaseMediaFirst: release the current media

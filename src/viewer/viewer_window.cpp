@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "model/listing.h"
-#include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
@@ -95,7 +94,7 @@ void ViewerWindow::returnToMainWindow(int deselectRow)
     if (deselectRow >= 0 && deselectRow < program_.controls().fileList->count())
         program_.controls().fileList->item(deselectRow)->setSelected(false);
     program_.commands().apply(model::events::ListViewReturned{});
-    thumbnails::showSortedList(program_);
+    program_.viewMode().setView(model::ViewMode::View::SortedList);
     program_.controls().fileList->setFocus(Qt::OtherFocusReason);
 }
 

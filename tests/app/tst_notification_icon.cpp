@@ -2,10 +2,10 @@
 // opening the About window, Quit ending the program as the main window's
 // Quit does, and the icon gone before the program ends. A desktop without a
 // notification area runs the program without it, saying nothing.
+#include "support/driving.h"
 #include "support/test_env.h"
 
 #include "app/tray_icon.h"
-#include "browser/navigation.h"
 #include "tools/about_window.h"
 #include "ui/folder_tree.h"
 
@@ -91,7 +91,7 @@ void TestNotificationIcon::quitEndsTheProgram()
     const QString thumbs = env_->entry(core::ProgramFile::ThumbnailFolder);
     testing::TestEnv::put(work + "a.bmp", "copy");
     testing::TestEnv::put(thumbs + "0.bmp", "thumb");
-    browser::folderClick(*app_, env_->home + "/Holiday");
+    testing::clickFolder(*app_, env_->home + "/Holiday");
 
     bool iconGoneAtEnd = false;
     QObject::connect(&app_->window(), &MainWindow::ended, [this, &iconGoneAtEnd] { iconGoneAtEnd = !env_->tray.shown; });

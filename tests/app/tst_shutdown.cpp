@@ -1,11 +1,11 @@
 // Quit and closing: both work folders emptied (their sub-folders kept), the
 // last folder stored, and the file clipboard's list never reaching outside
 // the work folder.
+#include "support/driving.h"
 #include "support/test_env.h"
 
 #include "app/shutdown.h"
 #include "app/startup.h"
-#include "browser/navigation.h"
 #include "core/settings_file.h"
 #include "ui/folder_tree.h"
 
@@ -72,7 +72,7 @@ void TestShutdown::quitEmptiesWorkFoldersAndStoresFolder()
 {
     QFETCH(bool, byQuitCommand);
     fillWorkFolders();
-    browser::folderClick(*app_, env_->home + "/Holiday");
+    testing::clickFolder(*app_, env_->home + "/Holiday");
     QSignalSpy ended(&app_->window(), &MainWindow::ended);
     if (byQuitCommand)
         app_->action(CommandId::QuitItem)->trigger();

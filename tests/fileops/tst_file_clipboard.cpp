@@ -1,8 +1,8 @@
 // Cut, Copy, Paste and Delete driven through the main window's own buttons
 // and menu items, on real folders.
+#include "support/driving.h"
 #include "support/test_env.h"
 
-#include "browser/navigation.h"
 #include "model/listing.h"
 #include "ui/file_list_box.h"
 
@@ -38,7 +38,7 @@ private slots:
 private:
     void select(const QList<int>& rows);
     QStringList filesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
-    void open(const QString& folder) { QVERIFY(browser::openFolder(*app_, folder)); }
+    void open(const QString& folder) { QVERIFY(testing::openFolder(*app_, folder)); }
 
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<app::Program> app_;

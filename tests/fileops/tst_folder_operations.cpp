@@ -1,9 +1,9 @@
 // New folder, Rename folder and Delete folder on real folders, and the safe
 // tree removal under them: links never followed, mounts never crossed.
 #include "naming_test_support.h"
+#include "support/driving.h"
 #include "support/test_env.h"
 
-#include "browser/navigation.h"
 #include "fileops/folder_operations.h"
 #include "model/listing.h"
 #include "platform/folder_removal.h"
@@ -301,7 +301,7 @@ void TestFolderOperations::dialogsFollowTheCurrentFolder()
     fileops::FolderNameDialog* d = dialog("renameFolderDialog");
     QCOMPARE(d->folderLabel->text(), photos_ + "/old");
     // The user opens another folder: the dialog shows, and renames, that one.
-    browser::folderClick(*app_, photos_ + "/other");
+    testing::clickFolder(*app_, photos_ + "/other");
     QCOMPARE(d->folderLabel->text(), photos_ + "/other");
     confirm(d, "renamed");
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
@@ -310,7 +310,7 @@ void TestFolderOperations::dialogsFollowTheCurrentFolder()
     // renames nothing there.
     app_->action(CommandId::RenameFolderItem)->trigger();
     d = dialog("renameFolderDialog");
-    browser::folderClick(*app_, env_->home);
+    testing::clickFolder(*app_, env_->home);
     QVERIFY(!folderCommandsOn());
     confirm(d, "gone");
     QVERIFY(QFileInfo(env_->home).isDir());

@@ -91,10 +91,10 @@ bool listSpeed(bench::ViewerSession& s, const Options& o)
         std::printf("cannot open %s\n", qPrintable(dir));
         return false;
     }
-    app::MainWindow& form = s.form();
+    app::Program& program = s.program();
     std::printf("1. List build, %s: %lld files on disk, %d rows listed\n", qPrintable(dir),
                 qint64(QDir(dir, {}, QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System).count()),
-                form.fileList->count());
+                program.controls().fileList->count());
     Cost ls, rebuildListing, rebuildListingShown, click, clickShown;
     for (int i = 0; i < o.runs; ++i) {
         ls.keepBest(bench::timeCommand(QStringLiteral("ls"), {"-l", "--time-style=full-iso", dir}));
@@ -108,12 +108,12 @@ bool listSpeed(bench::ViewerSession& s, const Options& o)
         clickShown.keepBest(w.elapsed());
         // The rows alone, from the entries already read (as Refresh does).
         Stopwatch r;
-        browser::rebuildListing(form);
+        browser::rebuildListing(program);
         rebuildListing.keepBest(r.elapsed());
         s.settle();
         rebuildListingShown.keepBest(r.elapsed());
     }
-    if (!ls.valid() || form.fileList->count() != form.listing->count())
+    if (!ls.valid() || program.controls().fileList->count() != program.listing().count())
         return false;
     columns("x ls -l");
     line("ls -l --time-style=full-iso (spawned)", ls);
@@ -132,17 +132,17 @@ bool previewSpeed(bench::ViewerSession& s, const Options& o)
     const QString dir = o.corpus + QStringLiteral("/photo");
     const QString photo = dir + QStringLiteral("/photo-a.jpg");
     const QSize natural = QImageReader(photo).size();
-    app::MainWindow& form = s.form();
-    if (!natural.isValid() || !s.open(dir) || form.fileList->count() < 2) {
+    app::Program& program = s.program();
+    if (!natural.isValid() || !s.open(dir) || program.controls().fileList->count() < 2) {
         std::printf("cannot open %s with two photos\n", qPrintable(dir));
         return false;
     }
-    const QSize target = core::fitAndCentre(natural, core::kPreviewFit).size() * form.previewBox->renderScale();
+    const QSize target = core::fitAndCentre(natural, core::kPreviewFit).size() * program.controls().previewBox->renderScale();
     const int scaleNum = bench::qtScaleNum(natural, target);
     std::printf("2. Preview, %s (%dx%d, %.1f MB) shown at %dx%d, decoded at %d/8\n", qPrintable(dir),
                 natural.width(), natural.height(), QFileInfo(photo).size() / 1e6, target.width(), target.height(),
                 scaleNum);
-    form.fileList->setFocus();
+    program.controls().fileList->setFocus();
     s.arrowKey(true); // the first key makes the first row current
     s.settle();
     Cost reference, facility, processed, painted;
@@ -161,15 +161,15 @@ bool previewSpeed(bench::ViewerSession& s, const Options& o)
             facility.keepBest(p.elapsed());
         }
 
-        const int before = form.listing->currentIndex();
+        const int before = program.listing().currentIndex();
         s.settle();
         Stopwatch w;
         s.arrowKey(i % 2 == 0);
         processed.keepBest(w.elapsed());
         s.settle();
         painted.keepBest(w.elapsed());
-        if (form.listing->currentIndex() == before
-            || !form.previewCaption->text().endsWith(QStringLiteral("4000x3000"))) {
+        if (program.listing().currentIndex() == before
+            || !program.controls().previewCaption->text().endsWith(QStringLiteral("4000x3000"))) {
             std::printf("the selection change did not preview the photo\n");
             return false;
         }
@@ -207,8 +207,8 @@ bool largeFolder(bench::ViewerSession& s, const Options& o)
         s.settle();
         shown.keepBest(w.elapsed());
     }
-    app::MainWindow& form = s.form();
-    std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), form.fileList->count(),
+    app::Program& program = s.program();
+    std::printf("3. Large folder, %s: %d rows listed, best of %d runs\n", qPrintable(dir), program.controls().fileList->count(),
                 runs);
     columns("x ls -l");
     line("ls -l --time-style=full-iso (spawned)", ls);

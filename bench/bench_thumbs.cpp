@@ -59,12 +59,12 @@ void target(const char* what, double ratio, const char* relation, double goal, b
 // page drawn and the bar hidden.
 Cost viewerBuild(bench::ViewerSession& session)
 {
-    app::MainWindow& form = session.form();
-    thumbnails::showSortedList(form);
-    form.thumbnailsOutOfDate = true;
+    app::Program& program = session.program();
+    thumbnails::showSortedList(program);
+    program.listing().setThumbnailsOutOfDate(true);
     session.settle();
     const Stopwatch watch;
-    form.runCommand(model::Action::Thumbnails, model::Origin::Menu);
+    program.runCommand(model::Action::Thumbnails, model::Origin::Menu);
     const Cost cost = watch.elapsed();
     session.settle();
     return cost;
@@ -163,14 +163,14 @@ int largeFolder(const Options& o)
     const QString dir = o.corpus + QStringLiteral("/thumbs-10000");
     std::printf("\nA folder of 10,000 photos: build, then every page (%s)\n", qPrintable(dir));
     bench::ViewerSession session(o.corpus);
-    if (!session.open(dir) || session.form().listing->count() < 10000) {
+    if (!session.open(dir) || session.program().listing().count() < 10000) {
         std::printf("could not open %s with 10,000 photos: run bench/make-corpus.sh\n", qPrintable(dir));
         return 1;
     }
     bench::resetPeakMemory();
     const long before = bench::statusKilobytes("VmRSS");
     const Cost build = viewerBuild(session);
-    QScrollBar* bar = session.form().pageScrollBar;
+    QScrollBar* bar = session.program().controls().pageScrollBar;
     const Stopwatch watch;
     int pages = 0;
     for (int top = 0; top <= bar->maximum(); top += 16, ++pages) {

@@ -72,14 +72,14 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
     const QString dir = o.corpus + QStringLiteral("/photo");
     const QString photo = dir + QStringLiteral("/photo-a.jpg");
     const QSize natural = QImageReader(photo).size();
-    app::MainWindow& form = s.form();
-    if (!natural.isValid() || !s.open(dir) || form.listing->count() < 2) {
+    app::Program& program = s.program();
+    if (!natural.isValid() || !s.open(dir) || program.listing().count() < 2) {
         std::printf("cannot open %s with two photos\n", qPrintable(dir));
         return false;
     }
-    form.listing->setCurrentIndex(0);
-    viewer::launchFullScreen(form);
-    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(form.findWindow(QStringLiteral("fullScreenViewer")));
+    program.listing().setCurrentIndex(0);
+    viewer::launchFullScreen(program);
+    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(program.findWindow(QStringLiteral("fullScreenViewer")));
     if (!viewer)
         return false;
     s.settle();
@@ -93,7 +93,7 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
         Stopwatch d;
         decoded = bench::decodeScaled(photo, scaleNum);
         reference.keepBest(d.elapsed());
-        const int before = form.listing->currentIndex();
+        const int before = program.listing().currentIndex();
         s.settle();
         Stopwatch w;
         pressKey(viewer, Qt::Key_Down);
@@ -101,7 +101,7 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
         s.settle();
         painted.keepBest(w.elapsed());
         const QColor middle = viewer->pictureBox->content().pixelColor(495, 359);
-        if (form.listing->currentIndex() == before || middle == QColor(Qt::black)) {
+        if (program.listing().currentIndex() == before || middle == QColor(Qt::black)) {
             std::printf("the Down key did not show the next photo\n");
             return false;
         }
@@ -132,13 +132,13 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
             return false;
         }
     }
-    app::MainWindow& form = s.form();
-    if (!s.open(folder.path()) || form.listing->count() != 8) {
+    app::Program& program = s.program();
+    if (!s.open(folder.path()) || program.listing().count() != 8) {
         std::printf("cannot open %s with its 8 photos\n", qPrintable(folder.path()));
         return false;
     }
-    form.listing->setCurrentIndex(0);
-    form.slideShow = {true, 100};
+    program.listing().setCurrentIndex(0);
+    program.preferences().setSlideShow({true, 100});
 
     // What one slide costs when decoded where it is painted.
     Cost inline_;
@@ -148,8 +148,8 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
         inline_.keepBest(w.elapsed());
     }
 
-    form.runCommand(model::Action::SlideShow, model::Origin::Menu);
-    auto* show = qobject_cast<viewer::SlideShowWindow*>(form.findWindow(QStringLiteral("slideShowWindow")));
+    program.runCommand(model::Action::SlideShow, model::Origin::Menu);
+    auto* show = qobject_cast<viewer::SlideShowWindow*>(program.findWindow(QStringLiteral("slideShowWindow")));
     if (!show)
         return false;
     QElapsedTimer clock;
@@ -162,7 +162,7 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
             show->close();
     });
     Stopwatch whole;
-    while (form.findWindow(QStringLiteral("slideShowWindow")))
+    while (program.findWindow(QStringLiteral("slideShowWindow")))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const Cost spent = whole.elapsed();
     if (shown.size() < 3)
@@ -173,7 +173,7 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
         longest = std::max(longest, (shown[i] - shown[i - 1]) / 1e6);
     const double mean = (shown.back() - shown.front()) / 1e6 / double(shown.size() - 1);
     const double off = std::abs(mean - 100.0) / 100.0;
-    std::printf("2. Slide show at 100 ms, %d photos of 4000x3000 in turn, %d slides\n", form.listing->count(),
+    std::printf("2. Slide show at 100 ms, %d photos of 4000x3000 in turn, %d slides\n", program.listing().count(),
                 int(shown.size()));
     std::printf("   one slide decoded on the UI thread would take %.1f ms (best of 3)\n", inline_.wall);
     std::printf("   processor time of the whole show: %.1f ms a slide, every thread\n", spent.cpu / double(shown.size()));

@@ -36,11 +36,11 @@ ViewerSession::ViewerSession(const QString& corpus)
     writeSetting(folder_.entry(core::ProgramFile::AdvancedSettings), "0011");
     writeSetting(folder_.entry(core::ProgramFile::FileTypes), kEveryKind);
     writeSetting(folder_.entry(core::ProgramFile::LastFolder), corpus.toUtf8());
-    form_ = std::make_unique<app::MainWindow>(app::Services{fs_, boxes_, clock_, media_, places_, folder_,
+    app_ = std::make_unique<app::Program>(app::Services{fs_, boxes_, clock_, media_, places_, folder_,
                                                                           {desktopTools_, links_, printers_, tray_}});
-    app::runStartup(*form_);
-    form_->show();
-    for (int i = 0; i < 100 && !form_->windowHandle()->isExposed(); ++i)
+    app::runStartup(*app_);
+    app_->window().show();
+    for (int i = 0; i < 100 && !app_->window().windowHandle()->isExposed(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     settle();
 }
@@ -49,8 +49,8 @@ ViewerSession::~ViewerSession() = default;
 
 bool ViewerSession::open(const QString& folder)
 {
-    browser::folderClick(*form_, folder);
-    return form_->listing->folder() == QDir::cleanPath(folder);
+    browser::folderClick(*app_, folder);
+    return app_->listing().folder() == QDir::cleanPath(folder);
 }
 
 void ViewerSession::settle()
@@ -64,8 +64,8 @@ void ViewerSession::arrowKey(bool down)
     const int key = down ? Qt::Key_Down : Qt::Key_Up;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(form_->fileList, &press);
-    QApplication::sendEvent(form_->fileList, &release);
+    QApplication::sendEvent(app_->controls().fileList, &press);
+    QApplication::sendEvent(app_->controls().fileList, &release);
 }
 
 } // namespace bench

@@ -1,8 +1,9 @@
 #pragma once
-// The real main window, built and started as the program starts it, but
+// The real program, built and started as main() starts it, but
 // on the offscreen platform, with a throw-away program folder and the
 // benchmark's corpus as its home place.
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/program_folder.h"
 #include "platform/clock.h"
 #include "platform/desktop_links.h"
@@ -26,7 +27,7 @@ public:
     explicit ViewerSession(const QString& corpus);
     ~ViewerSession();
 
-    app::MainWindow& form() { return *form_; }
+    app::Program& program() { return *app_; }
     // Opens a folder the way a click in the folder tree does (the tree,
     // then the list, which rebuilds the rows). False when it did not open.
     bool open(const QString& folder);
@@ -47,7 +48,7 @@ private:
     platform::ScriptedDesktopLinks links_;
     platform::ScriptedPrinterDialog printers_;
     platform::ScriptedNotificationIcon tray_;
-    std::unique_ptr<app::MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
 };
 
 } // namespace bench

@@ -131,4 +131,20 @@ const char* commandName(model::CommandId id)
     return "";
 }
 
+std::bitset<model::kCommandCount> initialCommandStates()
+{
+    std::bitset<model::kCommandCount> enabled;
+    for (auto rows : {menuBarRows(), fileListMenuRows(), folderTreeMenuRows()}) {
+        for (const MenuRow& r : rows) {
+            if (!r.isSeparator())
+                enabled[static_cast<std::size_t>(r.id)] = r.enabled;
+        }
+    }
+    for (const ControlSpec& c : mainWindowControls()) {
+        if (c.cmd != model::CommandId::Count)
+            enabled[static_cast<std::size_t>(c.cmd)] = c.enabled;
+    }
+    return enabled;
+}
+
 } // namespace app

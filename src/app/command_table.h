@@ -3,6 +3,7 @@
 // the order they appear. Windows build their menus by walking these rows.
 #include "model/commands.h"
 
+#include <bitset>
 #include <span>
 
 namespace app {
@@ -28,5 +29,9 @@ std::span<const MenuRow> folderTreeMenuRows(); // the folder tree's right-click 
 const MenuRow* menuRow(model::CommandId id);
 // The object name of any command, buttons included.
 const char* commandName(model::CommandId id);
+
+// The states the window starts with, before start-up touches any group: the
+// menu rows' and the buttons' initial states.
+std::bitset<model::kCommandCount> initialCommandStates();
 
 } // namespace app

@@ -4,6 +4,7 @@
 // runs hands that path over and ends.
 #include "app/main_window.h"
 #include "app/open_path.h"
+#include "app/program.h"
 #include "app/startup.h"
 #include "platform/clock.h"
 #include "platform/desktop_links.h"
@@ -103,13 +104,14 @@ int main(int argc, char** argv)
     platform::SystemDesktopLinks links;
     platform::SystemPrinterDialog printers;
     platform::SystemNotificationIcon tray;
-    app::MainWindow form(app::Services{fs, boxes, clock, *media, places, folder,
-                                      platform::Desktop{desktopTools, links, printers, tray}});
-    boxes.setOwner([&form] { return form.windowForMessages(); });
-    QObject::connect(&form, &app::MainWindow::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    QObject::connect(&instance, &platform::SingleInstance::pathReceived, &form,
-                     [&form](const QString& handed) { app::openHandedPath(form, handed); });
+    app::Program program(app::Services{fs, boxes, clock, *media, places, folder,
+                                       platform::Desktop{desktopTools, links, printers, tray}});
+    boxes.setOwner([&program] { return program.windowForMessages(); });
+    QObject::connect(&program.window(), &app::MainWindow::ended, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&instance, &platform::SingleInstance::pathReceived, &program.window(),
+                     [&program](const QString& handed) { app::openHandedPath(program, handed); });
 
-    app::runStartup(form, path);
+    app::runStartup(program, path);
     return app.exec();
 }

@@ -2,24 +2,11 @@
 
 #include "app/main_window_builder.h"
 #include "app/main_window_layout.h"
-#include "app/shutdown.h"
-#include "browser/navigation.h"
 #include "core/date_text.h"
-#include "fileops/clipboard_commands.h"
-#include "fileops/destination_dialog.h"
-#include "fileops/folder_operations.h"
-#include "fileops/rename_file.h"
 #include "model/listing.h"
 #include "platform/clock.h"
-#include "preview/selection.h"
-#include "settings/advanced_dialog.h"
-#include "settings/file_types_dialog.h"
-#include "settings/slide_show_configuration_dialog.h"
-#include "thumbnails/view_switch.h"
-#include "tools/tool_commands.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
-#include "viewer/launcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,40 +22,31 @@
 
 namespace app {
 
-MainWindow::MainWindow(Services services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      services_(std::move(services)),
-      mediaRelease_(services_.media, services_.folder.entry(core::ProgramFile::PlaceholderSound))
+MainWindow::MainWindow(model::CommandStates& commands, platform::Clock& clock, platform::MediaPlayer& player,
+                       platform::Places& places, platform::FileSystem& fs, model::Listing& listing)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      commands_(commands),
+      clock_(clock)
 {
     setObjectName(QStringLiteral("mainWindow"));
-    listing = new model::Listing(services_.fs, this);
-    listing->setObjectName(QStringLiteral("listing"));
-    titleClock = new QTimer(this);
-    titleClock->setObjectName(QStringLiteral("titleClock"));
-    titleClock->setInterval(250);
-    connect(titleClock, &QTimer::timeout, this, &MainWindow::updateTitle);
-    titleClock->start();
-    timeLineTimer = new QTimer(this);
-    timeLineTimer->setObjectName(QStringLiteral("timeLineTimer"));
-    timeLineTimer->setInterval(250);
-    buildMainWindow(*this);
+    controls_.titleClock = new QTimer(this);
+    controls_.titleClock->setObjectName(QStringLiteral("titleClock"));
+    controls_.titleClock->setInterval(250);
+    connect(controls_.titleClock, &QTimer::timeout, this, &MainWindow::updateTitle);
+    controls_.titleClock->start();
+    controls_.timeLineTimer = new QTimer(this);
+    controls_.timeLineTimer->setObjectName(QStringLiteral("timeLineTimer"));
+    controls_.timeLineTimer->setInterval(250);
+    buildMainWindow(*this, fs, places, player, listing);
     showCommandStates(/*everyCommand=*/true);
-    browser::wireNavigation(*this);
-    preview::wireSelection(*this);
-    viewer::wireLaunchers(*this);
-    fileops::wireFileClipboard(*this);
-    fileops::wireCopyAndMove(*this);
-    settings::wireFileTypes(*this);
-    settings::wireAdvancedSettings(*this);
-    settings::wireSlideShowConfiguration(*this);
-    fileops::wireRenaming(*this);
-    fileops::wireFolderOperations(*this);
-    tools::wireTools(*this);
-    thumbnails::wireThumbnails(*this);
-    setCommand(model::Action::Quit, [this](model::Origin) { runQuit(*this); });
+    connect(&commands_, &model::CommandStates::changed, this, [this] { showCommandStates(); });
+}
+
+void MainWindow::finishSetUp()
+{
     // The keyboard starts in the file list, where most of the work is done.
-    fileList->setFocus(Qt::OtherFocusReason);
+    controls_.fileList->setFocus(Qt::OtherFocusReason);
 
     updateTitle();
 
@@ -89,7 +67,7 @@ MainWindow::~MainWindow()
 void MainWindow::showCommandStates(bool everyCommand)
 {
     for (std::size_t i = 0; i < model::kCommandCount; ++i) {
-        if (!everyCommand && !isSwitchedByGroup(static_cast<model::CommandId>(i)))
+        if (!everyCommand && !model::isSwitchedByGroup(static_cast<model::CommandId>(i)))
             continue;
         const bool on = commands_.isEnabled(static_cast<model::CommandId>(i));
         if (actions_[i])
@@ -110,6 +88,18 @@ void MainWindow::runCommand(model::Action action, model::Origin origin)
     const auto it = handlers_.find(action);
     if (it != handlers_.end() && it->second)
         it->second(origin);
+}
+
+void MainWindow::popupFileListMenu(const QPoint& globalPos, model::CommandId defaultItem)
+{
+    controls_.fileListMenu->setDefaultAction(action(defaultItem));
+    controls_.fileListMenu->popup(globalPos);
+}
+
+void MainWindow::popupFolderTreeMenu(const QPoint& globalPos)
+{
+    controls_.folderTreeMenu->setDefaultAction(action(model::CommandId::FolderTreeNewFolderItem));
+    controls_.folderTreeMenu->popup(globalPos);
 }
 
 void MainWindow::closeDetailedProperties()
@@ -174,7 +164,7 @@ void MainWindow::closeWindows(std::initializer_list<const char*> names)
 
 void MainWindow::updateTitle()
 {
-    setWindowTitle(core::titleCaption(services_.clock.now()));
+    setWindowTitle(core::titleCaption(clock_.now()));
 }
 
 void MainWindow::useProgramColour()
@@ -190,7 +180,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!closing_) {
         closing_ = true;
-        runMainWindowClosing(*this);
+        emit closing();
     }
     event->accept();
     emit ended();
@@ -213,9 +203,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (key->modifiers() & Qt::KeypadModifier) {
             const int step = key->key() == Qt::Key_Plus ? 1 : key->key() == Qt::Key_Minus ? -1 : 0;
             if (step != 0) {
-                const int next = volumeSlider->value() + step;
-                if (next >= volumeSlider->minimum() && next <= volumeSlider->maximum())
-                    volumeSlider->setValue(next);
+                const int next = controls_.volumeSlider->value() + step;
+                if (next >= controls_.volumeSlider->minimum() && next <= controls_.volumeSlider->maximum())
+                    controls_.volumeSlider->setValue(next);
                 return true;
             }
         }

@@ -1,11 +1,8 @@
 #pragma once
-// The main window: it owns the shared controls and variables; the handlers
-// of each subsystem live in that subsystem's folder and reach them here.
-#include "app/command_groups.h"
-#include "app/services.h"
-#include "core/start_settings.h"
-#include "platform/media_player.h"
-#include "thumbnails/thumbnail_tables.h"
+// The main window: its controls, menus and buttons, and the commands they
+// run. It shows the command states and owns the program's other windows.
+#include "model/command_states.h"
+#include "model/popup_menus.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,23 +29,19 @@ class FolderTree;
 class PictureBox;
 } // namespace ui
 
+namespace platform {
+class Clock;
+class FileSystem;
+class MediaPlayer;
+class Places;
+} // namespace platform
+
 namespace app {
 
-class MainWindow : public QMainWindow {
-    Q_OBJECT
-public:
-    explicit MainWindow(Services services, QWidget* parent = nullptr);
-    ~MainWindow() override;
-
-    Services& services() { return services_; }
-    // Releases the media held by the player: every command that needs the
-    // user's clip closed calls this one.
-    const platform::MediaRelease& mediaRelease() const { return mediaRelease_; }
-
-    // Controls, named as everywhere in the program.
+// The main window's controls, named as everywhere in the program.
+struct MainWindowControls {
     ui::DriveList* driveList = nullptr;
     ui::FolderTree* folderTree = nullptr;
-    model::Listing* listing = nullptr;
     ui::FileListBox* fileList = nullptr;
     ui::PictureBox* previewBox = nullptr;
     ui::PictureBox* thumbnailGrid = nullptr;
@@ -64,27 +57,21 @@ public:
     QTimer* timeLineTimer = nullptr;
     QMenu* fileListMenu = nullptr;
     QMenu* folderTreeMenu = nullptr;
+};
 
-    // Shared variables.
-    bool askBeforeDelete = false;
-    bool showStartupScreen = false;
-    bool previewFollowsSelection = false;
-    bool thumbnailsOutOfDate = false;
-    bool ctrlHeld = false;
-    qint32 pictureCount = 0;
-    // The thumbnails view's per-entry sizes and the pictures of its page.
-    thumbnails::ThumbnailTables thumbnailTables;
-    // The slide show's direction and interval, kept for the whole run.
-    core::SlideShowSettings slideShow;
+class MainWindow : public QMainWindow, public model::PopupMenus {
+    Q_OBJECT
+public:
+    MainWindow(model::CommandStates& commands, platform::Clock& clock, platform::MediaPlayer& player,
+               platform::Places& places, platform::FileSystem& fs, model::Listing& listing);
+    ~MainWindow() override;
 
-    // Command states: events switch them, the window shows them.
-    const CommandStates& commands() const { return commands_; }
-    template <class Event>
-    void apply(const Event& event)
-    {
-        commands_.apply(event);
-        showCommandStates();
-    }
+    // The focus, the title, the fixed size and the key filter, once the
+    // program has connected the features.
+    void finishSetUp();
+
+    const MainWindowControls& controls() const { return controls_; }
+
     QAction* action(model::CommandId id) const { return actions_[static_cast<std::size_t>(id)]; }
     QPushButton* button(model::CommandId id) const { return buttons_[static_cast<std::size_t>(id)]; }
     void bind(model::CommandId id, QAction* action) { actions_[static_cast<std::size_t>(id)] = action; }
@@ -94,6 +81,9 @@ public:
     // it does: the Detailed Properties windows close first.
     void runCommand(model::Action action, model::Origin origin);
     void setCommand(model::Action action, std::function<void(model::Origin)> handler);
+
+    void popupFileListMenu(const QPoint& globalPos, model::CommandId defaultItem) override;
+    void popupFolderTreeMenu(const QPoint& globalPos) override;
 
     void closeDetailedProperties();
     // The other windows of the program, by window name, closed at the end.
@@ -119,6 +109,8 @@ public:
     void useProgramColour();
 
 signals:
+    // The main window begins to close (once): the closing steps run on it.
+    void closing();
     // The main window has closed: the program ends.
     void ended();
 
@@ -127,12 +119,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend void buildMainWindow(MainWindow& window, platform::FileSystem& fs, platform::Places& places,
+                                platform::MediaPlayer& player, model::Listing& listing);
     void showCommandStates(bool everyCommand = false);
     bool isAdopted(const QObject* object) const;
 
-    Services services_;
-    platform::MediaRelease mediaRelease_;
-    CommandStates commands_;
+    model::CommandStates& commands_;
+    platform::Clock& clock_;
+    MainWindowControls controls_;
     std::array<QAction*, model::kCommandCount> actions_{};
     std::array<QPushButton*, model::kCommandCount> buttons_{};
     std::map<model::Action, std::function<void(model::Origin)>> handlers_;

@@ -27,6 +27,16 @@ namespace app {
 
 namespace {
 
+// What the builder fills in and what the controls are made from.
+struct Site {
+    MainWindow& form;
+    MainWindowControls& c;
+    platform::FileSystem& fs;
+    platform::Places& places;
+    platform::MediaPlayer& player;
+    model::Listing& listing;
+};
+
 // The control area paints the window's lines (the top rule and the frame
 // of the column headers) under the controls.
 class ControlArea : public QWidget {
@@ -53,29 +63,28 @@ QString buttonStyle(const QColor& face)
         .arg(face.name(), face.darker(160).name(), face.darker(115).name(), face.darker(170).name());
 }
 
-QWidget* makeControl(MainWindow& form, const ControlSpec& spec, QWidget* parent)
+QWidget* makeControl(Site& site, const ControlSpec& spec, QWidget* parent)
 {
-    Services& s = form.services();
     switch (spec.kind) {
     case ControlKind::DriveList:
-        return form.driveList = new ui::DriveList(s.places, parent);
+        return site.c.driveList = new ui::DriveList(site.places, parent);
     case ControlKind::FolderTree:
-        form.folderTree = new ui::FolderTree(s.fs, parent);
-        form.folderTree->followHiddenSwitchOf(form.listing);
-        return form.folderTree;
+        site.c.folderTree = new ui::FolderTree(site.fs, parent);
+        site.c.folderTree->followHiddenSwitchOf(&site.listing);
+        return site.c.folderTree;
     case ControlKind::PictureBox: {
         auto* box = new ui::PictureBox(parent);
         box->setBackground(spec.background);
         return box;
     }
     case ControlKind::Animation:
-        return form.soundAnimation = new preview::SoundAnimation(parent);
+        return site.c.soundAnimation = new preview::SoundAnimation(parent);
     case ControlKind::MediaSurface:
         // The player draws its video into its own surface; the window only
         // places it.
-        form.videoSurface = s.media.videoSurface();
-        form.videoSurface->setParent(parent);
-        return form.videoSurface;
+        site.c.videoSurface = site.player.videoSurface();
+        site.c.videoSurface->setParent(parent);
+        return site.c.videoSurface;
     case ControlKind::Label: {
         auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
         label->setAlignment(Qt::AlignCenter);
@@ -90,7 +99,7 @@ QWidget* makeControl(MainWindow& form, const ControlSpec& spec, QWidget* parent)
         slider->setPageStep(1);
         slider->setValue(5);
         slider->setTickPosition(QSlider::TicksBelow);
-        return form.volumeSlider = slider;
+        return site.c.volumeSlider = slider;
     }
     case ControlKind::Button: {
         auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
@@ -104,16 +113,16 @@ QWidget* makeControl(MainWindow& form, const ControlSpec& spec, QWidget* parent)
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setUniformItemSizes(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        return form.fileList = list;
+        return site.c.fileList = list;
     }
     case ControlKind::ScrollBar: {
         auto* bar = new QScrollBar(Qt::Vertical, parent);
         bar->setSingleStep(4);
         bar->setPageStep(16);
-        return form.pageScrollBar = bar;
+        return site.c.pageScrollBar = bar;
     }
     case ControlKind::ProgressBar:
-        return form.thumbnailProgress = new QProgressBar(parent);
+        return site.c.thumbnailProgress = new QProgressBar(parent);
     }
     return new QWidget(parent);
 }
@@ -151,33 +160,33 @@ void styleControl(QWidget* w, const ControlSpec& spec)
     w->setVisible(spec.visible);
 }
 
-void buildControls(MainWindow& form, QWidget* area)
+void buildControls(Site& site, QWidget* area)
 {
     std::map<QString, QWidget*> made;
     for (const ControlSpec& spec : mainWindowControls()) {
         QWidget* parent = *spec.parent ? made.at(QString::fromUtf8(spec.parent)) : area;
-        QWidget* w = makeControl(form, spec, parent);
+        QWidget* w = makeControl(site, spec, parent);
         styleControl(w, spec);
         made[QString::fromUtf8(spec.name)] = w;
         if (spec.kind == ControlKind::Button) {
             auto* button = static_cast<QPushButton*>(w);
-            form.bind(spec.cmd, button);
+            site.form.bind(spec.cmd, button);
             const model::Action action = spec.action;
-            QObject::connect(button, &QPushButton::clicked, &form,
-                             [&form, action] { form.runCommand(action, model::Origin::Button); });
+            QObject::connect(button, &QPushButton::clicked, &site.form,
+                             [form = &site.form, action] { form->runCommand(action, model::Origin::Button); });
         }
     }
     auto box = [&](const char* name) { return static_cast<ui::PictureBox*>(made.at(QString::fromUtf8(name))); };
-    form.previewBox = box("previewBox");
-    form.thumbnailGrid = box("thumbnailGrid");
-    form.previewCaption = static_cast<QLabel*>(made.at(QStringLiteral("previewCaption")));
-    form.countLine = static_cast<QLabel*>(made.at(QStringLiteral("countLine")));
+    site.c.previewBox = box("previewBox");
+    site.c.thumbnailGrid = box("thumbnailGrid");
+    site.c.previewCaption = static_cast<QLabel*>(made.at(QStringLiteral("previewCaption")));
+    site.c.countLine = static_cast<QLabel*>(made.at(QStringLiteral("countLine")));
     // The two information lines sit over other controls; keep them on top.
-    form.countLine->raise();
-    form.previewCaption->raise();
+    site.c.countLine->raise();
+    site.c.previewCaption->raise();
 }
 
-QAction* makeAction(MainWindow& form, QMenu* menu, const MenuRow& row)
+QAction* makeAction(Site& site, QMenu* menu, const MenuRow& row)
 {
     if (row.isSeparator()) {
         return menu->addSeparator();
@@ -189,56 +198,58 @@ QAction* makeAction(MainWindow& form, QMenu* menu, const MenuRow& row)
         a->setShortcutContext(Qt::WindowShortcut);
     }
     a->setEnabled(row.enabled);
-    form.bind(row.id, a);
+    site.form.bind(row.id, a);
     const model::Action action = row.action;
-    QObject::connect(a, &QAction::triggered, &form, [&form, action] { form.runCommand(action, model::Origin::Menu); });
+    QObject::connect(a, &QAction::triggered, &site.form, [form = &site.form, action] { form->runCommand(action, model::Origin::Menu); });
     return a;
 }
 
 // Builds the menus of a table: each title row starts a menu, the rows after
 // it are its items. Menu-bar menus go into the bar.
-QMenu* buildMenus(MainWindow& form, std::span<const MenuRow> rows, QMenuBar* bar)
+QMenu* buildMenus(Site& site, std::span<const MenuRow> rows, QMenuBar* bar)
 {
     QMenu* menu = nullptr;
     for (const MenuRow& row : rows) {
         if (row.isMenuTitle()) {
-            menu = bar ? bar->addMenu(QString::fromUtf8(row.caption)) : new QMenu(QString::fromUtf8(row.caption), &form);
+            menu = bar ? bar->addMenu(QString::fromUtf8(row.caption)) : new QMenu(QString::fromUtf8(row.caption), &site.form);
             menu->setObjectName(QString::fromUtf8(row.name));
             menu->setAccessibleName(QString(QString::fromUtf8(row.caption)).remove(u'&'));
             menu->menuAction()->setObjectName(QString::fromUtf8(row.name));
             menu->menuAction()->setEnabled(row.enabled);
-            form.bind(row.id, menu->menuAction());
+            site.form.bind(row.id, menu->menuAction());
             continue;
         }
-        makeAction(form, menu, row);
+        makeAction(site, menu, row);
     }
     return menu;
 }
 
 } // namespace
 
-void buildMainWindow(MainWindow& form)
+void buildMainWindow(MainWindow& window, platform::FileSystem& fs, platform::Places& places,
+                     platform::MediaPlayer& player, model::Listing& listing)
 {
-    auto* area = new ControlArea(&form);
+    Site site{window, window.controls_, fs, places, player, listing};
+    auto* area = new ControlArea(&site.form);
     area->setObjectName(QStringLiteral("controlArea"));
     area->setAccessibleName(QStringLiteral("Main window"));
     area->setFixedSize(ui::toPixels(kControlAreaWidth), ui::toPixels(kControlAreaHeight));
-    form.setCentralWidget(area);
-    buildControls(form, area);
+    site.form.setCentralWidget(area);
+    buildControls(site, area);
 
-    form.menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
-    buildMenus(form, menuBarRows(), form.menuBar());
-    form.fileListMenu = buildMenus(form, fileListMenuRows(), nullptr);
-    form.folderTreeMenu = buildMenus(form, folderTreeMenuRows(), nullptr);
+    site.form.menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    buildMenus(site, menuBarRows(), site.form.menuBar());
+    site.c.fileListMenu = buildMenus(site, fileListMenuRows(), nullptr);
+    site.c.folderTreeMenu = buildMenus(site, folderTreeMenuRows(), nullptr);
 
     // Tab order follows the eye: places, folders, files, then the buttons.
-    QWidget* order[] = {form.driveList, form.folderTree, form.fileList, form.volumeSlider};
+    QWidget* order[] = {site.c.driveList, site.c.folderTree, site.c.fileList, site.c.volumeSlider};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    QWidget* previous = form.volumeSlider;
+    QWidget* previous = site.c.volumeSlider;
     for (const ControlSpec& spec : mainWindowControls()) {
         if (spec.kind == ControlKind::Button) {
-            QWidget* b = form.button(spec.cmd);
+            QWidget* b = site.form.button(spec.cmd);
             QWidget::setTabOrder(previous, b);
             previous = b;
         }

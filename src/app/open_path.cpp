@@ -1,6 +1,7 @@
 #include "app/open_path.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "browser/navigation.h"
 #include "core/pattern_groups.h"
 #include "core/program_folder.h"
@@ -19,9 +20,9 @@
 
 namespace app {
 
-OpenPathResult openPath(MainWindow& form, const QString& path)
+OpenPathResult openPath(Program& program, const QString& path)
 {
-    Services& s = form.services();
+    Services& s = program.services();
     if (path.isEmpty())
         return OpenPathResult::NotFound;
     const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
@@ -34,36 +35,36 @@ OpenPathResult openPath(MainWindow& form, const QString& path)
     if (!place || !s.places.isReady(*place))
         return OpenPathResult::NotFound;
 
-    form.closeDetailedProperties();
-    form.mediaRelease()();
-    form.driveList->setDrive(*place, /*silently=*/true);
-    if (!browser::openFolder(form, folder))
+    program.closeDetailedProperties();
+    program.mediaRelease()();
+    program.controls().driveList->setDrive(*place, /*silently=*/true);
+    if (!browser::openFolder(program, folder))
         return OpenPathResult::NotFound;
-    browser::setFolderCommands(form);
+    browser::setFolderCommands(program);
     if (isFolder)
         return OpenPathResult::Opened;
 
     const QString name = QFileInfo(absolute).fileName();
-    int row = int(form.listing->entries().indexOf(name));
+    int row = int(program.listing().entries().indexOf(name));
     if (row < 0) {
         const std::optional<std::size_t> group = core::groupOf(name);
         if (!group)
             return OpenPathResult::NotAKind;
-        if (form.listing->hidesAsHidden(name))
+        if (program.listing().hidesAsHidden(name))
             return OpenPathResult::HiddenFile;
-        if (!form.listing->patternMatches(name))
-            settings::switchOnFileTypes(form, *group);
-        row = int(form.listing->entries().indexOf(name));
+        if (!program.listing().patternMatches(name))
+            settings::switchOnFileTypes(program, *group);
+        row = int(program.listing().entries().indexOf(name));
         if (row < 0)
             return OpenPathResult::NotFound; // gone meanwhile
     }
     // One change, one processing: the row is chosen quietly, then shown.
-    const bool shows = form.previewFollowsSelection;
-    form.previewFollowsSelection = false;
-    form.fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    form.previewFollowsSelection = shows;
-    preview::selectionProcessing(form);
-    form.fileList->scrollToItem(form.fileList->item(row));
+    const bool shows = program.selection().previewFollows();
+    program.selection().setPreviewFollows(false);
+    program.controls().fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    program.selection().setPreviewFollows(shows);
+    preview::selectionProcessing(program);
+    program.controls().fileList->scrollToItem(program.controls().fileList->item(row));
     return OpenPathResult::Opened;
 }
 
@@ -80,14 +81,14 @@ QString openPathMessage(OpenPathResult result, const QString& path)
     return {};
 }
 
-void openHandedPath(MainWindow& form, const QString& path)
+void openHandedPath(Program& program, const QString& path)
 {
     if (!path.isEmpty()) {
-        const QString message = openPathMessage(openPath(form, path), path);
+        const QString message = openPathMessage(openPath(program, path), path);
         if (!message.isEmpty())
-            ui::warn(form.services().boxes, message);
+            ui::warn(program.services().boxes, message);
     }
-    ui::showInFront(&form);
+    ui::showInFront(&program.window());
 }
 
 } // namespace app

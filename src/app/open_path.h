@@ -5,7 +5,7 @@
 
 namespace app {
 
-class MainWindow;
+class Program;
 
 enum class OpenPathResult {
     Opened,
@@ -20,7 +20,7 @@ enum class OpenPathResult {
 // the File types dialog does. A relative path counts from the program's
 // working folder. NotFound when the path is neither a file nor a folder, or
 // its folder cannot be opened.
-OpenPathResult openPath(MainWindow& form, const QString& path);
+OpenPathResult openPath(Program& program, const QString& path);
 
 // What the user is told about a path that did not open as asked; empty when
 // it did.
@@ -28,6 +28,6 @@ QString openPathMessage(OpenPathResult result, const QString& path);
 // A path handed over by a second launch: opened as above (a message when it
 // did not open as asked), and the main window comes to the front. An empty
 // path only brings the window to the front.
-void openHandedPath(MainWindow& form, const QString& path);
+void openHandedPath(Program& program, const QString& path);
 
 } // namespace app

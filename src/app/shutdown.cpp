@@ -1,6 +1,7 @@
 #include "app/shutdown.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "fileops/clipboard_list.h"
@@ -10,11 +11,11 @@
 namespace app {
 
 namespace {
-StepOutcome storeLastFolder(MainWindow& form)
+StepOutcome storeLastFolder(Program& program)
 {
-    core::SettingsFiles settings(form.services().fs);
-    const QString lastFolderFile = form.services().folder.entry(core::ProgramFile::LastFolder);
-    return doneIf(!form.folderTree->folder().isEmpty() && settings.write(lastFolderFile, form.folderTree->folder()));
+    core::SettingsFiles settings(program.services().fs);
+    const QString lastFolderFile = program.services().folder.entry(core::ProgramFile::LastFolder);
+    return doneIf(!program.controls().folderTree->folder().isEmpty() && settings.write(lastFolderFile, program.controls().folderTree->folder()));
 }
 } // namespace
 
@@ -43,30 +44,30 @@ bool deleteClipboardCopies(platform::FileSystem& fs, const core::ProgramFolder& 
     return all;
 }
 
-std::vector<StepReport> runQuit(MainWindow& form)
+std::vector<StepReport> runQuit(Program& program)
 {
     const Step steps[] = {
-        {"close the detailed properties", [&] { form.closeDetailedProperties(); return StepOutcome::Done; }},
-        {"store the last folder", [&] { return storeLastFolder(form); }},
+        {"close the detailed properties", [&] { program.closeDetailedProperties(); return StepOutcome::Done; }},
+        {"store the last folder", [&] { return storeLastFolder(program); }},
         {"delete the clipboard copies",
-         [&] { return doneIf(deleteClipboardCopies(form.services().fs, form.services().folder)); }},
-        {"close the main window", [&] { return doneIf(form.close()); }},
+         [&] { return doneIf(deleteClipboardCopies(program.services().fs, program.services().folder)); }},
+        {"close the main window", [&] { return doneIf(program.window().close()); }},
     };
     return runSteps(steps, quitLog());
 }
 
-std::vector<StepReport> runMainWindowClosing(MainWindow& form)
+std::vector<StepReport> runMainWindowClosing(Program& program)
 {
-    platform::FileSystem& fs = form.services().fs;
-    const core::ProgramFolder& folder = form.services().folder;
+    platform::FileSystem& fs = program.services().fs;
+    const core::ProgramFolder& folder = program.services().folder;
     const Step steps[] = {
         {"empty the work folder", [&] { return doneIf(deleteFilesIn(fs, folder.entry(core::ProgramFile::WorkFolder))); }},
         {"empty the thumbnail folder",
          [&] { return doneIf(deleteFilesIn(fs, folder.entry(core::ProgramFile::ThumbnailFolder))); }},
-        {"store the last folder", [&] { return storeLastFolder(form); }},
+        {"store the last folder", [&] { return storeLastFolder(program); }},
         {"unload the other windows",
          [&] {
-             form.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog", "keyboardShortcutsWindow",
+             program.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog", "keyboardShortcutsWindow",
                                 "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog", "aboutWindow",
                                 "picturePropertiesWindow", "trayIcon", "clipPropertiesWindow", "advancedDialog",
                                 "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",

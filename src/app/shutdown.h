@@ -15,7 +15,7 @@ class ProgramFolder;
 
 namespace app {
 
-class MainWindow;
+class Program;
 
 // Deletes the plain files of a folder (read-only ones too); sub-folders and
 // what they hold are left alone. True when none is left behind.
@@ -31,10 +31,10 @@ bool deleteClipboardCopies(platform::FileSystem& fs, const core::ProgramFolder& 
 // The quit command: closes the Detailed Properties windows, stores the
 // folder, deletes the clipboard's work copies, then closes the main window
 // (which runs the closing below).
-std::vector<StepReport> runQuit(MainWindow& form);
+std::vector<StepReport> runQuit(Program& program);
 
 // The main window closing: empties both work folders, stores the folder,
 // unloads the other windows.
-std::vector<StepReport> runMainWindowClosing(MainWindow& form);
+std::vector<StepReport> runMainWindowClosing(Program& program);
 
 } // namespace app

@@ -2,7 +2,6 @@
 # shutdown, the tray icon. The program's entry point is built in
 # src/CMakeLists.txt.
 target_sources(viewer_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/command_groups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/step_sequence.cpp
@@ -11,6 +10,8 @@ target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/open_path.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/preview_part.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shutdown.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_screen.cpp

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/open_path.h"
 #include "app/startup_screen.h"
 #include "app/tray_icon.h"
@@ -25,14 +26,14 @@ namespace app {
 namespace {
 constexpr auto kPlaceholderResource = ":/sounds/tamponWMP.wav";
 
-StepOutcome openLastFolder(MainWindow& form, core::SettingsFiles& settings)
+StepOutcome openLastFolder(Program& program, core::SettingsFiles& settings)
 {
-    Services& s = form.services();
+    Services& s = program.services();
     const QString lastFolderFile = s.folder.entry(core::ProgramFile::LastFolder);
     const QString value = settings.read(lastFolderFile);
     if (settings.size(lastFolderFile).value_or(0) == 0) {
-        form.driveList->setDrive(s.places.home());
-        return browser::openDriveFolder(form) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
+        program.controls().driveList->setDrive(s.places.home());
+        return browser::openDriveFolder(program) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
     }
     const QString folder = platform::cleanFolderPath(value);
     const QList<platform::Place> places = s.places.list();
@@ -42,14 +43,14 @@ StepOutcome openLastFolder(MainWindow& form, core::SettingsFiles& settings)
     // The stored folder is known to open, so the drive is set without its
     // change event: opening the drive's own folder first would only build a
     // list that is replaced at once.
-    form.driveList->setDrive(*place, /*silently=*/true);
-    return browser::openFolder(form, folder) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
+    program.controls().driveList->setDrive(*place, /*silently=*/true);
+    return browser::openFolder(program, folder) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
 }
 
-StepOutcome fallBackToHome(MainWindow& form)
+StepOutcome fallBackToHome(Program& program)
 {
-    form.driveList->setDrive(form.services().places.home());
-    return browser::openDriveFolder(form) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
+    program.controls().driveList->setDrive(program.services().places.home());
+    return browser::openDriveFolder(program) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
 }
 } // namespace
 
@@ -66,49 +67,49 @@ bool prepareProgramFolder(platform::FileSystem& fs, const core::ProgramFolder& f
     return ok;
 }
 
-std::vector<StepReport> runStartup(MainWindow& form, const QString& firstPath)
+std::vector<StepReport> runStartup(Program& program, const QString& firstPath)
 {
-    Services& s = form.services();
+    Services& s = program.services();
     core::SettingsFiles settings(s.fs);
     const Step steps[] = {
         {"show the main window",
          [&] {
-             form.show();
-             ui::centreOnScreen(&form);
+             program.window().show();
+             ui::centreOnScreen(&program.window());
              return StepOutcome::Done;
          }},
         {"no thumbnails yet",
          [&] {
-             form.thumbnailsOutOfDate = false;
+             program.listing().setThumbnailsOutOfDate(false);
              return StepOutcome::Done;
          }},
         {"prepare the program folder", [&] { return doneIf(prepareProgramFolder(s.fs, s.folder)); }},
-        {"add the notification-area icon", [&] { return doneIf(addTrayIcon(form)); }},
+        {"add the notification-area icon", [&] { return doneIf(addTrayIcon(program)); }},
         {"apply the slide show settings",
          [&] {
-             form.slideShow = core::slideShowFromValue(settings.read(s.folder.entry(core::ProgramFile::SlideShow)));
+             program.preferences().setSlideShow(core::slideShowFromValue(settings.read(s.folder.entry(core::ProgramFile::SlideShow))));
              return StepOutcome::Done;
          }},
         {"apply the advanced settings",
          [&] {
-             core::AdvancedSettings a{form.listing->showSystemFiles(), form.listing->showHiddenFiles(),
-                                form.askBeforeDelete, form.showStartupScreen};
+             core::AdvancedSettings a{program.listing().showSystemFiles(), program.listing().showHiddenFiles(),
+                                program.preferences().askBeforeDelete(), program.preferences().showStartupScreen()};
              const QString advancedFile = s.folder.entry(core::ProgramFile::AdvancedSettings);
              core::applyAdvancedValue(settings.read(advancedFile), settings.size(advancedFile), a);
-             form.listing->setShowSystemFiles(a.showSystemFiles);
-             form.listing->setShowHiddenFiles(a.showHiddenFiles);
-             form.askBeforeDelete = a.askBeforeDelete;
-             form.showStartupScreen = a.showStartupScreen;
+             program.listing().setShowSystemFiles(a.showSystemFiles);
+             program.listing().setShowHiddenFiles(a.showHiddenFiles);
+             program.preferences().setAskBeforeDelete(a.askBeforeDelete);
+             program.preferences().setShowStartupScreen(a.showStartupScreen);
              return StepOutcome::Done;
          }},
         {"show the start-up screen",
          [&] {
-             if (!form.showStartupScreen) {
-                 form.setVisible(true);
+             if (!program.preferences().showStartupScreen()) {
+                 program.window().setVisible(true);
                  return StepOutcome::Done;
              }
-             auto* screen = new StartupScreen(&form);
-             form.adoptWindow(QStringLiteral("startupScreen"), screen);
+             auto* screen = new StartupScreen(&program.window());
+             program.adoptWindow(QStringLiteral("startupScreen"), screen);
              screen->show();
              screen->raise();
              // Paint it now: the list build that follows may take a while.
@@ -117,39 +118,39 @@ std::vector<StepReport> runStartup(MainWindow& form, const QString& firstPath)
          }},
         {"colour the window",
          [&] {
-             form.useProgramColour();
+             program.window().useProgramColour();
              return StepOutcome::Done;
          }},
         {"show selections",
          [&] {
-             form.previewFollowsSelection = true;
+             program.selection().setPreviewFollows(true);
              return StepOutcome::Done;
          }},
         {"apply the file types",
          [&] {
-             form.listing->setPattern(
+             program.listing().setPattern(
                  core::fileListPattern(settings.read(s.folder.entry(core::ProgramFile::FileTypes))));
              return StepOutcome::Done;
          }},
         {"open the last folder",
          [&] {
              if (!firstPath.isEmpty()) {
-                 const OpenPathResult result = openPath(form, firstPath);
+                 const OpenPathResult result = openPath(program, firstPath);
                  if (result != OpenPathResult::Opened)
                      ui::warn(s.boxes, openPathMessage(result, firstPath));
                  // Its folder is open unless it was not found.
                  if (result != OpenPathResult::NotFound)
                      return StepOutcome::Done;
              }
-             return openLastFolder(form, settings);
+             return openLastFolder(program, settings);
          }},
         {"set the folder commands",
          [&] {
-             browser::setFolderCommands(form);
+             browser::setFolderCommands(program);
              return StepOutcome::Done;
          }},
     };
-    return runSteps(steps, startupLog(), {"fall back to the home place", [&] { return fallBackToHome(form); }});
+    return runSteps(steps, startupLog(), {"fall back to the home place", [&] { return fallBackToHome(program); }});
 }
 
 } // namespace app

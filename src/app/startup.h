@@ -13,7 +13,7 @@ class ProgramFolder;
 
 namespace app {
 
-class MainWindow;
+class Program;
 
 // On a first start nobody has made the program folder yet: creates it, its
 // two work folders and the placeholder sound when they are missing. True
@@ -25,6 +25,6 @@ bool prepareProgramFolder(platform::FileSystem& fs, const core::ProgramFolder& f
 // A first path (a file or folder named on the command line) opens in place
 // of the last folder; when it cannot be opened, the last folder opens and a
 // message says so.
-std::vector<StepReport> runStartup(MainWindow& form, const QString& firstPath = {});
+std::vector<StepReport> runStartup(Program& program, const QString& firstPath = {});
 
 } // namespace app

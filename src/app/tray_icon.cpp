@@ -1,6 +1,7 @@
 #include "app/tray_icon.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/shutdown.h"
 #include "platform/notification_icon.h"
 #include "tools/help_windows.h"
@@ -12,7 +13,7 @@
 
 namespace app {
 
-TrayIcon::TrayIcon(MainWindow& form) : QWidget(nullptr), form_(form)
+TrayIcon::TrayIcon(Program& program) : QWidget(nullptr), program_(program)
 {
     setObjectName(QStringLiteral("trayIcon"));
     setWindowTitle(QStringLiteral("Form12"));
@@ -28,12 +29,12 @@ TrayIcon::TrayIcon(MainWindow& form) : QWidget(nullptr), form_(form)
 
     // About leaves the main window as it is (the Detailed Properties
     // windows stay open), unlike the main window's own commands.
-    connect(aboutItem, &QAction::triggered, this, [this] { tools::showAbout(form_); });
+    connect(aboutItem, &QAction::triggered, this, [this] { tools::showAbout(program_); });
     // Quit ends the program as the main window's Quit does; the main
     // window's closing then closes this window, which takes the icon away.
-    connect(quitItem, &QAction::triggered, this, [this] { runQuit(form_); });
+    connect(quitItem, &QAction::triggered, this, [this] { runQuit(program_); });
 
-    iconShown_ = form_.services().desktop.tray.add(QApplication::windowIcon(), menu);
+    iconShown_ = program_.services().desktop.tray.add(QApplication::windowIcon(), menu);
 }
 
 TrayIcon::~TrayIcon()
@@ -45,7 +46,7 @@ void TrayIcon::removeIcon()
 {
     if (!iconShown_)
         return;
-    form_.services().desktop.tray.remove();
+    program_.services().desktop.tray.remove();
     iconShown_ = false;
 }
 
@@ -55,12 +56,12 @@ void TrayIcon::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool addTrayIcon(MainWindow& form)
+bool addTrayIcon(Program& program)
 {
-    auto* window = qobject_cast<TrayIcon*>(form.findWindow(QStringLiteral("trayIcon")));
+    auto* window = qobject_cast<TrayIcon*>(program.findWindow(QStringLiteral("trayIcon")));
     if (!window) {
-        window = new TrayIcon(form);
-        form.adoptWindow(QStringLiteral("trayIcon"), window);
+        window = new TrayIcon(program);
+        program.adoptWindow(QStringLiteral("trayIcon"), window);
     }
     return window->iconShown();
 }

@@ -9,12 +9,12 @@ class QMenu;
 
 namespace app {
 
-class MainWindow;
+class Program;
 
 class TrayIcon : public QWidget {
     Q_OBJECT
 public:
-    explicit TrayIcon(MainWindow& form);
+    explicit TrayIcon(Program& program);
     ~TrayIcon() override;
 
     QMenu* menu = nullptr;
@@ -31,12 +31,12 @@ protected:
 private:
     void removeIcon();
 
-    MainWindow& form_;
+    Program& program_;
     bool iconShown_ = false;
 };
 
 // Start-up: makes the window and puts the icon in the notification area.
 // False when the desktop has none; the program then runs without it.
-bool addTrayIcon(MainWindow& form);
+bool addTrayIcon(Program& program);
 
 } // namespace app

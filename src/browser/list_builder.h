@@ -1,7 +1,7 @@
 #pragma once
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace browser {
@@ -9,6 +9,6 @@ namespace browser {
 // Rebuilds everything that depends on the current folder: the rows, the
 // count line, the preview of the first picture and the commands that
 // follow the folder's content.
-void rebuildListing(app::MainWindow& form);
+void rebuildListing(app::Program& program);
 
 } // namespace browser

@@ -2,6 +2,7 @@
 
 #include "app/command_table.h"
 #include "app/main_window.h"
+#include "app/program.h"
 #include "browser/list_builder.h"
 #include "model/listing.h"
 #include "platform/places.h"
@@ -9,93 +10,88 @@
 #include "ui/file_list_box.h"
 #include "ui/folder_tree.h"
 
-#include <QAction>
-#include <QMenu>
 
 namespace browser {
 
-bool openFolder(app::MainWindow& form, const QString& folder)
+bool openFolder(app::Program& program, const QString& folder)
 {
-    if (!form.folderTree->setFolder(folder, form.driveList->drive().root))
+    if (!program.controls().folderTree->setFolder(folder, program.controls().driveList->drive().root))
         return false;
-    form.listing->setFolder(form.folderTree->folder());
+    program.listing().setFolder(program.controls().folderTree->folder());
     return true;
 }
 
-bool openDriveFolder(app::MainWindow& form)
+bool openDriveFolder(app::Program& program)
 {
-    const platform::Places& places = form.services().places;
-    const platform::Place place = form.driveList->drive();
+    const platform::Places& places = program.services().places;
+    const platform::Place place = program.controls().driveList->drive();
     if (!places.isReady(place))
         return false;
-    return openFolder(form, places.currentFolder(place));
+    return openFolder(program, places.currentFolder(place));
 }
 
-void setFolderCommands(app::MainWindow& form)
+void setFolderCommands(app::Program& program)
 {
-    form.apply(app::events::FolderOpened{platform::isPlaceRoot(form.services().places, form.folderTree->folder())});
+    program.commands().apply(model::events::FolderOpened{platform::isPlaceRoot(program.services().places, program.controls().folderTree->folder())});
 }
 
-void driveChange(app::MainWindow& form)
+void driveChange(app::Program& program)
 {
-    form.closeDetailedProperties();
+    program.closeDetailedProperties();
     // A place that is not ready leaves the tree and the list where they were.
-    openDriveFolder(form);
-    setFolderCommands(form);
+    openDriveFolder(program);
+    setFolderCommands(program);
 }
 
-void folderClick(app::MainWindow& form, const QString& folder)
+void folderClick(app::Program& program, const QString& folder)
 {
-    form.closeDetailedProperties();
-    form.mediaRelease()();
+    program.closeDetailedProperties();
+    program.mediaRelease()();
     // A folder deleted meanwhile, or on a volume that went away, leaves the
     // tree and the list where they were.
-    openFolder(form, folder);
-    setFolderCommands(form);
+    openFolder(program, folder);
+    setFolderCommands(program);
 }
 
-void folderTreeMenu(app::MainWindow& form, const QPoint& globalPos)
+void folderTreeMenu(app::Program& program, const QPoint& globalPos)
 {
-    form.closeDetailedProperties();
-    form.folderTreeMenu->setDefaultAction(form.action(model::CommandId::FolderTreeNewFolderItem));
-    form.folderTreeMenu->popup(globalPos);
+    program.closeDetailedProperties();
+    program.popupMenus().popupFolderTreeMenu(globalPos);
 }
 
-void fileListPress(app::MainWindow& form, Qt::MouseButton button, const QPoint& globalPos)
+void fileListPress(app::Program& program, Qt::MouseButton button, const QPoint& globalPos)
 {
-    form.closeDetailedProperties();
+    program.closeDetailedProperties();
     if (button != Qt::RightButton)
         return;
-    if (form.fileList->selectedCount() > 0) {
-        form.fileListMenu->setDefaultAction(form.action(model::CommandId::FileListDetailedPropertiesItem));
-        form.fileListMenu->popup(globalPos);
-    } else if (form.fileList->count() == 0 && form.commands().isEnabled(model::CommandId::FileListPasteItem)) {
-        form.fileListMenu->setDefaultAction(form.action(model::CommandId::FileListPasteItem));
-        form.fileListMenu->popup(globalPos);
+    if (program.controls().fileList->selectedCount() > 0) {
+        program.popupMenus().popupFileListMenu(globalPos, model::CommandId::FileListDetailedPropertiesItem);
+    } else if (program.controls().fileList->count() == 0 && program.commands().isEnabled(model::CommandId::FileListPasteItem)) {
+        program.popupMenus().popupFileListMenu(globalPos, model::CommandId::FileListPasteItem);
     }
 }
 
-void refresh(app::MainWindow& form)
+void refresh(app::Program& program)
 {
-    form.closeDetailedProperties();
-    rebuildListing(form);
+    program.closeDetailedProperties();
+    rebuildListing(program);
 }
 
-void wireNavigation(app::MainWindow& form)
+void wireNavigation(app::Program& program)
 {
-    QObject::connect(form.driveList, &ui::DriveList::driveChanged, &form, [&form] { driveChange(form); });
-    QObject::connect(form.folderTree, &ui::FolderTree::folderClicked, &form,
-                     [&form](const QString& path) { folderClick(form, path); });
-    QObject::connect(form.folderTree, &ui::FolderTree::rightPressed, &form,
-                     [&form](const QPoint& at) { folderTreeMenu(form, at); });
-    QObject::connect(form.folderTree, &ui::FolderTree::otherButtonPressed, &form,
-                     [&form] { form.closeDetailedProperties(); });
-    QObject::connect(form.fileList, &ui::FileListBox::buttonPressed, &form,
-                     [&form](Qt::MouseButton b, const QPoint& at) { fileListPress(form, b, at); });
-    QObject::connect(form.fileList, &ui::FileListBox::menuKeyPressed, &form,
-                     [&form](const QPoint& at) { fileListPress(form, Qt::RightButton, at); });
-    QObject::connect(form.listing, &model::Listing::folderChanged, &form, [&form] { rebuildListing(form); });
-    form.setCommand(model::Action::Refresh, [&form](model::Origin) { refresh(form); });
+    QObject::connect(program.controls().driveList, &ui::DriveList::driveChanged, &program.window(), [&program] { driveChange(program); });
+    QObject::connect(program.controls().folderTree, &ui::FolderTree::folderClicked, &program.window(),
+                     [&program](const QString& path) { folderClick(program, path); });
+    QObject::connect(program.controls().folderTree, &ui::FolderTree::rightPressed, &program.window(),
+                     [&program](const QPoint& at) { folderTreeMenu(program, at); });
+    QObject::connect(program.controls().folderTree, &ui::FolderTree::otherButtonPressed, &program.window(),
+                     [&program] { program.closeDetailedProperties(); });
+    QObject::connect(program.controls().fileList, &ui::FileListBox::buttonPressed, &program.window(),
+                     [&program](Qt::MouseButton b, const QPoint& at) { fileListPress(program, b, at); });
+    QObject::connect(program.controls().fileList, &ui::FileListBox::menuKeyPressed, &program.window(),
+                     [&program](const QPoint& at) { fileListPress(program, Qt::RightButton, at); });
+    QObject::connect(&program.listing(), &model::Listing::folderChanged, &program.window(), [&program] { rebuildListing(program); });
+    program.setCommand(model::Action::Refresh, [&program](model::Origin) { refresh(program); });
 }
 
 } // namespace browser

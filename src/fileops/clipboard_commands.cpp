@@ -1,6 +1,7 @@
 #include "fileops/clipboard_commands.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "browser/list_builder.h"
 #include "fileops/clipboard_list.h"
 #include "fileops/file_steps.h"
@@ -15,63 +16,63 @@
 namespace fileops {
 
 namespace {
-bool confirmDelete(app::MainWindow& form, int selected)
+bool confirmDelete(app::Program& program, int selected)
 {
-    if (!form.askBeforeDelete)
+    if (!program.preferences().askBeforeDelete())
         return true;
-    return ui::askYesNo(form.services().boxes, deleteQuestion(selected));
+    return ui::askYesNo(program.services().boxes, deleteQuestion(selected));
 }
 
 // Copy's steps; returns the names whose work copy is complete.
-QStringList copyToClipboard(app::MainWindow& form, model::Origin origin, const QStringList& names,
+QStringList copyToClipboard(app::Program& program, model::Origin origin, const QStringList& names,
                             FailureReport& report)
 {
-    form.apply(app::events::ClipboardFilled{origin});
-    return fillClipboard(form.services().fs, form.services().folder, form.listing->folder(), names, report);
+    program.commands().apply(model::events::ClipboardFilled{origin});
+    return fillClipboard(program.services().fs, program.services().folder, program.listing().folder(), names, report);
 }
 } // namespace
 
-QStringList selectedFileNames(app::MainWindow& form)
+QStringList selectedFileNames(app::Program& program)
 {
     QStringList names;
-    for (int row = 0; row < form.fileList->count(); ++row) {
-        if (form.fileList->item(row)->isSelected() && row < form.listing->count())
-            names.append(form.listing->name(row));
+    for (int row = 0; row < program.controls().fileList->count(); ++row) {
+        if (program.controls().fileList->item(row)->isSelected() && row < program.listing().count())
+            names.append(program.listing().name(row));
     }
     return names;
 }
 
-void rebuildList(app::MainWindow& form)
+void rebuildList(app::Program& program)
 {
-    form.listing->refresh();
-    form.fileList->clear();
-    form.previewBox->clear();
-    form.previewCaption->clear();
-    browser::rebuildListing(form);
+    program.listing().refresh();
+    program.controls().fileList->clear();
+    program.controls().previewBox->clear();
+    program.controls().previewCaption->clear();
+    browser::rebuildListing(program);
 }
 
-void copyCommand(app::MainWindow& form, model::Origin origin)
+void copyCommand(app::Program& program, model::Origin origin)
 {
     FailureReport report;
-    copyToClipboard(form, origin, selectedFileNames(form), report);
-    showFailures(form.services().boxes, report);
+    copyToClipboard(program, origin, selectedFileNames(program), report);
+    showFailures(program.services().boxes, report);
 }
 
-void cutCommand(app::MainWindow& form, model::Origin origin)
+void cutCommand(app::Program& program, model::Origin origin)
 {
-    const QStringList names = selectedFileNames(form);
+    const QStringList names = selectedFileNames(program);
     FailureReport report;
-    const QStringList copied = copyToClipboard(form, origin, names, report);
+    const QStringList copied = copyToClipboard(program, origin, names, report);
     // The player lets go of the current clip so that it can be deleted.
-    form.mediaRelease()();
-    if (!confirmDelete(form, int(names.size()))) {
-        browser::rebuildListing(form);
-        showFailures(form.services().boxes, report);
+    program.mediaRelease()();
+    if (!confirmDelete(program, int(names.size()))) {
+        browser::rebuildListing(program);
+        showFailures(program.services().boxes, report);
         return;
     }
     // Only a file whose work copy is complete is deleted; the others stay
     // and the message names them.
-    deleteFiles(form.listing->folder(), copied, report);
+    deleteFiles(program.listing().folder(), copied, report);
     // A file that is its own work copy (the work folder browsed) stays.
     QSet<QString> accounted(copied.begin(), copied.end());
     for (const QString& name : report.names())
@@ -80,38 +81,38 @@ void cutCommand(app::MainWindow& form, model::Origin origin)
         if (!accounted.contains(name))
             report.add(QStringLiteral("deleted"), name, QStringLiteral("it is the clipboard's own copy"));
     }
-    rebuildList(form);
-    showFailures(form.services().boxes, report);
+    rebuildList(program);
+    showFailures(program.services().boxes, report);
 }
 
-void pasteCommand(app::MainWindow& form)
+void pasteCommand(app::Program& program)
 {
     FailureReport report;
-    pasteInto(form.services().fs, form.services().folder, form.listing->folder(), report);
-    rebuildList(form);
-    showFailures(form.services().boxes, report);
+    pasteInto(program.services().fs, program.services().folder, program.listing().folder(), report);
+    rebuildList(program);
+    showFailures(program.services().boxes, report);
 }
 
-void deleteCommand(app::MainWindow& form)
+void deleteCommand(app::Program& program)
 {
-    form.mediaRelease()();
-    const QStringList names = selectedFileNames(form);
-    if (!confirmDelete(form, int(names.size()))) {
-        browser::rebuildListing(form);
+    program.mediaRelease()();
+    const QStringList names = selectedFileNames(program);
+    if (!confirmDelete(program, int(names.size()))) {
+        browser::rebuildListing(program);
         return;
     }
     FailureReport report;
-    deleteFiles(form.listing->folder(), names, report);
-    rebuildList(form);
-    showFailures(form.services().boxes, report);
+    deleteFiles(program.listing().folder(), names, report);
+    rebuildList(program);
+    showFailures(program.services().boxes, report);
 }
 
-void wireFileClipboard(app::MainWindow& form)
+void wireFileClipboard(app::Program& program)
 {
-    form.setCommand(model::Action::Copy, [&form](model::Origin origin) { copyCommand(form, origin); });
-    form.setCommand(model::Action::Cut, [&form](model::Origin origin) { cutCommand(form, origin); });
-    form.setCommand(model::Action::Paste, [&form](model::Origin) { pasteCommand(form); });
-    form.setCommand(model::Action::Delete, [&form](model::Origin) { deleteCommand(form); });
+    program.setCommand(model::Action::Copy, [&program](model::Origin origin) { copyCommand(program, origin); });
+    program.setCommand(model::Action::Cut, [&program](model::Origin origin) { cutCommand(program, origin); });
+    program.setCommand(model::Action::Paste, [&program](model::Origin) { pasteCommand(program); });
+    program.setCommand(model::Action::Delete, [&program](model::Origin) { deleteCommand(program); });
 }
 
 } // namespace fileops

@@ -6,22 +6,22 @@
 #include <QStringList>
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace fileops {
 
 // The bare names of the files of the selected rows, in row order.
-QStringList selectedFileNames(app::MainWindow& form);
+QStringList selectedFileNames(app::Program& program);
 // Re-reads the folder and rebuilds the list, the preview cleared.
-void rebuildList(app::MainWindow& form);
+void rebuildList(app::Program& program);
 
-void copyCommand(app::MainWindow& form, model::Origin origin);
-void cutCommand(app::MainWindow& form, model::Origin origin);
-void pasteCommand(app::MainWindow& form);
-void deleteCommand(app::MainWindow& form);
+void copyCommand(app::Program& program, model::Origin origin);
+void cutCommand(app::Program& program, model::Origin origin);
+void pasteCommand(app::Program& program);
+void deleteCommand(app::Program& program);
 
 // Registers the four commands with the main window.
-void wireFileClipboard(app::MainWindow& form);
+void wireFileClipboard(app::Program& program);
 
 } // namespace fileops

@@ -1,6 +1,7 @@
 #include "fileops/destination_dialog.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "browser/list_builder.h"
 #include "fileops/clipboard_commands.h"
 #include "fileops/dialog_button.h"
@@ -77,8 +78,8 @@ bool isConfirmKey(const QKeyEvent* key)
 }
 } // namespace
 
-DestinationDialog::DestinationDialog(app::MainWindow& form, Kind kind)
-    : form_(form), kind_(kind)
+DestinationDialog::DestinationDialog(app::Program& program, Kind kind)
+    : program_(program), kind_(kind)
 {
     const Texts& texts = textsOf(kind);
     ui::setUpFixedWindow(*this, {.objectName = texts.windowName,
@@ -91,17 +92,17 @@ DestinationDialog::DestinationDialog(app::MainWindow& form, Kind kind)
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(ui::fontFor(ui::FontRole::Header));
 
-    driveList = new ui::DriveList(form.services().places, this);
+    driveList = new ui::DriveList(program.services().places, this);
     driveList->setObjectName(QStringLiteral("driveList"));
     driveList->setAccessibleName(QStringLiteral("Destination place"));
     driveList->setGeometry(toPixels(kDriveListPlace));
     paintField(driveList);
 
-    folderTree = new ui::FolderTree(form.services().fs, this);
+    folderTree = new ui::FolderTree(program.services().fs, this);
     folderTree->setObjectName(QStringLiteral("folderTree"));
     folderTree->setAccessibleName(QStringLiteral("Destination folder"));
     folderTree->setGeometry(toPixels(kFolderTreePlace));
-    folderTree->followHiddenSwitchOf(form.listing);
+    folderTree->followHiddenSwitchOf(&program.listing());
     paintField(folderTree);
     folderTree->installEventFilter(this);
 
@@ -114,9 +115,9 @@ DestinationDialog::DestinationDialog(app::MainWindow& form, Kind kind)
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The dialog opens on the main window's place and folder.
-    const platform::Place place = form.driveList->drive();
+    const platform::Place place = program.controls().driveList->drive();
     driveList->setDrive(place, /*silently=*/true);
-    folderTree->setFolder(form.folderTree->folder(), place.root);
+    folderTree->setFolder(program.controls().folderTree->folder(), place.root);
     folderTree->setFocus();
 }
 
@@ -127,7 +128,7 @@ QString DestinationDialog::destination() const
 
 void DestinationDialog::driveChange()
 {
-    const platform::Places& places = form_.services().places;
+    const platform::Places& places = program_.services().places;
     const platform::Place place = driveList->drive();
     // A place that went away leaves the tree where it was.
     if (places.isReady(place))
@@ -141,24 +142,24 @@ void DestinationDialog::openFolder(const QString& folder)
 
 void DestinationDialog::confirm()
 {
-    app::MainWindow& form = form_;
+    app::Program& program = program_;
     const QString target = destination();
-    const QString current = form.listing->folder();
+    const QString current = program.listing().folder();
     // Compared as folders on the disk, so that a linked path to the current
     // folder is the current folder: a move onto itself would lose files.
     const bool here = target.isEmpty() || platform::sameEntry(target, current);
     FailureReport report;
     if (kind_ == Kind::CopyTo) {
         if (!here)
-            copyFilesTo(current, selectedFileNames(form), target, report);
+            copyFilesTo(current, selectedFileNames(program), target, report);
         close();
     } else {
         if (!here)
-            moveFilesTo(current, selectedFileNames(form), target, report);
+            moveFilesTo(current, selectedFileNames(program), target, report);
         close();
-        rebuildList(form);
+        rebuildList(program);
     }
-    showFailures(form.services().boxes, report);
+    showFailures(program.services().boxes, report);
 }
 
 void DestinationDialog::paintEvent(QPaintEvent* event)
@@ -185,26 +186,26 @@ bool DestinationDialog::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-DestinationDialog* openDestinationDialog(app::MainWindow& form, DestinationDialog::Kind kind)
+DestinationDialog* openDestinationDialog(app::Program& program, DestinationDialog::Kind kind)
 {
     const QString name = QString::fromUtf8(textsOf(kind).windowName);
-    if (auto* open = qobject_cast<DestinationDialog*>(form.findWindow(name))) {
+    if (auto* open = qobject_cast<DestinationDialog*>(program.findWindow(name))) {
         ui::showInFront(open);
         return open;
     }
-    auto* dialog = new DestinationDialog(form, kind);
-    form.adoptWindow(name, dialog);
+    auto* dialog = new DestinationDialog(program, kind);
+    program.adoptWindow(name, dialog);
     ui::showInFront(dialog);
     return dialog;
 }
 
-void wireCopyAndMove(app::MainWindow& form)
+void wireCopyAndMove(app::Program& program)
 {
-    form.setCommand(model::Action::CopyTo, [&form](model::Origin) {
-        openDestinationDialog(form, DestinationDialog::Kind::CopyTo);
+    program.setCommand(model::Action::CopyTo, [&program](model::Origin) {
+        openDestinationDialog(program, DestinationDialog::Kind::CopyTo);
     });
-    form.setCommand(model::Action::MoveTo, [&form](model::Origin) {
-        openDestinationDialog(form, DestinationDialog::Kind::MoveTo);
+    program.setCommand(model::Action::MoveTo, [&program](model::Origin) {
+        openDestinationDialog(program, DestinationDialog::Kind::MoveTo);
     });
 }
 

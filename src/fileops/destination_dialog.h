@@ -12,7 +12,7 @@ class DriveList;
 class FolderTree;
 } // namespace ui
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace fileops {
@@ -21,7 +21,7 @@ class DestinationDialog : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { CopyTo, MoveTo };
-    DestinationDialog(app::MainWindow& form, Kind kind);
+    DestinationDialog(app::Program& program, Kind kind);
 
     Kind kind() const { return kind_; }
     // The folder the files would go to: the one the tree shows.
@@ -43,13 +43,13 @@ private:
     void driveChange();
     void openFolder(const QString& folder);
 
-    app::MainWindow& form_;
+    app::Program& program_;
     Kind kind_;
 };
 
 // Opens the dialog, or brings the open one to the front as it is.
-DestinationDialog* openDestinationDialog(app::MainWindow& form, DestinationDialog::Kind kind);
+DestinationDialog* openDestinationDialog(app::Program& program, DestinationDialog::Kind kind);
 // Registers Copy to and Move to with the main window.
-void wireCopyAndMove(app::MainWindow& form);
+void wireCopyAndMove(app::Program& program);
 
 } // namespace fileops

@@ -2,6 +2,7 @@
 #include "fileops/dialog_button.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "fileops/naming.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
@@ -107,10 +108,10 @@ void NameBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void clearMainPreview(app::MainWindow& form)
+void clearMainPreview(app::Program& program)
 {
-    form.previewBox->clear();
-    form.previewCaption->clear();
+    program.controls().previewBox->clear();
+    program.controls().previewCaption->clear();
 }
 
 } // namespace fileops

@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace fileops {
@@ -58,6 +58,6 @@ protected:
 
 // Steps the file dialogs share with the main window.
 // Closing a rename dialog clears the main window's preview and its caption.
-void clearMainPreview(app::MainWindow& form);
+void clearMainPreview(app::Program& program);
 
 } // namespace fileops

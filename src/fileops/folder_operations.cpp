@@ -1,6 +1,7 @@
 #include "fileops/folder_operations.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "browser/navigation.h"
 #include "core/program_folder.h"
 #include "fileops/clipboard_list.h"
@@ -54,20 +55,20 @@ QString notDeletedText(const QStringList& paths)
     return text;
 }
 
-bool isRoot(app::MainWindow& form, const QString& folder)
+bool isRoot(app::Program& program, const QString& folder)
 {
-    return platform::isPlaceRoot(form.services().places, folder);
+    return platform::isPlaceRoot(program.services().places, folder);
 }
 
-void refreshTree(app::MainWindow& form)
+void refreshTree(app::Program& program)
 {
-    form.folderTree->setFolder(form.folderTree->folder(), form.driveList->drive().root);
+    program.controls().folderTree->setFolder(program.controls().folderTree->folder(), program.controls().driveList->drive().root);
 }
 
 template <class Dialog>
-Dialog* bringToFront(app::MainWindow& form, const char* windowName)
+Dialog* bringToFront(app::Program& program, const char* windowName)
 {
-    auto* open = qobject_cast<Dialog*>(form.findWindow(QString::fromUtf8(windowName)));
+    auto* open = qobject_cast<Dialog*>(program.findWindow(QString::fromUtf8(windowName)));
     if (open) {
         ui::showInFront(open);
         open->nameBox->setFocus();
@@ -75,25 +76,25 @@ Dialog* bringToFront(app::MainWindow& form, const char* windowName)
     return open;
 }
 
-void openFolderDialog(app::MainWindow& form, FolderNameDialog::Kind kind)
+void openFolderDialog(app::Program& program, FolderNameDialog::Kind kind)
 {
     const char* name = specOf(kind).windowName;
-    if (bringToFront<FolderNameDialog>(form, name))
+    if (bringToFront<FolderNameDialog>(program, name))
         return;
-    auto* dialog = new FolderNameDialog(form, kind);
-    form.adoptWindow(QString::fromUtf8(name), dialog);
+    auto* dialog = new FolderNameDialog(program, kind);
+    program.adoptWindow(QString::fromUtf8(name), dialog);
     ui::showInFront(dialog);
 }
 
 } // namespace
 
-FolderNameDialog::FolderNameDialog(app::MainWindow& form, Kind kind)
+FolderNameDialog::FolderNameDialog(app::Program& program, Kind kind)
     : FileDialog(specOf(kind).windowName, QString::fromUtf8(specOf(kind).title), {4680, 1725}, specOf(kind).lines),
-      form_(form), kind_(kind)
+      program_(program), kind_(kind)
 {
     const FolderDialogSpec& spec = specOf(kind);
     heading = addLabel("heading", QStringLiteral("Current folder"), spec.label1, true);
-    folderLabel = addLabel("folderLabel", form.folderTree->folder(), {240, 480, 4215, 255}, false);
+    folderLabel = addLabel("folderLabel", program.controls().folderTree->folder(), {240, 480, 4215, 255}, false);
     prompt = addLabel("prompt", QString::fromUtf8(spec.prompt), {120, 960, 3735, 255}, false);
     prompt->setAlignment(Qt::AlignCenter);
     nameBox = addNameBox("nameBox", {120, 1290, 3735, 285});
@@ -107,8 +108,8 @@ FolderNameDialog::FolderNameDialog(app::MainWindow& form, Kind kind)
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
     // The dialog acts on the main window's folder as it is when the user
     // confirms, so it always shows that folder.
-    connect(form.listing, &model::Listing::folderChanged, this,
-            [this] { folderLabel->setText(form_.folderTree->folder()); });
+    connect(&program.listing(), &model::Listing::folderChanged, this,
+            [this] { folderLabel->setText(program_.controls().folderTree->folder()); });
 }
 
 void FolderNameDialog::confirm()
@@ -123,21 +124,21 @@ void FolderNameDialog::confirmNewFolder()
 {
     const QString name = nameBox->text();
     if (name.isEmpty()) {
-        ui::warn(form_.services().boxes, kInvalidFolderName);
+        ui::warn(program_.services().boxes, kInvalidFolderName);
         return;
     }
     if (!isBareName(name))
         return;
-    switch (platform::createFolder(core::joinPath(form_.folderTree->folder(), name))) {
+    switch (platform::createFolder(core::joinPath(program_.controls().folderTree->folder(), name))) {
     case platform::FolderCreation::Refused:
         return;
     case platform::FolderCreation::AlreadyExists:
-        ui::warn(form_.services().boxes, kFolderExists);
+        ui::warn(program_.services().boxes, kFolderExists);
         break;
     case platform::FolderCreation::Done:
         break;
     }
-    refreshTree(form_);
+    refreshTree(program_);
     close();
 }
 
@@ -145,65 +146,65 @@ void FolderNameDialog::confirmRenameFolder()
 {
     const QString name = nameBox->text();
     if (name.isEmpty()) {
-        ui::warn(form_.services().boxes, kInvalidFolderName);
+        ui::warn(program_.services().boxes, kInvalidFolderName);
         return;
     }
-    const QString oldPath = form_.folderTree->folder();
+    const QString oldPath = program_.controls().folderTree->folder();
     // The folder may have become a place root since the dialog opened.
-    if (!isBareName(name) || isRoot(form_, oldPath))
+    if (!isBareName(name) || isRoot(program_, oldPath))
         return;
     const QString newPath = core::joinPath(parentFolder(oldPath), name);
     switch (platform::renameNoReplace(oldPath, newPath)) {
     case platform::RenameResult::AlreadyExists:
         // The other folder (or file) of that name stays as it is, and so
         // does this one: the user may type another name.
-        ui::warn(form_.services().boxes, kFolderExists);
+        ui::warn(program_.services().boxes, kFolderExists);
         return;
     case platform::RenameResult::Refused:
         return;
     case platform::RenameResult::Done:
         break;
     }
-    if (!browser::openFolder(form_, newPath))
-        refreshTree(form_);
-    browser::setFolderCommands(form_);
+    if (!browser::openFolder(program_, newPath))
+        refreshTree(program_);
+    browser::setFolderCommands(program_);
     close();
 }
 
-void openNewFolder(app::MainWindow& form)
+void openNewFolder(app::Program& program)
 {
-    openFolderDialog(form, FolderNameDialog::Kind::NewFolder);
+    openFolderDialog(program, FolderNameDialog::Kind::NewFolder);
 }
 
-void openRenameFolder(app::MainWindow& form)
+void openRenameFolder(app::Program& program)
 {
-    if (isRoot(form, form.folderTree->folder()))
+    if (isRoot(program, program.controls().folderTree->folder()))
         return;
-    openFolderDialog(form, FolderNameDialog::Kind::RenameFolder);
+    openFolderDialog(program, FolderNameDialog::Kind::RenameFolder);
 }
 
-void deleteFolder(app::MainWindow& form)
+void deleteFolder(app::Program& program)
 {
-    form.mediaRelease()();
-    const QString folder = form.folderTree->folder();
+    program.mediaRelease()();
+    const QString folder = program.controls().folderTree->folder();
     bool goAhead = true;
-    if (form.askBeforeDelete) {
-        goAhead = ui::askYesNo(form.services().boxes, kDeleteFolderQuestion);
+    if (program.preferences().askBeforeDelete()) {
+        goAhead = ui::askYesNo(program.services().boxes, kDeleteFolderQuestion);
     }
-    if (goAhead && !isRoot(form, folder)) {
+    if (goAhead && !isRoot(program, folder)) {
         const platform::FolderRemoval removal = platform::removeFolderTree(folder);
         if (!removal.complete())
-            ui::warn(form.services().boxes, notDeletedText(removal.notRemoved));
-        browser::openFolder(form, form.driveList->drive().root);
+            ui::warn(program.services().boxes, notDeletedText(removal.notRemoved));
+        browser::openFolder(program, program.controls().driveList->drive().root);
     }
-    browser::setFolderCommands(form);
+    browser::setFolderCommands(program);
 }
 
-void wireFolderOperations(app::MainWindow& form)
+void wireFolderOperations(app::Program& program)
 {
-    form.setCommand(model::Action::NewFolder, [&form](model::Origin) { openNewFolder(form); });
-    form.setCommand(model::Action::RenameFolder, [&form](model::Origin) { openRenameFolder(form); });
-    form.setCommand(model::Action::RemoveFolder, [&form](model::Origin) { deleteFolder(form); });
+    program.setCommand(model::Action::NewFolder, [&program](model::Origin) { openNewFolder(program); });
+    program.setCommand(model::Action::RenameFolder, [&program](model::Origin) { openRenameFolder(program); });
+    program.setCommand(model::Action::RemoveFolder, [&program](model::Origin) { deleteFolder(program); });
 }
 
 } // namespace fileops

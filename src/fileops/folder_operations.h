@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace fileops {
@@ -19,7 +19,7 @@ class FolderNameDialog : public FileDialog {
     Q_OBJECT
 public:
     enum class Kind { NewFolder, RenameFolder };
-    FolderNameDialog(app::MainWindow& form, Kind kind);
+    FolderNameDialog(app::Program& program, Kind kind);
 
     Kind kind() const { return kind_; }
 
@@ -36,14 +36,14 @@ private:
     void confirmNewFolder();
     void confirmRenameFolder();
 
-    app::MainWindow& form_;
+    app::Program& program_;
     Kind kind_;
 };
 
-void openNewFolder(app::MainWindow& form);
-void openRenameFolder(app::MainWindow& form);
-void deleteFolder(app::MainWindow& form);
+void openNewFolder(app::Program& program);
+void openRenameFolder(app::Program& program);
+void deleteFolder(app::Program& program);
 
-void wireFolderOperations(app::MainWindow& form);
+void wireFolderOperations(app::Program& program);
 
 } // namespace fileops

@@ -1,6 +1,7 @@
 #include "fileops/rename_file.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "browser/list_builder.h"
 #include "core/program_folder.h"
 #include "fileops/naming.h"
@@ -22,9 +23,9 @@ constexpr QLine kLines[] = {
 };
 } // namespace
 
-RenameFileDialog::RenameFileDialog(app::MainWindow& form, const QString& folder, const QString& name)
+RenameFileDialog::RenameFileDialog(app::Program& program, const QString& folder, const QString& name)
     : FileDialog("renameFileDialog", QStringLiteral("Rename a file"), {4650, 1695}, kLines),
-      form_(form), folder_(folder), name_(name)
+      program_(program), folder_(folder), name_(name)
 {
     const NameParts parts = splitName(name);
     extension_ = parts.extension;
@@ -48,19 +49,19 @@ RenameFileDialog::RenameFileDialog(app::MainWindow& form, const QString& folder,
     connect(static_cast<NameBox*>(nameBox), &NameBox::confirmed, this, &RenameFileDialog::confirm);
     connect(okButton, &QPushButton::clicked, this, &RenameFileDialog::confirm);
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(this, &FileDialog::closed, this, [this] { clearMainPreview(form_); });
+    connect(this, &FileDialog::closed, this, [this] { clearMainPreview(program_); });
 }
 
 void RenameFileDialog::confirm()
 {
     if (nameBox->text().isEmpty()) {
-        ui::warn(form_.services().boxes, kInvalidFileName);
-        browser::rebuildListing(form_);
+        ui::warn(program_.services().boxes, kInvalidFileName);
+        browser::rebuildListing(program_);
         return;
     }
     switch (renameInFolder(folder_, name_, nameBox->text() + extension_)) {
     case platform::RenameResult::AlreadyExists:
-        ui::warn(form_.services().boxes, kFileExists);
+        ui::warn(program_.services().boxes, kFileExists);
         close();
         return;
     case platform::RenameResult::Refused:
@@ -71,38 +72,38 @@ void RenameFileDialog::confirm()
     case platform::RenameResult::Done:
         break;
     }
-    form_.listing->refresh();
-    form_.fileList->setRows({});
+    program_.listing().refresh();
+    program_.controls().fileList->setRows({});
     close();
-    browser::rebuildListing(form_);
+    browser::rebuildListing(program_);
 }
 
-void openRenameFile(app::MainWindow& form)
+void openRenameFile(app::Program& program)
 {
-    form.mediaRelease()();
-    if (auto* open = qobject_cast<RenameFileDialog*>(form.findWindow(QStringLiteral("renameFileDialog")))) {
+    program.mediaRelease()();
+    if (auto* open = qobject_cast<RenameFileDialog*>(program.findWindow(QStringLiteral("renameFileDialog")))) {
         ui::showInFront(open);
         open->nameBox->setFocus();
         open->nameBox->selectAll();
         return;
     }
-    const QString name = form.listing->currentName();
+    const QString name = program.listing().currentName();
     if (name.isEmpty())
         return;
-    auto* dialog = new RenameFileDialog(form, form.listing->folder(), name);
-    form.adoptWindow(QStringLiteral("renameFileDialog"), dialog);
+    auto* dialog = new RenameFileDialog(program, program.listing().folder(), name);
+    program.adoptWindow(QStringLiteral("renameFileDialog"), dialog);
     ui::showInFront(dialog);
 }
 
-void wireRenaming(app::MainWindow& form)
+void wireRenaming(app::Program& program)
 {
-    form.setCommand(model::Action::Rename, [&form](model::Origin origin) {
-        if (origin == model::Origin::Button && form.fileList->selectedCount() >= 2)
-            openRenameSeries(form);
+    program.setCommand(model::Action::Rename, [&program](model::Origin origin) {
+        if (origin == model::Origin::Button && program.controls().fileList->selectedCount() >= 2)
+            openRenameSeries(program);
         else
-            openRenameFile(form);
+            openRenameFile(program);
     });
-    form.setCommand(model::Action::RenameSeries, [&form](model::Origin) { openRenameSeries(form); });
+    program.setCommand(model::Action::RenameSeries, [&program](model::Origin) { openRenameSeries(program); });
 }
 
 } // namespace fileops

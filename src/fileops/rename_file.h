@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace fileops {
@@ -18,7 +18,7 @@ class RenameFileDialog : public FileDialog {
 public:
     // The file it renames is fixed here: later changes of the main
     // window's selection or folder do not change it.
-    RenameFileDialog(app::MainWindow& form, const QString& folder, const QString& name);
+    RenameFileDialog(app::Program& program, const QString& folder, const QString& name);
 
     QString folder() const { return folder_; }
     QString name() const { return name_; }
@@ -34,14 +34,14 @@ public:
     void confirm();
 
 private:
-    app::MainWindow& form_;
+    app::Program& program_;
     QString folder_, name_, extension_;
 };
 
 // Opens the dialog on the current file, or brings the open one to the front.
-void openRenameFile(app::MainWindow& form);
+void openRenameFile(app::Program& program);
 // The main window's RENAME button also opens the series dialog when two or
 // more rows are selected.
-void wireRenaming(app::MainWindow& form);
+void wireRenaming(app::Program& program);
 
 } // namespace fileops

@@ -1,6 +1,7 @@
 #include "fileops/rename_series.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "browser/list_builder.h"
 #include "fileops/naming.h"
 #include "model/listing.h"
@@ -15,8 +16,8 @@
 
 namespace fileops {
 
-RenameSeriesDialog::RenameSeriesDialog(app::MainWindow& form, const QString& folder, const QStringList& names)
-    : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), {4650, 3270}), form_(form), folder_(folder),
+RenameSeriesDialog::RenameSeriesDialog(app::Program& program, const QString& folder, const QStringList& names)
+    : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), {4650, 3270}), program_(program), folder_(folder),
       names_(names)
 {
     heading = addLabel("heading", QStringLiteral("Selected files :"), {120, 90, 1335, 255}, true);
@@ -42,7 +43,7 @@ RenameSeriesDialog::RenameSeriesDialog(app::MainWindow& form, const QString& fol
     connect(static_cast<NameBox*>(templateBox), &NameBox::confirmed, this, &RenameSeriesDialog::confirm);
     connect(okButton, &QPushButton::clicked, this, &RenameSeriesDialog::confirm);
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(this, &FileDialog::closed, this, [this] { clearMainPreview(form_); });
+    connect(this, &FileDialog::closed, this, [this] { clearMainPreview(program_); });
 }
 
 void RenameSeriesDialog::showNames()
@@ -64,16 +65,16 @@ void RenameSeriesDialog::confirm()
 {
     const QString pattern = templateBox->text();
     if (pattern.isEmpty()) {
-        ui::warn(form_.services().boxes, kInvalidFileName);
-        browser::rebuildListing(form_);
+        ui::warn(program_.services().boxes, kInvalidFileName);
+        browser::rebuildListing(program_);
         return;
     }
     const SeriesRun run = renameSeries(folder_, names_, pattern);
     if (run.stop == platform::RenameResult::Done) {
-        form_.listing->refresh();
-        form_.fileList->setRows({});
+        program_.listing().refresh();
+        program_.controls().fileList->setRows({});
         close();
-        browser::rebuildListing(form_);
+        browser::rebuildListing(program_);
         return;
     }
     // Stopped part way: the dialog now lists the names on disk, so a second
@@ -82,32 +83,32 @@ void RenameSeriesDialog::confirm()
     names_ = run.names;
     showNames();
     if (run.renamed > 0) {
-        form_.listing->refresh();
-        browser::rebuildListing(form_);
+        program_.listing().refresh();
+        browser::rebuildListing(program_);
     }
     if (run.stop == platform::RenameResult::AlreadyExists) {
-        ui::warn(form_.services().boxes, kSomeFilesExist);
+        ui::warn(program_.services().boxes, kSomeFilesExist);
         close();
     }
 }
 
-void openRenameSeries(app::MainWindow& form)
+void openRenameSeries(app::Program& program)
 {
-    form.mediaRelease()();
-    if (auto* open = qobject_cast<RenameSeriesDialog*>(form.findWindow(QStringLiteral("renameSeriesDialog")))) {
+    program.mediaRelease()();
+    if (auto* open = qobject_cast<RenameSeriesDialog*>(program.findWindow(QStringLiteral("renameSeriesDialog")))) {
         ui::showInFront(open);
         open->templateBox->setFocus();
         return;
     }
     QStringList names;
-    for (int row = 0; row < form.fileList->count(); ++row) {
-        if (form.fileList->item(row)->isSelected() && row < form.listing->count())
-            names << form.listing->name(row);
+    for (int row = 0; row < program.controls().fileList->count(); ++row) {
+        if (program.controls().fileList->item(row)->isSelected() && row < program.listing().count())
+            names << program.listing().name(row);
     }
     if (names.isEmpty())
         return;
-    auto* dialog = new RenameSeriesDialog(form, form.listing->folder(), names);
-    form.adoptWindow(QStringLiteral("renameSeriesDialog"), dialog);
+    auto* dialog = new RenameSeriesDialog(program, program.listing().folder(), names);
+    program.adoptWindow(QStringLiteral("renameSeriesDialog"), dialog);
     ui::showInFront(dialog);
 }
 

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace fileops {
@@ -20,7 +20,7 @@ class RenameSeriesDialog : public FileDialog {
     Q_OBJECT
 public:
     // The series (folder and names, in list order) is fixed here.
-    RenameSeriesDialog(app::MainWindow& form, const QString& folder, const QStringList& names);
+    RenameSeriesDialog(app::Program& program, const QString& folder, const QStringList& names);
 
     QString folder() const { return folder_; }
     QStringList names() const { return names_; }
@@ -37,12 +37,12 @@ public:
 private:
     void showNames();
 
-    app::MainWindow& form_;
+    app::Program& program_;
     QString folder_;
     QStringList names_;
 };
 
 // Opens the dialog on the selected files, or brings the open one to the front.
-void openRenameSeries(app::MainWindow& form);
+void openRenameSeries(app::Program& program);
 
 } // namespace fileops

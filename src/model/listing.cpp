@@ -1,6 +1,7 @@
 #include "model/listing.h"
 
 #include "core/pattern_groups.h"
+#include "core/program_folder.h"
 #include "platform/file_system.h"
 #include "platform/places.h"
 
@@ -85,6 +86,25 @@ QString Listing::name(int index) const
 void Listing::setCurrentIndex(int index)
 {
     current_ = index >= 0 && index < count() ? index : -1;
+}
+
+QString Listing::currentPath() const
+{
+    const QString current = currentName();
+    return current.isEmpty() ? QString() : core::joinPath(folder_, current);
+}
+
+void Listing::beginRebuild()
+{
+    thumbnailsOutOfDate_ = true;
+    pictureCount_ = 0;
+    emit rebuilding();
+}
+
+void Listing::endRebuild(int pictures)
+{
+    pictureCount_ = pictures;
+    emit rebuilt();
 }
 
 bool Listing::matches(const QString& name) const

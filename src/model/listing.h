@@ -43,11 +43,30 @@ public:
     void setCurrentIndex(int index); // out of range: no current entry
     QString currentName() const { return name(current_); }
 
+    // The current entry's full path; empty when there is none.
+    QString currentPath() const;
+
     // Re-reads the folder with the same folder, pattern and switches.
     void refresh();
 
+    // The pictures among the entries, counted by the last list build.
+    int pictureCount() const { return pictureCount_; }
+    // The thumbnails no longer match the entries: the grid is rebuilt when
+    // it is next shown.
+    bool thumbnailsOutOfDate() const { return thumbnailsOutOfDate_; }
+    void setThumbnailsOutOfDate(bool outOfDate) { thumbnailsOutOfDate_ = outOfDate; }
+    // A list build starts: the thumbnails are out of date and no picture is
+    // counted yet.
+    void beginRebuild();
+    // The list build ended with this many pictures.
+    void endRebuild(int pictures);
+
 signals:
     void folderChanged();
+    // A list build starts: a thumbnail build under way stops.
+    void rebuilding();
+    // A list build ended: the grid, when shown, rebuilds.
+    void rebuilt();
 
 private:
     bool matches(const QString& name) const;
@@ -65,6 +84,8 @@ private:
     bool showHidden_ = false;
     QStringList entries_;
     int current_ = -1;
+    int pictureCount_ = 0;
+    bool thumbnailsOutOfDate_ = false;
 };
 
 } // namespace model

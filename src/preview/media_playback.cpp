@@ -1,6 +1,7 @@
 #include "preview/media_playback.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/fit_and_centre.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
@@ -18,13 +19,13 @@ namespace preview {
 namespace {
 constexpr QSize kRestingPlayer{2, 2};
 
-void showStopAndVolume(app::MainWindow& form, bool on)
+void showStopAndVolume(app::Program& program, bool on)
 {
-    QPushButton* stop = form.button(model::CommandId::StopButton);
+    QPushButton* stop = program.button(model::CommandId::StopButton);
     stop->setEnabled(on);
     stop->setVisible(on);
-    form.volumeSlider->setEnabled(on);
-    form.volumeSlider->setVisible(on);
+    program.controls().volumeSlider->setEnabled(on);
+    program.controls().volumeSlider->setVisible(on);
 }
 } // namespace
 
@@ -33,66 +34,66 @@ int volumeForSlider(int position)
     return (position - 10) * 200;
 }
 
-void mediaStart(app::MainWindow& form, core::FileKind kind)
+void mediaStart(app::Program& program, core::FileKind kind)
 {
-    platform::MediaPlayer& player = form.services().media;
+    platform::MediaPlayer& player = program.services().media;
     const bool video = kind == core::FileKind::Video;
     // The sound animation shows for a sound only.
-    form.soundAnimation->setVisible(!video);
+    program.controls().soundAnimation->setVisible(!video);
     if (video) {
-        form.videoSurface->setEnabled(true);
-        form.videoSurface->resize(core::kPreviewFit.areaWidth, core::kPreviewFit.areaHeight);
-        form.videoSurface->show();
+        program.controls().videoSurface->setEnabled(true);
+        program.controls().videoSurface->resize(core::kPreviewFit.areaWidth, core::kPreviewFit.areaHeight);
+        program.controls().videoSurface->show();
     }
-    player.open(core::joinPath(form.listing->folder(), form.listing->currentName()));
+    player.open(core::joinPath(program.listing().folder(), program.listing().currentName()));
     player.play();
     // play() reports leaving the stopped state at once; the end (or a
     // failure to play) comes later from the event loop and runs the reset.
-    form.timeLineTimer->start();
-    showStopAndVolume(form, true);
-    form.volumeSlider->setFocus();
-    form.fileList->setFocus();
+    program.controls().timeLineTimer->start();
+    showStopAndVolume(program, true);
+    program.controls().volumeSlider->setFocus();
+    program.controls().fileList->setFocus();
 }
 
-void mediaReset(app::MainWindow& form)
+void mediaReset(app::Program& program)
 {
-    platform::MediaPlayer& player = form.services().media;
+    platform::MediaPlayer& player = program.services().media;
     player.setDisplaySize(platform::MediaPlayer::Normal);
     player.setPosition(0);
-    form.videoSurface->setEnabled(false);
-    form.videoSurface->resize(kRestingPlayer);
-    form.videoSurface->hide();
-    form.timeLineTimer->stop();
-    showStopAndVolume(form, false);
-    form.previewCaption->clear();
-    form.soundAnimation->hide();
+    program.controls().videoSurface->setEnabled(false);
+    program.controls().videoSurface->resize(kRestingPlayer);
+    program.controls().videoSurface->hide();
+    program.controls().timeLineTimer->stop();
+    showStopAndVolume(program, false);
+    program.controls().previewCaption->clear();
+    program.controls().soundAnimation->hide();
 }
 
-void wireMediaPlayback(app::MainWindow& form)
+void wireMediaPlayback(app::Program& program)
 {
-    platform::MediaPlayer& player = form.services().media;
-    QObject::connect(&player, &platform::MediaPlayer::playStateChanged, &form, [&form, &player](int, int now) {
+    platform::MediaPlayer& player = program.services().media;
+    QObject::connect(&player, &platform::MediaPlayer::playStateChanged, &program.window(), [&program, &player](int, int now) {
         if (now == platform::MediaPlayer::Stopped && player.playState() == platform::MediaPlayer::Stopped)
-            mediaReset(form);
+            mediaReset(program);
     });
-    QObject::connect(&player, &platform::MediaPlayer::newStream, &form, [&form] {
-        const QString name = form.listing->currentName();
-        form.videoSurface->setToolTip(name);
-        form.soundAnimation->setToolTip(name);
+    QObject::connect(&player, &platform::MediaPlayer::newStream, &program.window(), [&program] {
+        const QString name = program.listing().currentName();
+        program.controls().videoSurface->setToolTip(name);
+        program.controls().soundAnimation->setToolTip(name);
     });
-    QObject::connect(&player, &platform::MediaPlayer::videoDoubleClicked, &form, [&form, &player] {
-        form.closeDetailedProperties();
+    QObject::connect(&player, &platform::MediaPlayer::videoDoubleClicked, &program.window(), [&program, &player] {
+        program.closeDetailedProperties();
         if (player.displaySize() == platform::MediaPlayer::Normal)
             player.setDisplaySize(platform::MediaPlayer::FullScreen);
     });
-    QObject::connect(form.timeLineTimer, &QTimer::timeout, &form, [&form, &player] {
-        form.previewCaption->setText(timeLine(player.position(), player.duration()));
+    QObject::connect(program.controls().timeLineTimer, &QTimer::timeout, &program.window(), [&program, &player] {
+        program.controls().previewCaption->setText(timeLine(player.position(), player.duration()));
     });
-    QObject::connect(form.volumeSlider, &QSlider::valueChanged, &form, [&form, &player](int position) {
-        form.closeDetailedProperties();
+    QObject::connect(program.controls().volumeSlider, &QSlider::valueChanged, &program.window(), [&program, &player](int position) {
+        program.closeDetailedProperties();
         player.setVolume(volumeForSlider(position));
     });
-    form.setCommand(model::Action::Stop, [&form](model::Origin) { form.mediaRelease()(); });
+    program.setCommand(model::Action::Stop, [&program](model::Origin) { program.mediaRelease()(); });
 }
 
 } // namespace preview

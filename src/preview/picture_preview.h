@@ -3,7 +3,7 @@
 #include <QString>
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace preview {
@@ -14,6 +14,6 @@ QString sizeCaption(int width, int height);
 // Shows a picture file in the preview box by the fit-and-centre rule and
 // writes its size under the box. The caller clears the box first. A file
 // that cannot be decoded leaves the box as it is and the caption empty.
-bool showPreview(app::MainWindow& form, const QString& path);
+bool showPreview(app::Program& program, const QString& path);
 
 } // namespace preview

@@ -1,6 +1,7 @@
 #include "preview/properties_window.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/file_kinds.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
@@ -30,18 +31,18 @@ constexpr Geometry kPictureWindow{"picturePropertiesWindow", {5895, 1695}, {120,
 constexpr Geometry kClipWindow{"clipPropertiesWindow", {5895, 2055}, {120, 120, 5655, 1815},
                                {4920, 1560, 735, 255}, false};
 
-void show(app::MainWindow& form, PropertiesWindow::Kind kind, const QString& text)
+void show(app::Program& program, PropertiesWindow::Kind kind, const QString& text)
 {
     const Geometry& g = kind == PropertiesWindow::Kind::Picture ? kPictureWindow : kClipWindow;
     // Opened from the main window's list or from the full-screen viewer.
-    auto* window = new PropertiesWindow(kind, text, form.frontWindow());
-    form.adoptWindow(QString::fromUtf8(g.windowName), window);
+    auto* window = new PropertiesWindow(kind, text, program.frontWindow());
+    program.adoptWindow(QString::fromUtf8(g.windowName), window);
     ui::showInFront(window);
 }
 
-QString currentPath(app::MainWindow& form)
+QString currentPath(app::Program& program)
 {
-    return core::joinPath(form.listing->folder(), form.listing->currentName());
+    return core::joinPath(program.listing().folder(), program.listing().currentName());
 }
 } // namespace
 
@@ -91,29 +92,29 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     }
 }
 
-void openPictureProperties(app::MainWindow& form)
+void openPictureProperties(app::Program& program)
 {
-    form.closeDetailedProperties();
-    const QString path = currentPath(form);
-    PictureFacts facts{form.listing->currentName(), form.listing->folder(), form.services().fs.facts(path), {}};
+    program.closeDetailedProperties();
+    const QString path = currentPath(program);
+    PictureFacts facts{program.listing().currentName(), program.listing().folder(), program.services().fs.facts(path), {}};
     if (const std::optional<platform::Picture> picture = platform::loadPicture(path))
         facts.dimensions = picture->naturalSize();
-    show(form, PropertiesWindow::Kind::Picture, pictureProperties(facts));
+    show(program, PropertiesWindow::Kind::Picture, pictureProperties(facts));
 }
 
-void openDetailedProperties(app::MainWindow& form)
+void openDetailedProperties(app::Program& program)
 {
-    form.closeDetailedProperties();
-    const std::optional<core::FileKind> kind = core::kindOf(form.listing->currentName());
+    program.closeDetailedProperties();
+    const std::optional<core::FileKind> kind = core::kindOf(program.listing().currentName());
     if (kind == core::FileKind::Picture) {
-        openPictureProperties(form);
+        openPictureProperties(program);
     } else if (kind) {
-        platform::MediaPlayer& player = form.services().media;
-        ClipFacts facts{form.listing->currentName(), form.listing->folder(),
-                        form.services().fs.facts(currentPath(form)),
+        platform::MediaPlayer& player = program.services().media;
+        ClipFacts facts{program.listing().currentName(), program.listing().folder(),
+                        program.services().fs.facts(currentPath(program)),
                         player.mediaInformation(platform::MediaPlayer::Title),
                         player.mediaInformation(platform::MediaPlayer::Author), player.duration()};
-        show(form, PropertiesWindow::Kind::Clip, clipProperties(facts));
+        show(program, PropertiesWindow::Kind::Clip, clipProperties(facts));
     }
 }
 

@@ -6,7 +6,7 @@
 class QPlainTextEdit;
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace preview {
@@ -24,8 +24,8 @@ private:
 
 // The "Detailed properties" command: closes both windows, then opens the
 // one for the kind of the current file (none for a file of no kind).
-void openDetailedProperties(app::MainWindow& form);
+void openDetailedProperties(app::Program& program);
 // Opens the picture properties window for the current file whatever its extension.
-void openPictureProperties(app::MainWindow& form);
+void openPictureProperties(app::Program& program);
 
 } // namespace preview

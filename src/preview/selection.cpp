@@ -1,6 +1,7 @@
 #include "preview/selection.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/file_kinds.h"
 #include "core/program_folder.h"
 #include "core/row_format.h"
@@ -17,51 +18,51 @@ namespace preview {
 
 namespace {
 // Shows the current file; returns the kind it was shown as.
-std::optional<core::FileKind> showCurrentFile(app::MainWindow& form)
+std::optional<core::FileKind> showCurrentFile(app::Program& program)
 {
-    form.listing->setCurrentIndex(form.fileList->currentRow());
-    const QString name = form.listing->currentName();
+    program.listing().setCurrentIndex(program.controls().fileList->currentRow());
+    const QString name = program.listing().currentName();
     if (name.isEmpty())
         return std::nullopt;
     const std::optional<core::FileKind> kind = core::kindOf(name);
     if (!kind)
         return std::nullopt;
-    const QString path = core::joinPath(form.listing->folder(), name);
-    form.previewBox->clear();
+    const QString path = core::joinPath(program.listing().folder(), name);
+    program.controls().previewBox->clear();
     if (*kind == core::FileKind::Picture) {
-        form.soundAnimation->hide();
+        program.controls().soundAnimation->hide();
         // A picture that cannot be decoded leaves the box cleared and the
         // caption empty; the commands below still follow the selection.
-        showPreview(form, path);
+        showPreview(program, path);
     } else {
-        mediaStart(form, *kind);
+        mediaStart(program, *kind);
     }
     return kind;
 }
 } // namespace
 
-void selectionProcessing(app::MainWindow& form)
+void selectionProcessing(app::Program& program)
 {
-    form.closeDetailedProperties();
-    const int selected = form.fileList->selectedCount();
+    program.closeDetailedProperties();
+    const int selected = program.controls().fileList->selectedCount();
     std::optional<core::FileKind> shown;
-    if (form.previewFollowsSelection) {
-        form.mediaRelease()();
-        shown = showCurrentFile(form);
+    if (program.selection().previewFollows()) {
+        program.mediaRelease()();
+        shown = showCurrentFile(program);
     }
-    form.apply(app::events::SelectionChanged{selected, form.fileList->count(), shown});
-    form.countLine->setText(core::countLine(form.listing->count(), selected));
+    program.commands().apply(model::events::SelectionChanged{selected, program.controls().fileList->count(), shown});
+    program.controls().countLine->setText(core::countLine(program.listing().count(), selected));
 }
 
-void wireSelection(app::MainWindow& form)
+void wireSelection(app::Program& program)
 {
-    wireMediaPlayback(form);
-    form.setCommand(model::Action::DetailedProperties, [&form](model::Origin) { openDetailedProperties(form); });
-    QObject::connect(form.fileList, &ui::FileListBox::selectionProcessingWanted, &form,
-                     [&form] { selectionProcessing(form); });
+    wireMediaPlayback(program);
+    program.setCommand(model::Action::DetailedProperties, [&program](model::Origin) { openDetailedProperties(program); });
+    QObject::connect(program.controls().fileList, &ui::FileListBox::selectionProcessingWanted, &program.window(),
+                     [&program] { selectionProcessing(program); });
     // Whenever the preview box is cleared its tooltip names the current file.
-    QObject::connect(form.previewBox, &ui::PictureBox::cleared, &form,
-                     [&form] { form.previewBox->setToolTip(form.listing->currentName()); });
+    QObject::connect(program.controls().previewBox, &ui::PictureBox::cleared, &program.window(),
+                     [&program] { program.controls().previewBox->setToolTip(program.listing().currentName()); });
 }
 
 } // namespace preview

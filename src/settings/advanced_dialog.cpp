@@ -1,6 +1,7 @@
 #include "settings/advanced_dialog.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "settings/dialog_support.h"
@@ -28,16 +29,16 @@ constexpr std::array<Switch, std::tuple_size_v<core::AdvancedBoxes>> kSwitches{{
     {"noStartupScreenBox", {120, 1560, 3015, 375}, "Disable startup screen"},
 }};
 
-QString advancedPath(app::MainWindow& form)
+QString advancedPath(app::Program& program)
 {
-    return form.services().folder.entry(core::ProgramFile::AdvancedSettings);
+    return program.services().folder.entry(core::ProgramFile::AdvancedSettings);
 }
 } // namespace
 
-AdvancedDialog::AdvancedDialog(app::MainWindow& form) : QWidget(nullptr), form_(form)
+AdvancedDialog::AdvancedDialog(app::Program& program) : QWidget(nullptr), program_(program)
 {
     setUpDialog(this, "advancedDialog", QStringLiteral("Advanced"), kSize);
-    const core::AdvancedBoxes saved = core::advancedBoxesFromValue(readChoice(form_, advancedPath(form_)));
+    const core::AdvancedBoxes saved = core::advancedBoxesFromValue(readChoice(program_, advancedPath(program_)));
     for (std::size_t i = 0; i < kSwitches.size(); ++i) {
         auto* check = new QCheckBox(QString::fromUtf8(kSwitches[i].caption), this);
         check->setObjectName(QString::fromUtf8(kSwitches[i].name));
@@ -59,19 +60,19 @@ core::AdvancedBoxes AdvancedDialog::checked() const
 void AdvancedDialog::saveAndApply()
 {
     const QString value = core::advancedValue(checked());
-    const bool saved = writeChoice(form_, advancedPath(form_), value);
+    const bool saved = writeChoice(program_, advancedPath(program_), value);
     // The value means here what it means at start-up.
     core::AdvancedSettings settings;
     core::applyAdvancedValue(value, value.size(), settings);
     // Each switch re-reads the folder. Linux has no system attribute: that
     // switch is kept for the settings file and hides nothing either way.
-    form_.listing->setShowSystemFiles(settings.showSystemFiles);
-    form_.listing->setShowHiddenFiles(settings.showHiddenFiles);
-    form_.askBeforeDelete = settings.askBeforeDelete;
-    form_.showStartupScreen = settings.showStartupScreen;
-    returnToSortedList(form_);
+    program_.listing().setShowSystemFiles(settings.showSystemFiles);
+    program_.listing().setShowHiddenFiles(settings.showHiddenFiles);
+    program_.preferences().setAskBeforeDelete(settings.askBeforeDelete);
+    program_.preferences().setShowStartupScreen(settings.showStartupScreen);
+    returnToSortedList(program_);
     if (!saved)
-        tellNotSaved(form_, QStringLiteral("Advanced settings"));
+        tellNotSaved(program_, QStringLiteral("Advanced settings"));
 }
 
 void AdvancedDialog::closeEvent(QCloseEvent* event)
@@ -87,22 +88,22 @@ void AdvancedDialog::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void openAdvancedSettings(app::MainWindow& form)
+void openAdvancedSettings(app::Program& program)
 {
-    QWidget* open = form.findWindow(QStringLiteral("advancedDialog"));
+    QWidget* open = program.findWindow(QStringLiteral("advancedDialog"));
     // A dialog that has closed is on its way out: a new one reads the saved switches.
     if (open && !open->isHidden()) {
         ui::showInFront(open);
         return;
     }
-    auto* dialog = new AdvancedDialog(form);
-    form.adoptWindow(QStringLiteral("advancedDialog"), dialog);
+    auto* dialog = new AdvancedDialog(program);
+    program.adoptWindow(QStringLiteral("advancedDialog"), dialog);
     ui::showInFront(dialog);
 }
 
-void wireAdvancedSettings(app::MainWindow& form)
+void wireAdvancedSettings(app::Program& program)
 {
-    form.setCommand(model::Action::AdvancedSettings, [&form](model::Origin) { openAdvancedSettings(form); });
+    program.setCommand(model::Action::AdvancedSettings, [&program](model::Origin) { openAdvancedSettings(program); });
 }
 
 } // namespace settings

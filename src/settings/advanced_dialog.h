@@ -8,7 +8,7 @@
 class QCheckBox;
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace settings {
@@ -16,7 +16,7 @@ namespace settings {
 class AdvancedDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit AdvancedDialog(app::MainWindow& form);
+    explicit AdvancedDialog(app::Program& program);
 
     QCheckBox* box(std::size_t index) const { return boxes_[index]; }
     core::AdvancedBoxes checked() const;
@@ -27,14 +27,14 @@ protected:
 private:
     void saveAndApply();
 
-    app::MainWindow& form_;
+    app::Program& program_;
     std::array<QCheckBox*, std::tuple_size_v<core::AdvancedBoxes>> boxes_{};
     bool closed_ = false;
 };
 
 // The Advanced item: opens the dialog (or brings the open one to the
 // front). A clip that plays goes on playing.
-void openAdvancedSettings(app::MainWindow& form);
-void wireAdvancedSettings(app::MainWindow& form);
+void openAdvancedSettings(app::Program& program);
+void wireAdvancedSettings(app::Program& program);
 
 } // namespace settings

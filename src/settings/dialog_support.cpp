@@ -1,9 +1,9 @@
 #include "settings/dialog_support.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "browser/list_builder.h"
 #include "core/settings_file.h"
-#include "thumbnails/view_switch.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
 #include "ui/look.h"
@@ -44,11 +44,11 @@ public:
     using QObject::QObject;
     QHash<QString, QString> values;
 
-    static UnsavedChoices& of(app::MainWindow& form)
+    static UnsavedChoices& of(app::Program& program)
     {
-        if (auto* existing = form.findChild<UnsavedChoices*>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto* existing = program.window().findChild<UnsavedChoices*>(QString(), Qt::FindDirectChildrenOnly))
             return *existing;
-        return *new UnsavedChoices(&form);
+        return *new UnsavedChoices(&program.window());
     }
 };
 } // namespace
@@ -81,19 +81,19 @@ void paintInProgramColour(QWidget* control)
     control->setAutoFillBackground(true);
 }
 
-QString readChoice(app::MainWindow& form, const QString& path)
+QString readChoice(app::Program& program, const QString& path)
 {
-    core::SettingsFiles files(form.services().fs);
+    core::SettingsFiles files(program.services().fs);
     const QString value = files.read(path);
-    const UnsavedChoices& unsaved = UnsavedChoices::of(form);
+    const UnsavedChoices& unsaved = UnsavedChoices::of(program);
     const auto it = unsaved.values.constFind(path);
     return it != unsaved.values.cend() ? *it : value;
 }
 
-bool writeChoice(app::MainWindow& form, const QString& path, const QString& value)
+bool writeChoice(app::Program& program, const QString& path, const QString& value)
 {
-    core::SettingsFiles files(form.services().fs);
-    UnsavedChoices& unsaved = UnsavedChoices::of(form);
+    core::SettingsFiles files(program.services().fs);
+    UnsavedChoices& unsaved = UnsavedChoices::of(program);
     if (files.write(path, value)) {
         unsaved.values.remove(path);
         return true;
@@ -102,16 +102,16 @@ bool writeChoice(app::MainWindow& form, const QString& path, const QString& valu
     return false;
 }
 
-void tellNotSaved(app::MainWindow& form, const QString& what)
+void tellNotSaved(app::Program& program, const QString& what)
 {
-    ui::warn(form.services().boxes, what + QStringLiteral(" could not be saved ! They apply until you quit."));
+    ui::warn(program.services().boxes, what + QStringLiteral(" could not be saved ! They apply until you quit."));
 }
 
-void returnToSortedList(app::MainWindow& form)
+void returnToSortedList(app::Program& program)
 {
-    form.thumbnailsOutOfDate = false;
-    thumbnails::showSortedList(form);
-    browser::rebuildListing(form);
+    program.listing().setThumbnailsOutOfDate(false);
+    program.viewMode().setView(model::ViewMode::View::SortedList);
+    browser::rebuildListing(program);
 }
 
 } // namespace settings

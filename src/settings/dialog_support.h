@@ -9,7 +9,7 @@
 class QWidget;
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace settings {
@@ -25,16 +25,16 @@ void paintInProgramColour(QWidget* control);
 // A settings file's value for a dialog that opens: what the dialog chose
 // earlier in this run when that could not be saved, otherwise the file's
 // value (the file is created empty when missing).
-QString readChoice(app::MainWindow& form, const QString& path);
+QString readChoice(app::Program& program, const QString& path);
 // Writes a dialog's choice. When the file cannot be written, false, and the
 // choice is kept for readChoice until the program ends, so that it stays in
 // force when the dialog opens again.
-bool writeChoice(app::MainWindow& form, const QString& path, const QString& value);
+bool writeChoice(app::Program& program, const QString& path, const QString& value);
 // The one message for settings that apply but could not be saved.
-void tellNotSaved(app::MainWindow& form, const QString& what);
+void tellNotSaved(app::Program& program, const QString& what);
 
 // The end of every closing: the list view comes back and the list is rebuilt
 // with the settings just applied.
-void returnToSortedList(app::MainWindow& form);
+void returnToSortedList(app::Program& program);
 
 } // namespace settings

@@ -1,6 +1,7 @@
 #include "settings/file_types_dialog.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "settings/dialog_support.h"
@@ -52,13 +53,13 @@ QString buttonStyle()
                           " padding: 0px; } QPushButton:pressed { background-color: rgb(167, 167, 222); }");
 }
 
-QString fileTypeBoxesPath(app::MainWindow& form)
+QString fileTypeBoxesPath(app::Program& program)
 {
-    return form.services().folder.entry(core::ProgramFile::FileTypeBoxes);
+    return program.services().folder.entry(core::ProgramFile::FileTypeBoxes);
 }
 } // namespace
 
-FileTypesDialog::FileTypesDialog(app::MainWindow& form) : QWidget(nullptr), form_(form)
+FileTypesDialog::FileTypesDialog(app::Program& program) : QWidget(nullptr), program_(program)
 {
     setUpDialog(this, "fileTypesDialog", QStringLiteral("File types"), kSize);
 
@@ -92,7 +93,7 @@ FileTypesDialog::FileTypesDialog(app::MainWindow& form) : QWidget(nullptr), form
     selectAll->setAutoDefault(false);
     connect(selectAll, &QPushButton::clicked, this, &FileTypesDialog::selectAllOrNothing);
 
-    showChoice(core::choiceFromBoxesValue(readChoice(form_, fileTypeBoxesPath(form_))));
+    showChoice(core::choiceFromBoxesValue(readChoice(program_, fileTypeBoxesPath(program_))));
 }
 
 core::GroupChoice FileTypesDialog::choice() const
@@ -120,29 +121,29 @@ void FileTypesDialog::selectAllOrNothing()
 
 void FileTypesDialog::saveAndApply()
 {
-    applyFileTypes(form_, choice());
+    applyFileTypes(program_, choice());
 }
 
-void applyFileTypes(app::MainWindow& form, const core::GroupChoice& choice)
+void applyFileTypes(app::Program& program, const core::GroupChoice& choice)
 {
     const QString pattern = core::patternOf(choice);
     // Setting the pattern re-reads the folder.
-    form.listing->setPattern(pattern);
-    bool saved = writeChoice(form, form.services().folder.entry(core::ProgramFile::FileTypes), pattern);
-    saved = writeChoice(form, fileTypeBoxesPath(form), core::boxesValue(choice)) && saved;
-    returnToSortedList(form);
+    program.listing().setPattern(pattern);
+    bool saved = writeChoice(program, program.services().folder.entry(core::ProgramFile::FileTypes), pattern);
+    saved = writeChoice(program, fileTypeBoxesPath(program), core::boxesValue(choice)) && saved;
+    returnToSortedList(program);
     if (!saved)
-        tellNotSaved(form, QStringLiteral("File types"));
+        tellNotSaved(program, QStringLiteral("File types"));
 }
 
-void switchOnFileTypes(app::MainWindow& form, std::size_t row)
+void switchOnFileTypes(app::Program& program, std::size_t row)
 {
-    core::GroupChoice choice = core::choiceFromBoxesValue(readChoice(form, fileTypeBoxesPath(form)));
+    core::GroupChoice choice = core::choiceFromBoxesValue(readChoice(program, fileTypeBoxesPath(program)));
     choice[row] = true;
-    auto* open = qobject_cast<FileTypesDialog*>(form.findWindow(QStringLiteral("fileTypesDialog")));
+    auto* open = qobject_cast<FileTypesDialog*>(program.findWindow(QStringLiteral("fileTypesDialog")));
     if (open && !open->isHidden())
         open->box(row)->setChecked(true);
-    applyFileTypes(form, choice);
+    applyFileTypes(program, choice);
 }
 
 void FileTypesDialog::closeEvent(QCloseEvent* event)
@@ -167,23 +168,23 @@ void FileTypesDialog::paintEvent(QPaintEvent* event)
         painter.drawLine(ui::toPixels(line));
 }
 
-void openFileTypes(app::MainWindow& form)
+void openFileTypes(app::Program& program)
 {
-    form.mediaRelease()();
-    QWidget* open = form.findWindow(QStringLiteral("fileTypesDialog"));
+    program.mediaRelease()();
+    QWidget* open = program.findWindow(QStringLiteral("fileTypesDialog"));
     // A dialog that has closed is on its way out: a new one reads the saved choice.
     if (open && !open->isHidden()) {
         ui::showInFront(open);
         return;
     }
-    auto* dialog = new FileTypesDialog(form);
-    form.adoptWindow(QStringLiteral("fileTypesDialog"), dialog);
+    auto* dialog = new FileTypesDialog(program);
+    program.adoptWindow(QStringLiteral("fileTypesDialog"), dialog);
     ui::showInFront(dialog);
 }
 
-void wireFileTypes(app::MainWindow& form)
+void wireFileTypes(app::Program& program)
 {
-    form.setCommand(model::Action::FileTypes, [&form](model::Origin) { openFileTypes(form); });
+    program.setCommand(model::Action::FileTypes, [&program](model::Origin) { openFileTypes(program); });
 }
 
 } // namespace settings

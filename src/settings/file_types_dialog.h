@@ -10,7 +10,7 @@ class QCheckBox;
 class QPushButton;
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace settings {
@@ -18,7 +18,7 @@ namespace settings {
 class FileTypesDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit FileTypesDialog(app::MainWindow& form);
+    explicit FileTypesDialog(app::Program& program);
 
     // The check box of a row of the pattern table.
     QCheckBox* box(std::size_t row) const { return boxes_[row]; }
@@ -33,7 +33,7 @@ private:
     void selectAllOrNothing();
     void saveAndApply();
 
-    app::MainWindow& form_;
+    app::Program& program_;
     std::array<QCheckBox*, core::kGroupCount> boxes_{};
     bool closed_ = false;
 };
@@ -41,15 +41,15 @@ private:
 // What closing the dialog does with a choice: the pattern of the listing, then
 // "types.brk" and "cases.brk" written, the sorted list back and rebuilt (a
 // message when a file could not be written).
-void applyFileTypes(app::MainWindow& form, const core::GroupChoice& choice);
+void applyFileTypes(app::Program& program, const core::GroupChoice& choice);
 // The saved choice with the group of a row of the pattern table switched
 // on, applied as when the user checks its box and closes the dialog. An open
 // dialog shows the box checked too, so that closing it keeps the group.
-void switchOnFileTypes(app::MainWindow& form, std::size_t row);
+void switchOnFileTypes(app::Program& program, std::size_t row);
 
 // The File types item: releases the media, then opens the dialog (or brings the open
 // one to the front).
-void openFileTypes(app::MainWindow& form);
-void wireFileTypes(app::MainWindow& form);
+void openFileTypes(app::Program& program);
+void wireFileTypes(app::Program& program);
 
 } // namespace settings

@@ -1,6 +1,7 @@
 #include "settings/slide_show_configuration_dialog.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "ui/fixed_window.h"
@@ -45,14 +46,14 @@ constexpr Group kGroups[] = {
 };
 } // namespace
 
-SlideShowConfigurationDialog::SlideShowConfigurationDialog(app::MainWindow& form)
-    : form_(form),
-      path_(form.services().folder.entry(core::ProgramFile::SlideShow))
+SlideShowConfigurationDialog::SlideShowConfigurationDialog(app::Program& program)
+    : program_(program),
+      path_(program.services().folder.entry(core::ProgramFile::SlideShow))
 {
     ui::setUpFixedWindow(*this, {.objectName = "slideShowConfigurationDialog",
                                  .title = QStringLiteral("Slide show configuration"),
                                  .sizeTwips = kWindow});
-    setWindowIcon(form.windowIcon());
+    setWindowIcon(program.window().windowIcon());
 
     QLabel** labels[] = {&directionHeading, &intervalHeading};
     for (std::size_t i = 0; i < std::size(kGroups); ++i) {
@@ -89,7 +90,7 @@ SlideShowConfigurationDialog::SlideShowConfigurationDialog(app::MainWindow& form
         checks[std::size_t(box)]->setAccessibleName(QStringLiteral("Time interval: %1 seconds")
                                                         .arg(SlideShowChoice::caption(box)));
 
-    core::SettingsFiles settings(form.services().fs);
+    core::SettingsFiles settings(program.services().fs);
     choice_ = SlideShowChoice::fromValue(settings.read(path_));
     showChoice();
 }
@@ -123,34 +124,36 @@ void SlideShowConfigurationDialog::closeEvent(QCloseEvent* event)
     // Quitting the program closes the dialog too; it saves once.
     if (!saved_) {
         saved_ = true;
-        core::SettingsFiles settings(form_.services().fs);
+        core::SettingsFiles settings(program_.services().fs);
         const bool written = settings.write(path_, choice_.value());
         // The choice holds for this run even when it could not be kept.
-        choice_.applyTo(form_.slideShow);
+        core::SlideShowSettings slideShow = program_.preferences().slideShow();
+        choice_.applyTo(slideShow);
+        program_.preferences().setSlideShow(slideShow);
         if (!written) {
             hide(); // the message stands alone, the dialog already gone
-            ui::warn(form_.services().boxes, u"The slide show configuration could not be saved !");
+            ui::warn(program_.services().boxes, u"The slide show configuration could not be saved !");
         }
     }
     event->accept();
 }
 
-void openSlideShowConfiguration(app::MainWindow& form)
+void openSlideShowConfiguration(app::Program& program)
 {
-    form.closeDetailedProperties();
-    if (QWidget* open = form.findWindow(QStringLiteral("slideShowConfigurationDialog"))) {
+    program.closeDetailedProperties();
+    if (QWidget* open = program.findWindow(QStringLiteral("slideShowConfigurationDialog"))) {
         ui::showInFront(open);
         return;
     }
-    auto* dialog = new SlideShowConfigurationDialog(form);
-    form.adoptWindow(QStringLiteral("slideShowConfigurationDialog"), dialog);
+    auto* dialog = new SlideShowConfigurationDialog(program);
+    program.adoptWindow(QStringLiteral("slideShowConfigurationDialog"), dialog);
     ui::showInFront(dialog);
 }
 
-void wireSlideShowConfiguration(app::MainWindow& form)
+void wireSlideShowConfiguration(app::Program& program)
 {
-    form.setCommand(model::Action::SlideShowConfiguration,
-                    [&form](model::Origin) { openSlideShowConfiguration(form); });
+    program.setCommand(model::Action::SlideShowConfiguration,
+                    [&program](model::Origin) { openSlideShowConfiguration(program); });
 }
 
 } // namespace settings

@@ -11,7 +11,7 @@ class QCheckBox;
 class QLabel;
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace settings {
@@ -19,7 +19,7 @@ namespace settings {
 class SlideShowConfigurationDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit SlideShowConfigurationDialog(app::MainWindow& form);
+    explicit SlideShowConfigurationDialog(app::Program& program);
 
     QLabel* directionHeading = nullptr;
     QLabel* intervalHeading = nullptr;
@@ -33,7 +33,7 @@ protected:
 private:
     void showChoice();
 
-    app::MainWindow& form_;
+    app::Program& program_;
     QString path_; // "diapo.brk"
     SlideShowChoice choice_;
     bool saved_ = false;
@@ -41,7 +41,7 @@ private:
 
 // Options > Slide show configuration: opens the dialog, or brings it
 // forward when it is open.
-void openSlideShowConfiguration(app::MainWindow& form);
-void wireSlideShowConfiguration(app::MainWindow& form);
+void openSlideShowConfiguration(app::Program& program);
+void wireSlideShowConfiguration(app::Program& program);
 
 } // namespace settings

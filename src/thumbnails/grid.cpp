@@ -1,6 +1,7 @@
 #include "thumbnails/grid.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/main_window_layout.h"
 #include "core/file_kinds.h"
 #include "core/program_folder.h"
@@ -49,25 +50,25 @@ void drawFrame(ui::PictureBox& grid, int cell, const QColor& colour)
     grid.fillRectangle(QRect(QPoint(c.right() - w, c.top() - w), QPoint(c.right(), c.bottom())), colour);
 }
 
-QString cacheFolder(app::MainWindow& form)
+QString cacheFolder(app::Program& program)
 {
-    return form.services().folder.entry(core::ProgramFile::ThumbnailFolder);
+    return program.services().folder.entry(core::ProgramFile::ThumbnailFolder);
 }
 
-int entryCount(app::MainWindow& form)
+int entryCount(app::Program& program)
 {
-    return form.pageScrollBar->maximum() + 1;
+    return program.controls().pageScrollBar->maximum() + 1;
 }
 
 // Loads the cache pictures of positions first.. into the page table (and
 // nothing else: the previous page's pictures go) and paints them from
 // cell 0 on. A position whose file is missing, unreadable or was not
 // written by the last build draws black.
-void paintPage(app::MainWindow& form, int first, int n)
+void paintPage(app::Program& program, int first, int n)
 {
-    ThumbnailTables& tables = form.thumbnailTables;
+    ThumbnailTables& tables = program.thumbnailTables();
     tables.pagePictures.clear();
-    const QString folder = cacheFolder(form);
+    const QString folder = cacheFolder(program);
     for (int k = 0; k < n; ++k) {
         const int position = first + k;
         QImage picture;
@@ -81,7 +82,7 @@ void paintPage(app::MainWindow& form, int first, int n)
     }
     for (int k = 0; k < n; ++k) {
         const QImage& picture = tables.pagePictures[first + k];
-        form.thumbnailGrid->paintPicture(picture, QRect(cellPicture(k), picture.size()));
+        program.controls().thumbnailGrid->paintPicture(picture, QRect(cellPicture(k), picture.size()));
     }
 }
 
@@ -89,21 +90,21 @@ void paintPage(app::MainWindow& form, int first, int n)
 // window closes once the build has unwound.
 class CloseDuringBuild : public QObject {
 public:
-    CloseDuringBuild(app::MainWindow& form, ThumbnailBuild& build) : form_(form), build_(build)
+    CloseDuringBuild(app::Program& program, ThumbnailBuild& build) : program_(program), build_(build)
     {
-        form_.installEventFilter(this);
+        program_.window().installEventFilter(this);
     }
     ~CloseDuringBuild() override
     {
-        form_.removeEventFilter(this);
+        program_.window().removeEventFilter(this);
         if (closeAsked_)
-            QTimer::singleShot(0, &form_, [form = &form_] { form->close(); });
+            QTimer::singleShot(0, &program_.window(), [window = &program_.window()] { window->close(); });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &form_ && event->type() == QEvent::Close) {
+        if (watched == &program_.window() && event->type() == QEvent::Close) {
             closeAsked_ = true;
             build_.cancel();
             event->ignore();
@@ -113,46 +114,46 @@ protected:
     }
 
 private:
-    app::MainWindow& form_;
+    app::Program& program_;
     ThumbnailBuild& build_;
     bool closeAsked_ = false;
 };
 } // namespace
 
-void frameCell(app::MainWindow& form, int cell)
+void frameCell(app::Program& program, int cell)
 {
-    drawFrame(*form.thumbnailGrid, cell, frameColour());
+    drawFrame(*program.controls().thumbnailGrid, cell, frameColour());
 }
 
-void clearFrames(app::MainWindow& form)
+void clearFrames(app::Program& program)
 {
     for (int k = 0; k < kCells; ++k)
-        drawFrame(*form.thumbnailGrid, k, Qt::black);
+        drawFrame(*program.controls().thumbnailGrid, k, Qt::black);
 }
 
-void listingChanged(app::MainWindow& form)
+void listingChanged(app::Program& program)
 {
     if (runningBuild)
         runningBuild->cancel();
     ++listings;
-    form.thumbnailTables.resize(1);
+    program.thumbnailTables().resize(1);
 }
 
-bool buildThumbnails(app::MainWindow& form)
+bool buildThumbnails(app::Program& program)
 {
-    const model::Listing& files = *form.listing;
+    const model::Listing& files = program.listing();
     const int count = files.count();
-    ThumbnailTables& tables = form.thumbnailTables;
+    ThumbnailTables& tables = program.thumbnailTables();
     tables.resize(count);
-    form.thumbnailProgress->setRange(0, count);
-    form.thumbnailProgress->setValue(0);
+    program.controls().thumbnailProgress->setRange(0, count);
+    program.controls().thumbnailProgress->setValue(0);
     // A plain bar over the count line, as long as the build runs.
-    form.thumbnailProgress->setTextVisible(false);
-    form.thumbnailProgress->raise();
-    form.thumbnailProgress->show();
+    program.controls().thumbnailProgress->setTextVisible(false);
+    program.controls().thumbnailProgress->raise();
+    program.controls().thumbnailProgress->show();
     {
-        const QSignalBlocker quiet(form.pageScrollBar);
-        form.pageScrollBar->setRange(0, std::max(0, count - 1));
+        const QSignalBlocker quiet(program.controls().pageScrollBar);
+        program.controls().pageScrollBar->setRange(0, std::max(0, count - 1));
     }
 
     StockBitmaps stock;
@@ -163,8 +164,8 @@ bool buildThumbnails(app::MainWindow& form)
     for (const QString& name : files.entries())
         entries.push_back(BuildEntry{core::joinPath(files.folder(), name), core::kindOf(name)});
 
-    ThumbnailBuild build(cacheFolder(form), std::move(stock));
-    CloseDuringBuild guard(form, build);
+    ThumbnailBuild build(cacheFolder(program), std::move(stock));
+    CloseDuringBuild guard(program, build);
     ThumbnailBuild* const outer = std::exchange(runningBuild, &build);
     const int listing = listings;
     int applied = 0;
@@ -175,7 +176,7 @@ bool buildThumbnails(app::MainWindow& form)
             tables.unsaved[std::size_t(i)] = true;
             ++tables.unsavedCount;
         }
-        form.thumbnailProgress->setValue(i + 1);
+        program.controls().thumbnailProgress->setValue(i + 1);
         applied = i + 1;
     });
     runningBuild = outer;
@@ -188,51 +189,52 @@ bool buildThumbnails(app::MainWindow& form)
     return true;
 }
 
-void showFirstPage(app::MainWindow& form)
+void showFirstPage(app::Program& program)
 {
-    form.thumbnailGrid->show();
-    form.fileList->hide();
-    form.fileList->setEnabled(false);
+    program.viewMode().setView(model::ViewMode::View::Thumbnails);
+    program.controls().thumbnailGrid->show();
+    program.controls().fileList->hide();
+    program.controls().fileList->setEnabled(false);
     {
-        const QSignalBlocker quiet(form.pageScrollBar);
-        form.pageScrollBar->setValue(0);
+        const QSignalBlocker quiet(program.controls().pageScrollBar);
+        program.controls().pageScrollBar->setValue(0);
     }
-    clearFrames(form);
-    const int count = entryCount(form);
+    clearFrames(program);
+    const int count = entryCount(program);
     const int n = pageLength(0, count);
     for (int k = 0; k < n; ++k) {
-        if (k < form.fileList->count() && form.fileList->item(k)->isSelected())
-            frameCell(form, k);
+        if (k < program.controls().fileList->count() && program.controls().fileList->item(k)->isSelected())
+            frameCell(program, k);
     }
-    paintPage(form, 0, n);
+    paintPage(program, 0, n);
     if (count > kCells)
-        form.pageScrollBar->show();
-    form.thumbnailGrid->setFocus(Qt::OtherFocusReason);
+        program.controls().pageScrollBar->show();
+    program.controls().thumbnailGrid->setFocus(Qt::OtherFocusReason);
 }
 
-void showPage(app::MainWindow& form)
+void showPage(app::Program& program)
 {
-    form.closeDetailedProperties();
-    form.thumbnailGrid->clear();
-    const int top = form.pageScrollBar->value();
-    const int n = pageLength(top, entryCount(form));
-    clearFrames(form);
+    program.closeDetailedProperties();
+    program.controls().thumbnailGrid->clear();
+    const int top = program.controls().pageScrollBar->value();
+    const int n = pageLength(top, entryCount(program));
+    clearFrames(program);
     for (int k = 0; k < n; ++k) {
         const int row = top + k;
-        if (row < form.fileList->count() && form.fileList->item(row)->isSelected())
-            frameCell(form, k);
+        if (row < program.controls().fileList->count() && program.controls().fileList->item(row)->isSelected())
+            frameCell(program, k);
     }
-    paintPage(form, top, n);
+    paintPage(program, top, n);
 }
 
-void buildAndShowFirstPage(app::MainWindow& form)
+void buildAndShowFirstPage(app::Program& program)
 {
-    while (!buildThumbnails(form)) {
+    while (!buildThumbnails(program)) {
     }
-    showFirstPage(form);
-    form.thumbnailProgress->hide();
-    if (form.thumbnailTables.unsavedCount > 0) {
-        ui::warn(form.services().boxes, u"Some thumbnails could not be saved !");
+    showFirstPage(program);
+    program.controls().thumbnailProgress->hide();
+    if (program.thumbnailTables().unsavedCount > 0) {
+        ui::warn(program.services().boxes, u"Some thumbnails could not be saved !");
     }
 }
 

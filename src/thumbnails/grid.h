@@ -4,7 +4,7 @@
 // and pictures stay until the grid is cleared or drawn over.
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace thumbnails {
@@ -13,20 +13,20 @@ namespace thumbnails {
 // 0 to the count under the grid, the per-entry tables are reset and filled,
 // the scroll bar's range is set. False when the list was rebuilt while it
 // ran: its work is stale, build again.
-bool buildThumbnails(app::MainWindow& form);
+bool buildThumbnails(app::Program& program);
 // A new listing: a build under way stops, the tables drop to one empty slot.
-void listingChanged(app::MainWindow& form);
+void listingChanged(app::Program& program);
 // Shows the grid at the first page with its frames.
-void showFirstPage(app::MainWindow& form);
+void showFirstPage(app::Program& program);
 // Draws the page at the scroll bar's position.
-void showPage(app::MainWindow& form);
+void showPage(app::Program& program);
 // Frames cell k in the grid's colour; clearFrames frames every cell in
 // black.
-void frameCell(app::MainWindow& form, int cell);
-void clearFrames(app::MainWindow& form);
+void frameCell(app::Program& program, int cell);
+void clearFrames(app::Program& program);
 
 // What every caller of the build does: build, draw the first page, hide the
 // progress bar; then, once, tell the user if thumbnails could not be saved.
-void buildAndShowFirstPage(app::MainWindow& form);
+void buildAndShowFirstPage(app::Program& program);
 
 } // namespace thumbnails

@@ -1,6 +1,7 @@
 #include "thumbnails/grid_input.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "preview/selection.h"
 #include "thumbnails/grid.h"
 #include "thumbnails/thumbnail_layout.h"
@@ -22,15 +23,15 @@ namespace {
 // the flags and the current row end as a row-by-row change would leave
 // them, without a preview per row.
 template <class Change>
-void changeSelection(app::MainWindow& form, Change&& change)
+void changeSelection(app::Program& program, Change&& change)
 {
-    QItemSelectionModel* model = form.fileList->selectionModel();
+    QItemSelectionModel* model = program.controls().fileList->selectionModel();
     {
         const QSignalBlocker quiet(model);
         change(*model);
     }
-    form.fileList->viewport()->update();
-    preview::selectionProcessing(form);
+    program.controls().fileList->viewport()->update();
+    preview::selectionProcessing(program);
 }
 
 
@@ -41,7 +42,7 @@ bool isEnter(int key)
 
 class GridEvents : public QObject {
 public:
-    explicit GridEvents(app::MainWindow& form) : QObject(&form), form_(form) {}
+    explicit GridEvents(app::Program& program) : QObject(&program.window()), program_(program) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -49,7 +50,7 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            gridButtonPressed(form_, mouse->button(), mouse->globalPosition().toPoint());
+            gridButtonPressed(program_, mouse->button(), mouse->globalPosition().toPoint());
             return mouse->button() == Qt::RightButton;
         }
         case QEvent::MouseButtonRelease: {
@@ -57,27 +58,27 @@ protected:
             // The release that ends a double-click is not another click.
             if (std::exchange(afterDoubleClick_, false) || mouse->button() != Qt::LeftButton)
                 return false;
-            if (form_.thumbnailGrid->rect().contains(mouse->position().toPoint()))
-                gridClick(form_, mouse->position().toPoint() - form_.thumbnailGrid->drawingOrigin());
+            if (program_.controls().thumbnailGrid->rect().contains(mouse->position().toPoint()))
+                gridClick(program_, mouse->position().toPoint() - program_.controls().thumbnailGrid->drawingOrigin());
             return true;
         }
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
                 return false;
             afterDoubleClick_ = true;
-            form_.closeDetailedProperties();
-            viewer::launchFullScreen(form_);
+            program_.closeDetailedProperties();
+            viewer::launchFullScreen(program_);
             return true;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (!key->isAutoRepeat() || isEnter(key->key()))
-                gridKeyDown(form_, key->key());
+                gridKeyDown(program_, key->key());
             return isEnter(key->key());
         }
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (!key->isAutoRepeat())
-                gridKeyUp(form_, key->key());
+                gridKeyUp(program_, key->key());
             return false;
         }
         default:
@@ -86,106 +87,105 @@ protected:
     }
 
 private:
-    app::MainWindow& form_;
+    app::Program& program_;
     bool afterDoubleClick_ = false;
 };
 } // namespace
 
-void gridClick(app::MainWindow& form, QPoint at)
+void gridClick(app::Program& program, QPoint at)
 {
-    form.closeDetailedProperties();
+    program.closeDetailedProperties();
     int top = 0;
     // Without Ctrl the click starts a new selection. The list's reaction
     // runs once, for the end state, rather than once for the clearing and
     // again for the new row.
     bool cleared = false;
-    if (!form.ctrlHeld) {
-        if (form.fileList->selectedCount() > 0) {
-            const QSignalBlocker quiet(form.fileList->selectionModel());
-            form.fileList->selectionModel()->clearSelection();
-            form.fileList->viewport()->update();
+    if (!program.ctrlHeld()) {
+        if (program.controls().fileList->selectedCount() > 0) {
+            const QSignalBlocker quiet(program.controls().fileList->selectionModel());
+            program.controls().fileList->selectionModel()->clearSelection();
+            program.controls().fileList->viewport()->update();
             cleared = true;
         }
-        clearFrames(form);
+        clearFrames(program);
     }
-    if (!form.pageScrollBar->isHidden())
-        top = form.pageScrollBar->value();
+    if (!program.controls().pageScrollBar->isHidden())
+        top = program.controls().pageScrollBar->value();
     const std::optional<int> cell = cellAt(at);
     const int row = cell ? top + *cell : -1;
-    if (!cell || row > form.fileList->count() - 1) {
+    if (!cell || row > program.controls().fileList->count() - 1) {
         if (cleared)
-            preview::selectionProcessing(form);
+            preview::selectionProcessing(program);
         return;
     }
-    changeSelection(form, [&](QItemSelectionModel& model) {
-        model.setCurrentIndex(form.fileList->model()->index(row, 0), QItemSelectionModel::Select);
+    changeSelection(program, [&](QItemSelectionModel& model) {
+        model.setCurrentIndex(program.controls().fileList->model()->index(row, 0), QItemSelectionModel::Select);
     });
-    frameCell(form, *cell);
+    frameCell(program, *cell);
 }
 
-void gridButtonPressed(app::MainWindow& form, Qt::MouseButton button, QPoint globalPos)
+void gridButtonPressed(app::Program& program, Qt::MouseButton button, QPoint globalPos)
 {
-    form.closeDetailedProperties();
+    program.closeDetailedProperties();
     if (button != Qt::RightButton)
         return;
-    const QModelIndex current = form.fileList->currentIndex();
-    if (current.isValid() && !form.fileList->selectionModel()->isSelected(current)) {
-        changeSelection(form, [&](QItemSelectionModel& model) { model.select(current, QItemSelectionModel::Select); });
+    const QModelIndex current = program.controls().fileList->currentIndex();
+    if (current.isValid() && !program.controls().fileList->selectionModel()->isSelected(current)) {
+        changeSelection(program, [&](QItemSelectionModel& model) { model.select(current, QItemSelectionModel::Select); });
     }
-    if (form.fileList->selectedCount() > 0) {
-        form.fileListMenu->setDefaultAction(form.action(model::CommandId::FileListDetailedPropertiesItem));
-        form.fileListMenu->popup(globalPos);
+    if (program.controls().fileList->selectedCount() > 0) {
+        program.popupMenus().popupFileListMenu(globalPos, model::CommandId::FileListDetailedPropertiesItem);
     }
 }
 
-void gridKeyDown(app::MainWindow& form, int key)
+void gridKeyDown(app::Program& program, int key)
 {
-    form.closeDetailedProperties();
+    program.closeDetailedProperties();
     if (isEnter(key))
-        viewer::launchFullScreen(form);
+        viewer::launchFullScreen(program);
     else if (key == Qt::Key_Control)
-        form.ctrlHeld = true;
+        program.setCtrlHeld(true);
 }
 
-void gridKeyUp(app::MainWindow& form, int key)
+void gridKeyUp(app::Program& program, int key)
 {
-    form.closeDetailedProperties();
+    program.closeDetailedProperties();
     if (key == Qt::Key_Control)
-        form.ctrlHeld = false;
+        program.setCtrlHeld(false);
 }
 
-void selectAll(app::MainWindow& form)
+void selectAll(app::Program& program)
 {
-    form.closeDetailedProperties();
-    form.mediaRelease()();
-    form.previewFollowsSelection = false;
-    form.fileList->selectAll();
-    form.previewBox->clear();
-    form.previewCaption->clear();
-    form.previewFollowsSelection = true;
-    if (!form.thumbnailGrid->isHidden())
-        buildAndShowFirstPage(form);
+    program.closeDetailedProperties();
+    program.mediaRelease()();
+    program.selection().setPreviewFollows(false);
+    program.controls().fileList->selectAll();
+    program.controls().previewBox->clear();
+    program.controls().previewCaption->clear();
+    program.selection().setPreviewFollows(true);
+    if (program.viewMode().showsThumbnails())
+        buildAndShowFirstPage(program);
 }
 
-void deselectAll(app::MainWindow& form)
+void deselectAll(app::Program& program)
 {
-    form.closeDetailedProperties();
-    form.mediaRelease()();
-    form.previewFollowsSelection = false;
-    form.fileList->clearSelection();
-    form.previewBox->clear();
-    form.previewCaption->clear();
-    form.previewFollowsSelection = true;
-    clearFrames(form);
+    program.closeDetailedProperties();
+    program.mediaRelease()();
+    program.selection().setPreviewFollows(false);
+    program.controls().fileList->clearSelection();
+    program.controls().previewBox->clear();
+    program.controls().previewCaption->clear();
+    program.selection().setPreviewFollows(true);
+    clearFrames(program);
 }
 
-void wireGridInput(app::MainWindow& form)
+void wireGridInput(app::Program& program)
 {
-    form.thumbnailGrid->setFocusPolicy(Qt::ClickFocus);
-    form.thumbnailGrid->installEventFilter(new GridEvents(form));
-    form.setCommand(model::Action::SelectAll, [&form](model::Origin) { selectAll(form); });
-    form.setCommand(model::Action::DeselectAll, [&form](model::Origin) { deselectAll(form); });
-    QObject::connect(form.pageScrollBar, &QScrollBar::valueChanged, &form, [&form] { showPage(form); });
+    program.controls().thumbnailGrid->setFocusPolicy(Qt::ClickFocus);
+    program.controls().thumbnailGrid->installEventFilter(new GridEvents(program));
+    program.setCommand(model::Action::SelectAll, [&program](model::Origin) { selectAll(program); });
+    program.setCommand(model::Action::DeselectAll, [&program](model::Origin) { deselectAll(program); });
+    QObject::connect(program.controls().pageScrollBar, &QScrollBar::valueChanged, &program.window(), [&program] { showPage(program); });
 }
 
 } // namespace thumbnails

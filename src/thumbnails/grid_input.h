@@ -6,21 +6,21 @@
 #include <Qt>
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace thumbnails {
 
 // A click at a point of the grid's drawing area.
-void gridClick(app::MainWindow& form, QPoint at);
+void gridClick(app::Program& program, QPoint at);
 // A mouse button pressed in the grid; globalPos places the menu.
-void gridButtonPressed(app::MainWindow& form, Qt::MouseButton button, QPoint globalPos);
-void gridKeyDown(app::MainWindow& form, int key);
-void gridKeyUp(app::MainWindow& form, int key);
-void selectAll(app::MainWindow& form);
-void deselectAll(app::MainWindow& form);
+void gridButtonPressed(app::Program& program, Qt::MouseButton button, QPoint globalPos);
+void gridKeyDown(app::Program& program, int key);
+void gridKeyUp(app::Program& program, int key);
+void selectAll(app::Program& program);
+void deselectAll(app::Program& program);
 
 // Routes the grid's mouse and key events to the handlers above.
-void wireGridInput(app::MainWindow& form);
+void wireGridInput(app::Program& program);
 
 } // namespace thumbnails

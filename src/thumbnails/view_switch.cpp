@@ -1,6 +1,7 @@
 #include "thumbnails/view_switch.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "model/listing.h"
 #include "thumbnails/grid.h"
 #include "thumbnails/grid_input.h"
@@ -13,55 +14,80 @@
 
 namespace thumbnails {
 
-void showSortedList(app::MainWindow& form)
+namespace {
+// Whoever asks for the sorted list (this view's commands, a viewer or a
+// settings dialog closing) gets the grid and its scroll bar hidden and the
+// list shown and enabled.
+void hideGrid(app::Program& program)
 {
-    form.thumbnailGrid->hide();
-    form.pageScrollBar->hide();
-    form.fileList->show();
-    form.fileList->setEnabled(true);
+    program.controls().thumbnailGrid->hide();
+    program.controls().pageScrollBar->hide();
+    program.controls().fileList->show();
+    program.controls().fileList->setEnabled(true);
+}
+} // namespace
+
+void showSortedList(app::Program& program)
+{
+    program.viewMode().setView(model::ViewMode::View::SortedList);
 }
 
-void showThumbnails(app::MainWindow& form, bool releaseMediaFirst)
+void showThumbnails(app::Program& program, bool releaseMediaFirst)
 {
-    form.apply(app::events::ViewSwitched{true});
+    program.commands().apply(model::events::ViewSwitched{true});
     if (releaseMediaFirst)
-        form.mediaRelease()();
-    if (form.thumbnailsOutOfDate) {
-        buildAndShowFirstPage(form);
+        program.mediaRelease()();
+    if (program.listing().thumbnailsOutOfDate()) {
+        buildAndShowFirstPage(program);
         return;
     }
-    form.thumbnailGrid->show();
-    form.fileList->hide();
-    form.fileList->setEnabled(false);
-    form.pageScrollBar->setVisible(form.fileList->count() > kCells);
-    showFirstPage(form);
-    form.thumbnailProgress->hide();
+    program.viewMode().setView(model::ViewMode::View::Thumbnails);
+    program.controls().thumbnailGrid->show();
+    program.controls().fileList->hide();
+    program.controls().fileList->setEnabled(false);
+    program.controls().pageScrollBar->setVisible(program.controls().fileList->count() > kCells);
+    showFirstPage(program);
+    program.controls().thumbnailProgress->hide();
 }
 
-void returnToList(app::MainWindow& form)
+void returnToList(app::Program& program)
 {
-    form.apply(app::events::ViewSwitched{false});
-    form.thumbnailsOutOfDate = false;
-    showSortedList(form);
-    form.fileList->setFocus(Qt::OtherFocusReason);
+    program.commands().apply(model::events::ViewSwitched{false});
+    program.listing().setThumbnailsOutOfDate(false);
+    showSortedList(program);
+    program.controls().fileList->setFocus(Qt::OtherFocusReason);
 }
 
-void rebuildShownThumbnails(app::MainWindow& form)
+void rebuildShownThumbnails(app::Program& program)
 {
-    if (!form.thumbnailGrid->isHidden() && form.listing->count() > 0)
-        buildAndShowFirstPage(form);
+    if (program.viewMode().showsThumbnails() && program.listing().count() > 0)
+        buildAndShowFirstPage(program);
 }
 
-void wireThumbnails(app::MainWindow& form)
+void wireThumbnails(app::Program& program)
 {
-    wireGridInput(form);
-    form.setCommand(model::Action::Thumbnails, [&form](model::Origin) { showThumbnails(form, true); });
-    form.setCommand(model::Action::SortedList, [&form](model::Origin) { returnToList(form); });
-    form.setCommand(model::Action::SwitchView, [&form](model::Origin) {
-        if (!form.thumbnailGrid->isHidden())
-            returnToList(form);
+    wireGridInput(program);
+    QObject::connect(&program.viewMode(), &model::ViewMode::changed, &program.window(),
+                     [&program](model::ViewMode::View view) {
+                         if (view == model::ViewMode::View::SortedList)
+                             hideGrid(program);
+                     });
+    // A list build stops a thumbnail build under way and clears the grid;
+    // once it has ended, the grid, when shown, is built for the new rows.
+    QObject::connect(&program.listing(), &model::Listing::rebuilding, &program.window(), [&program] {
+        listingChanged(program);
+        program.controls().thumbnailGrid->clear();
+        program.controls().pageScrollBar->hide();
+    });
+    QObject::connect(&program.listing(), &model::Listing::rebuilt, &program.window(),
+                     [&program] { rebuildShownThumbnails(program); });
+    program.setCommand(model::Action::Thumbnails, [&program](model::Origin) { showThumbnails(program, true); });
+    program.setCommand(model::Action::SortedList, [&program](model::Origin) { returnToList(program); });
+    program.setCommand(model::Action::SwitchView, [&program](model::Origin) {
+        if (program.viewMode().showsThumbnails())
+            returnToList(program);
         else
-            showThumbnails(form, false);
+            showThumbnails(program, false);
     });
 }
 

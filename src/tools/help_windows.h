@@ -1,14 +1,14 @@
 #pragma once
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace tools {
 
 // Opens the keyboard shortcuts window, or brings the open one forward.
-void showKeyboardShortcuts(app::MainWindow& form);
+void showKeyboardShortcuts(app::Program& program);
 // Opens the About window, or brings the open one forward. The
 // notification-area menu uses it too, leaving the main window as it is.
-void showAbout(app::MainWindow& form);
+void showAbout(app::Program& program);
 
 } // namespace tools

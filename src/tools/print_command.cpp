@@ -1,6 +1,7 @@
 #include "tools/print_command.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/file_system.h"
@@ -48,29 +49,29 @@ QString freePdfName(platform::FileSystem& fs, const QString& folder, const QStri
 }
 } // namespace
 
-void printCurrentPicture(app::MainWindow& form)
+void printCurrentPicture(app::Program& program)
 {
-    app::Services& s = form.services();
-    if (form.listing->currentName().isEmpty())
+    app::Services& s = program.services();
+    if (program.listing().currentName().isEmpty())
         return;
-    const QString source = core::joinPath(form.listing->folder(), form.listing->currentName());
+    const QString source = core::joinPath(program.listing().folder(), program.listing().currentName());
     const std::optional<platform::Picture> picture = platform::loadPicture(source);
     if (!picture) {
         // Nothing to preview or print: an earlier preview would show
         // another picture, so it closes too.
-        form.closeWindows({"printPreviewWindow"});
+        program.closeWindows({"printPreviewWindow"});
         ui::warn(s.boxes, kPictureUnreadable);
         return;
     }
     PrintPreviewWindow* preview =
-        openForm<PrintPreviewWindow>(form, kPrintPreviewName, [] { return new PrintPreviewWindow(); });
+        openForm<PrintPreviewWindow>(program, kPrintPreviewName, [] { return new PrintPreviewWindow(); });
     const QSize natural = picture->naturalSize();
     const PreviewLayout layout =
         previewLayout(natural.width() * ui::kTwipsPerPixel, natural.height() * ui::kTwipsPerPixel);
     preview->showPicture(*picture, layout);
 
     if (!ui::askYesNo(s.boxes, kLaunchPrinting)) {
-        form.closeWindows({"printPreviewWindow"});
+        program.closeWindows({"printPreviewWindow"});
         return;
     }
     const TwipsRect place = printedPlace(layout.place);

@@ -1,18 +1,19 @@
 #include "tools/tool_commands.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "tools/help_windows.h"
 #include "tools/print_command.h"
 #include "tools/wallpaper.h"
 
 namespace tools {
 
-void wireTools(app::MainWindow& form)
+void wireTools(app::Program& program)
 {
-    form.setCommand(model::Action::KeyboardShortcuts, [&form](model::Origin) { showKeyboardShortcuts(form); });
-    form.setCommand(model::Action::About, [&form](model::Origin) { showAbout(form); });
-    form.setCommand(model::Action::Print, [&form](model::Origin) { printCurrentPicture(form); });
-    form.setCommand(model::Action::Wallpaper, [&form](model::Origin) { setWallpaper(form); });
+    program.setCommand(model::Action::KeyboardShortcuts, [&program](model::Origin) { showKeyboardShortcuts(program); });
+    program.setCommand(model::Action::About, [&program](model::Origin) { showAbout(program); });
+    program.setCommand(model::Action::Print, [&program](model::Origin) { printCurrentPicture(program); });
+    program.setCommand(model::Action::Wallpaper, [&program](model::Origin) { setWallpaper(program); });
 }
 
 } // namespace tools

@@ -1,12 +1,12 @@
 #pragma once
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace tools {
 
 // Wallpaper, Print, Keyboard shortcuts and About: the commands of the
 // desktop tools and the help windows.
-void wireTools(app::MainWindow& form);
+void wireTools(app::Program& program);
 
 } // namespace tools

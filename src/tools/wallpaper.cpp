@@ -1,6 +1,7 @@
 #include "tools/wallpaper.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/desktop_wallpaper.h"
@@ -10,12 +11,12 @@
 
 namespace tools {
 
-void setWallpaper(app::MainWindow& form)
+void setWallpaper(app::Program& program)
 {
-    app::Services& s = form.services();
-    if (form.listing->currentName().isEmpty())
+    app::Services& s = program.services();
+    if (program.listing().currentName().isEmpty())
         return;
-    const QString source = core::joinPath(form.listing->folder(), form.listing->currentName());
+    const QString source = core::joinPath(program.listing().folder(), program.listing().currentName());
     const QString target = s.folder.entry(core::ProgramFile::Wallpaper);
     switch (writeWallpaperFile(s.fs, source, target)) {
     case WallpaperFileResult::PictureUnreadable: ui::warn(s.boxes, kPictureUnreadable); return;

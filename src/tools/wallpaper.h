@@ -1,6 +1,6 @@
 #pragma once
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace tools {
@@ -8,6 +8,6 @@ namespace tools {
 // Tools > Wallpaper (Ctrl+W) and the right-click Wallpaper: the current
 // picture becomes the desktop wallpaper. The notice that it is done comes
 // only when it is; otherwise a warning says what failed.
-void setWallpaper(app::MainWindow& form);
+void setWallpaper(app::Program& program);
 
 } // namespace tools

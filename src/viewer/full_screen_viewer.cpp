@@ -1,6 +1,7 @@
 #include "viewer/full_screen_viewer.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/pictures.h"
@@ -16,8 +17,8 @@
 
 namespace viewer {
 
-FullScreenViewer::FullScreenViewer(app::MainWindow& form)
-    : ViewerWindow(form, "fullScreenViewer", QStringLiteral("Full screen mode"), QSize(15165, 11070))
+FullScreenViewer::FullScreenViewer(app::Program& program)
+    : ViewerWindow(program, "fullScreenViewer", QStringLiteral("Full screen mode"), QSize(15165, 11070))
 {
     animation = new QLabel(pictureBox);
     animation->setObjectName(QStringLiteral("animation"));
@@ -32,9 +33,9 @@ FullScreenViewer::FullScreenViewer(app::MainWindow& form)
     pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
     QAction* properties = pictureMenu->addAction(QStringLiteral("Propriétés détaillées"));
     properties->setObjectName(QStringLiteral("detailedPropertiesItem"));
-    connect(properties, &QAction::triggered, this, [this] { preview::openPictureProperties(form_); });
+    connect(properties, &QAction::triggered, this, [this] { preview::openPictureProperties(program_); });
 
-    form_.mediaRelease()();
+    program_.mediaRelease()();
 }
 
 FullScreenViewer::~FullScreenViewer() = default;
@@ -43,9 +44,9 @@ void FullScreenViewer::showCurrentFile()
 {
     pictureBox->clear();
     hideLine();
-    const QString name = form_.listing->currentName();
+    const QString name = program_.listing().currentName();
     setWindowTitle(fullScreenCaption(name));
-    const QString path = core::joinPath(form_.listing->folder(), name);
+    const QString path = core::joinPath(program_.listing().folder(), name);
     switch (shownAs(name, /*animateGif=*/true)) {
     case ShownAs::Animation:
         showAnimation(path, name);
@@ -95,12 +96,12 @@ void FullScreenViewer::keyPressEvent(QKeyEvent* event)
 {
     hideLine();
     pictureBox->clear();
-    const int count = form_.listing->count();
-    const int current = form_.listing->currentIndex();
+    const int count = program_.listing().count();
+    const int current = program_.listing().currentIndex();
     if (event->key() == Qt::Key_Down)
-        form_.listing->setCurrentIndex(nextEntry(current, count));
+        program_.listing().setCurrentIndex(nextEntry(current, count));
     else if (event->key() == Qt::Key_Up)
-        form_.listing->setCurrentIndex(previousEntry(current, count));
+        program_.listing().setCurrentIndex(previousEntry(current, count));
     event->accept();
     if (!event->isAutoRepeat()) {
         showCurrentFile();
@@ -110,7 +111,7 @@ void FullScreenViewer::keyPressEvent(QKeyEvent* event)
     // repeats that arrived meanwhile are all stepped through before the
     // queued showing runs, so only the file where they stop is decoded and
     // the viewer never lags behind the key.
-    setWindowTitle(fullScreenCaption(form_.listing->currentName()));
+    setWindowTitle(fullScreenCaption(program_.listing().currentName()));
     if (!showQueued_) {
         showQueued_ = true;
         QMetaObject::invokeMethod(this, [this] {

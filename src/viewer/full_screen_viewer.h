@@ -13,7 +13,7 @@ namespace viewer {
 class FullScreenViewer : public ViewerWindow {
     Q_OBJECT
 public:
-    explicit FullScreenViewer(app::MainWindow& form);
+    explicit FullScreenViewer(app::Program& program);
     ~FullScreenViewer() override;
 
     QLabel* animation = nullptr; // the animation of a GIF, at its natural size

@@ -1,6 +1,7 @@
 #include "viewer/launcher.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "platform/media_player.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
@@ -14,9 +15,9 @@ namespace viewer {
 
 namespace {
 // Only one of each window: a launch while it exists brings it forward.
-bool raiseIfOpen(app::MainWindow& form, const char* windowName)
+bool raiseIfOpen(app::Program& program, const char* windowName)
 {
-    QWidget* window = form.findWindow(QString::fromUtf8(windowName));
+    QWidget* window = program.findWindow(QString::fromUtf8(windowName));
     if (!window)
         return false;
     ui::showInFront(window);
@@ -24,50 +25,50 @@ bool raiseIfOpen(app::MainWindow& form, const char* windowName)
 }
 
 template <class Window>
-void replaceMainWindow(app::MainWindow& form, const char* windowName)
+void replaceMainWindow(app::Program& program, const char* windowName)
 {
-    form.hide();
-    auto* window = new Window(form);
-    form.adoptWindow(QString::fromUtf8(windowName), window);
+    program.window().hide();
+    auto* window = new Window(program);
+    program.adoptWindow(QString::fromUtf8(windowName), window);
     ui::showInFront(window);
 }
 } // namespace
 
-void launchFullScreen(app::MainWindow& form)
+void launchFullScreen(app::Program& program)
 {
-    form.closeDetailedProperties();
+    program.closeDetailedProperties();
     // The player is enabled exactly while a video is loaded.
-    if (form.videoSurface->isEnabled()) {
-        form.services().media.setDisplaySize(platform::MediaPlayer::FullScreen);
+    if (program.controls().videoSurface->isEnabled()) {
+        program.services().media.setDisplaySize(platform::MediaPlayer::FullScreen);
         return;
     }
-    if (raiseIfOpen(form, "fullScreenViewer"))
+    if (raiseIfOpen(program, "fullScreenViewer"))
         return;
     // Rows change one by one without stopping media or redrawing the preview.
-    form.previewFollowsSelection = false;
-    form.fileList->clearSelection();
-    form.mediaRelease()();
-    form.previewBox->clear();
-    form.previewCaption->clear();
-    form.previewFollowsSelection = true;
-    replaceMainWindow<FullScreenViewer>(form, "fullScreenViewer");
+    program.selection().setPreviewFollows(false);
+    program.controls().fileList->clearSelection();
+    program.mediaRelease()();
+    program.controls().previewBox->clear();
+    program.controls().previewCaption->clear();
+    program.selection().setPreviewFollows(true);
+    replaceMainWindow<FullScreenViewer>(program, "fullScreenViewer");
 }
 
-void launchSlideShow(app::MainWindow& form)
+void launchSlideShow(app::Program& program)
 {
-    form.closeDetailedProperties();
-    if (raiseIfOpen(form, "slideShowWindow"))
+    program.closeDetailedProperties();
+    if (raiseIfOpen(program, "slideShowWindow"))
         return;
-    replaceMainWindow<SlideShowWindow>(form, "slideShowWindow");
+    replaceMainWindow<SlideShowWindow>(program, "slideShowWindow");
 }
 
-void wireLaunchers(app::MainWindow& form)
+void wireLaunchers(app::Program& program)
 {
-    form.setCommand(model::Action::FullScreen, [&form](model::Origin) { launchFullScreen(form); });
-    form.setCommand(model::Action::SlideShow, [&form](model::Origin) { launchSlideShow(form); });
-    QObject::connect(form.fileList, &QListWidget::itemDoubleClicked, &form, [&form] { launchFullScreen(form); });
-    QObject::connect(form.fileList, &ui::FileListBox::enterPressed, &form, [&form] { launchFullScreen(form); });
-    QObject::connect(form.previewBox, &ui::PictureBox::doubleClicked, &form, [&form] { launchFullScreen(form); });
+    program.setCommand(model::Action::FullScreen, [&program](model::Origin) { launchFullScreen(program); });
+    program.setCommand(model::Action::SlideShow, [&program](model::Origin) { launchSlideShow(program); });
+    QObject::connect(program.controls().fileList, &QListWidget::itemDoubleClicked, &program.window(), [&program] { launchFullScreen(program); });
+    QObject::connect(program.controls().fileList, &ui::FileListBox::enterPressed, &program.window(), [&program] { launchFullScreen(program); });
+    QObject::connect(program.controls().previewBox, &ui::PictureBox::doubleClicked, &program.window(), [&program] { launchFullScreen(program); });
 }
 
 } // namespace viewer

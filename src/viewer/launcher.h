@@ -1,7 +1,7 @@
 #pragma once
 
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace viewer {
@@ -10,9 +10,9 @@ namespace viewer {
 // the list or in the thumbnail grid: a video that is loaded goes to the
 // player's full-screen display; otherwise the main window gives way to the
 // full-screen viewer on the current file.
-void launchFullScreen(app::MainWindow& form);
+void launchFullScreen(app::Program& program);
 // Tools > Slide show: the main window gives way to the slide show.
-void launchSlideShow(app::MainWindow& form);
-void wireLaunchers(app::MainWindow& form);
+void launchSlideShow(app::Program& program);
+void wireLaunchers(app::Program& program);
 
 } // namespace viewer

@@ -1,6 +1,7 @@
 #include "viewer/slide_show_window.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "ui/file_list_box.h"
@@ -13,26 +14,26 @@
 
 namespace viewer {
 
-SlideShowWindow::SlideShowWindow(app::MainWindow& form)
-    : ViewerWindow(form, "slideShowWindow", QStringLiteral("Slide show"), QSize(15135, 11040))
+SlideShowWindow::SlideShowWindow(app::Program& program)
+    : ViewerWindow(program, "slideShowWindow", QStringLiteral("Slide show"), QSize(15135, 11040))
 {
-    form_.mediaRelease()();
+    program_.mediaRelease()();
 
     slideTimer = new QTimer(this);
     slideTimer->setObjectName(QStringLiteral("slideTimer"));
     // A coarse timer may fire up to 5 % late each time: at a tenth of a
     // second the show would visibly drag.
     slideTimer->setTimerType(Qt::PreciseTimer);
-    slideTimer->setInterval(timerInterval(form.slideShow.intervalMs));
+    slideTimer->setInterval(timerInterval(program.preferences().slideShow().intervalMs));
     connect(slideTimer, &QTimer::timeout, this, &SlideShowWindow::tick);
     slideTimer->start();
 
-    const bool forwards = form.slideShow.forward;
-    const int count = form.listing->count();
-    start_ = form.listing->currentIndex();
+    const bool forwards = program.preferences().slideShow().forward;
+    const int count = program.listing().count();
+    start_ = program.listing().currentIndex();
     if (start_ < 0 || start_ >= count)
         start_ = count > 0 ? (forwards ? 0 : count - 1) : -1;
-    form.listing->setCurrentIndex(entryBeforeFirstSlide(start_, count, forwards));
+    program.listing().setCurrentIndex(entryBeforeFirstSlide(start_, count, forwards));
     decodeAhead();
 }
 
@@ -40,19 +41,19 @@ SlideShowWindow::~SlideShowWindow() = default;
 
 QString SlideShowWindow::pathOf(int index) const
 {
-    return core::joinPath(form_.listing->folder(), form_.listing->name(index));
+    return core::joinPath(program_.listing().folder(), program_.listing().name(index));
 }
 
 void SlideShowWindow::tick()
 {
     hideLine();
     pictureBox->clear();
-    const int count = form_.listing->count();
-    form_.listing->setCurrentIndex(slideStep(form_.listing->currentIndex(), count, form_.slideShow.forward));
-    const QString name = form_.listing->currentName();
+    const int count = program_.listing().count();
+    program_.listing().setCurrentIndex(slideStep(program_.listing().currentIndex(), count, program_.preferences().slideShow().forward));
+    const QString name = program_.listing().currentName();
     setWindowTitle(slideCaption(name));
     if (shownAs(name, /*animateGif=*/false) == ShownAs::Picture) {
-        const QString path = core::joinPath(form_.listing->folder(), name);
+        const QString path = core::joinPath(program_.listing().folder(), name);
         std::optional<DecodedSlide> slide = ahead_.take(path, renderScale());
         if (!slide)
             slide = decodeSlide(path, renderScale());
@@ -69,12 +70,12 @@ void SlideShowWindow::decodeAhead()
     // Two slides ahead: on two cores a decode that runs late on a busy
     // machine still has the next one beside it.
     constexpr int kSlidesAhead = 2;
-    const int count = form_.listing->count();
+    const int count = program_.listing().count();
     QStringList paths;
-    int index = form_.listing->currentIndex();
+    int index = program_.listing().currentIndex();
     for (int i = 0; i < kSlidesAhead; ++i) {
-        index = slideStep(index, count, form_.slideShow.forward);
-        if (index >= 0 && shownAs(form_.listing->name(index), /*animateGif=*/false) == ShownAs::Picture)
+        index = slideStep(index, count, program_.preferences().slideShow().forward);
+        if (index >= 0 && shownAs(program_.listing().name(index), /*animateGif=*/false) == ShownAs::Picture)
             paths.append(pathOf(index));
     }
     ahead_.keep(paths, renderScale());

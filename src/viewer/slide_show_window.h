@@ -13,7 +13,7 @@ namespace viewer {
 class SlideShowWindow : public ViewerWindow {
     Q_OBJECT
 public:
-    explicit SlideShowWindow(app::MainWindow& form);
+    explicit SlideShowWindow(app::Program& program);
     ~SlideShowWindow() override;
 
     QTimer* slideTimer = nullptr;

@@ -1,8 +1,8 @@
 #include "viewer/viewer_window.h"
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "model/listing.h"
-#include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
@@ -23,14 +23,14 @@ constexpr QRect kPictureBox{120, 120, 14895, 10815};
 constexpr QRect kLine{120, 5280, 14535, 375};
 } // namespace
 
-ViewerWindow::ViewerWindow(app::MainWindow& form, const char* windowName, const QString& caption, QSize windowTwips)
-    : form_(form)
+ViewerWindow::ViewerWindow(app::Program& program, const char* windowName, const QString& caption, QSize windowTwips)
+    : program_(program)
 {
     ui::setUpFixedWindow(*this, {.objectName = windowName,
                                  .title = caption,
                                  .sizeTwips = windowTwips,
                                  .background = QColor(Qt::black)});
-    setWindowIcon(form.windowIcon());
+    setWindowIcon(program.window().windowIcon());
     // The window takes every key itself.
     setFocusPolicy(Qt::StrongFocus);
 
@@ -81,21 +81,21 @@ void ViewerWindow::returnToMainWindow(int deselectRow)
 {
     // The program is ending (the main window closes the other windows): no
     // selection to restore, and no clip may start now.
-    if (form_.isClosing())
+    if (program_.isClosing())
         return;
-    ui::showInFront(&form_);
-    form_.closeDetailedProperties();
-    const int index = form_.listing->currentIndex();
-    if (index >= 0 && index < form_.fileList->count()) {
+    ui::showInFront(&program_.window());
+    program_.closeDetailedProperties();
+    const int index = program_.listing().currentIndex();
+    if (index >= 0 && index < program_.controls().fileList->count()) {
         // Two changes, each running the selection processing.
-        form_.fileList->setCurrentRow(index, QItemSelectionModel::NoUpdate);
-        form_.fileList->item(index)->setSelected(true);
+        program_.controls().fileList->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+        program_.controls().fileList->item(index)->setSelected(true);
     }
-    if (deselectRow >= 0 && deselectRow < form_.fileList->count())
-        form_.fileList->item(deselectRow)->setSelected(false);
-    form_.apply(app::events::ListViewReturned{});
-    thumbnails::showSortedList(form_);
-    form_.fileList->setFocus(Qt::OtherFocusReason);
+    if (deselectRow >= 0 && deselectRow < program_.controls().fileList->count())
+        program_.controls().fileList->item(deselectRow)->setSelected(false);
+    program_.commands().apply(model::events::ListViewReturned{});
+    program_.viewMode().setView(model::ViewMode::View::SortedList);
+    program_.controls().fileList->setFocus(Qt::OtherFocusReason);
 }
 
 void ViewerWindow::changeEvent(QEvent* event)

@@ -12,7 +12,7 @@ namespace ui {
 class PictureBox;
 }
 namespace app {
-class MainWindow;
+class Program;
 }
 
 namespace viewer {
@@ -27,7 +27,7 @@ public:
 
 protected:
     // windowTwips: the window's size in twips.
-    ViewerWindow(app::MainWindow& form, const char* windowName, const QString& caption, QSize windowTwips);
+    ViewerWindow(app::Program& program, const char* windowName, const QString& caption, QSize windowTwips);
 
     // Paints a decoded picture, or names the file when it could not be
     // decoded. The caller clears the box first.
@@ -48,7 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    app::MainWindow& form_;
+    app::Program& program_;
 };
 
 } // namespace viewer

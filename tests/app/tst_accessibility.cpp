@@ -56,7 +56,7 @@ private:
     void click(int row);
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::media::ScriptedMediaPlayer> player_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_;
 };
 
@@ -78,27 +78,27 @@ void TestAccessibility::init()
     testing::TestEnv::put(dir_ + "/b.mp3", "ID3");
     QVERIFY(testing::writePicture(dir_ + "/c.jpg", QSize(210, 138)));
     QDir().mkpath(dir_ + "/Sub");
-    form_ = env_->startIn(dir_, "*.bmp;*.mp3;*.jpg");
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    app_ = env_->startIn(dir_, "*.bmp;*.mp3;*.jpg");
+    app_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
     // No window manager here gives the focus: take it, as a click would.
-    form_->activateWindow();
-    QApplication::setActiveWindow(form_.get());
-    QTRY_VERIFY(form_->isActiveWindow());
+    app_->window().activateWindow();
+    QApplication::setActiveWindow(&app_->window());
+    QTRY_VERIFY(app_->window().isActiveWindow());
     g_nameChanges.clear();
 }
 
 void TestAccessibility::cleanup()
 {
-    form_.reset();
+    app_.reset();
     player_.reset();
     env_.reset();
 }
 
 void TestAccessibility::click(int row)
 {
-    const QPoint at = form_->fileList->visualItemRect(form_->fileList->item(row)).center();
-    QTest::mouseClick(form_->fileList->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = app_->controls().fileList->visualItemRect(app_->controls().fileList->item(row)).center();
+    QTest::mouseClick(app_->controls().fileList->viewport(), Qt::LeftButton, {}, at);
 }
 
 void TestAccessibility::informationLinesReadAsShown_data()
@@ -128,15 +128,15 @@ void TestAccessibility::informationLinesReadAsShown()
     if (playing) {
         player_->startPlaying();
         player_->setElapsed(65.4);
-        QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), previewLine, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(app_->controls().previewCaption->text(), previewLine, 1000);
     }
-    QCOMPARE(form_->countLine->text(), countLine);
-    QCOMPARE(form_->previewCaption->text(), previewLine);
+    QCOMPARE(app_->controls().countLine->text(), countLine);
+    QCOMPARE(app_->controls().previewCaption->text(), previewLine);
     // Read exactly as painted, spaces kept; the role is the description.
-    QCOMPARE(nameOf(form_->countLine), countLine);
-    QCOMPARE(nameOf(form_->previewCaption), previewLine);
-    QCOMPARE(descriptionOf(form_->countLine), QStringLiteral("Folder count"));
-    QCOMPARE(descriptionOf(form_->previewCaption), QStringLiteral("Preview information"));
+    QCOMPARE(nameOf(app_->controls().countLine), countLine);
+    QCOMPARE(nameOf(app_->controls().previewCaption), previewLine);
+    QCOMPARE(descriptionOf(app_->controls().countLine), QStringLiteral("Folder count"));
+    QCOMPARE(descriptionOf(app_->controls().previewCaption), QStringLiteral("Preview information"));
 }
 
 void TestAccessibility::changesAnnouncedOncePerChange()
@@ -151,13 +151,13 @@ void TestAccessibility::changesAnnouncedOncePerChange()
     click(1);
     player_->startPlaying();
     player_->setElapsed(10.2);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 10' Duration : 3' 41'"),
+    QTRY_COMPARE_WITH_TIMEOUT(app_->controls().previewCaption->text(), QStringLiteral("Elapsed time : 0' 10' Duration : 3' 41'"),
                               1000);
     g_nameChanges.clear();
     QTest::qWait(1100); // four ticks or more, the same second
     QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 0);
     player_->setElapsed(11.2);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 0' 11' Duration : 3' 41'"),
+    QTRY_COMPARE_WITH_TIMEOUT(app_->controls().previewCaption->text(), QStringLiteral("Elapsed time : 0' 11' Duration : 3' 41'"),
                               1000);
     QTest::qWait(600);
     QCOMPARE(g_nameChanges.count(QStringLiteral("previewCaption")), 1);
@@ -167,14 +167,14 @@ void TestAccessibility::tabReachesButtonsLeftToRight()
 {
     click(0); // a picture selected: most buttons are enabled
     QList<QPushButton*> expected;
-    for (QPushButton* b : form_->findChildren<QPushButton*>()) {
+    for (QPushButton* b : app_->window().findChildren<QPushButton*>()) {
         if (b->objectName().endsWith(u"Button") && b->isVisible() && b->isEnabled())
             expected << b;
     }
     std::sort(expected.begin(), expected.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
     QVERIFY(expected.size() >= 8);
 
-    form_->fileList->setFocus(Qt::TabFocusReason);
+    app_->controls().fileList->setFocus(Qt::TabFocusReason);
     QList<QPushButton*> reached;
     for (int i = 0; i < 40 && reached.size() < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -200,15 +200,15 @@ void TestAccessibility::menuKeysOpenRightClickMenus()
     QFETCH(bool, inList);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QWidget* target = inList ? static_cast<QWidget*>(form_->fileList) : static_cast<QWidget*>(form_->folderTree);
-    QMenu* menu = inList ? form_->fileListMenu : form_->folderTreeMenu;
+    QWidget* target = inList ? static_cast<QWidget*>(app_->controls().fileList) : static_cast<QWidget*>(app_->controls().folderTree);
+    QMenu* menu = inList ? app_->controls().fileListMenu : app_->controls().folderTreeMenu;
     if (inList) {
         // With nothing selected and no paste to offer, the list has no menu.
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!menu->isVisible());
         click(0);
     } else {
-        form_->folderTree->setCurrentItem(form_->folderTree->topLevelItem(0));
+        app_->controls().folderTree->setCurrentItem(app_->controls().folderTree->topLevelItem(0));
     }
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -220,8 +220,8 @@ void TestAccessibility::menuKeysOpenRightClickMenus()
 void TestAccessibility::propertiesTextReadAsShown()
 {
     click(0);
-    form_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QWidget* window = form_->findWindow(QStringLiteral("picturePropertiesWindow"));
+    app_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    QWidget* window = app_->findWindow(QStringLiteral("picturePropertiesWindow"));
     QVERIFY(window);
     auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("propertiesText"));
     QVERIFY(box);
@@ -234,18 +234,18 @@ void TestAccessibility::windowsNamedByTheirCaptions()
 {
     // The main window's caption is the title-bar clock: its name is the
     // caption as it is now, not a fixed text.
-    QVERIFY(nameOf(form_.get()).startsWith(QStringLiteral("Brannock's Picture Viewer  --  ")));
-    QVERIFY(nameOf(form_.get()).endsWith(QStringLiteral("15:09:26")));
-    QCOMPARE(nameOf(form_.get()), form_->windowTitle());
+    QVERIFY(nameOf(&app_->window()).startsWith(QStringLiteral("Brannock's Picture Viewer  --  ")));
+    QVERIFY(nameOf(&app_->window()).endsWith(QStringLiteral("15:09:26")));
+    QCOMPARE(nameOf(&app_->window()), app_->window().windowTitle());
 
     click(0);
-    form_->runCommand(Action::FileTypes, Origin::Menu);
-    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("fileTypesDialog"))), QStringLiteral("File types"));
-    form_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
-    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("keyboardShortcutsWindow"))),
+    app_->runCommand(Action::FileTypes, Origin::Menu);
+    QCOMPARE(nameOf(app_->findWindow(QStringLiteral("fileTypesDialog"))), QStringLiteral("File types"));
+    app_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
+    QCOMPARE(nameOf(app_->findWindow(QStringLiteral("keyboardShortcutsWindow"))),
              QStringLiteral("Keyboard shortcuts"));
-    form_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QCOMPARE(nameOf(form_->findWindow(QStringLiteral("picturePropertiesWindow"))),
+    app_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    QCOMPARE(nameOf(app_->findWindow(QStringLiteral("picturePropertiesWindow"))),
              QStringLiteral("Detailed Properties"));
 }
 

@@ -43,18 +43,18 @@ private slots:
 
 private:
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
 };
 
 void TestMainWindow::init()
 {
     env_ = std::make_unique<testing::TestEnv>();
-    form_ = env_->makeForm();
+    app_ = env_->makeForm();
 }
 
 void TestMainWindow::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
@@ -110,10 +110,10 @@ void TestMainWindow::controls()
     QFETCH(bool, enabled);
     QFETCH(QString, text);
     QFETCH(QString, tooltip);
-    auto* w = form_->findChild<QWidget*>(name);
+    auto* w = app_->window().findChild<QWidget*>(name);
     QVERIFY2(w, qPrintable(name));
     QCOMPARE(w->geometry(), geometry);
-    QCOMPARE(w->isVisibleTo(form_.get()), visible);
+    QCOMPARE(w->isVisibleTo(&app_->window()), visible);
     QCOMPARE(w->isEnabled(), enabled);
     QCOMPARE(w->toolTip(), tooltip);
     if (auto* b = qobject_cast<QPushButton*>(w))
@@ -124,25 +124,25 @@ void TestMainWindow::controls()
 
 void TestMainWindow::colours()
 {
-    QCOMPARE(form_->previewBox->drawingSize(), QSize(351, 311));
-    QCOMPARE(form_->previewBox->content().pixelColor(175, 155), QColor(Qt::black));
+    QCOMPARE(app_->controls().previewBox->drawingSize(), QSize(351, 311));
+    QCOMPARE(app_->controls().previewBox->content().pixelColor(175, 155), QColor(Qt::black));
     const QColor field(255, 224, 192);
-    QCOMPARE(form_->fileList->palette().color(QPalette::Base), field);
-    QCOMPARE(form_->folderTree->palette().color(QPalette::Base), field);
-    QCOMPARE(form_->driveList->palette().color(QPalette::Base), field);
-    QCOMPARE(form_->countLine->palette().color(QPalette::WindowText), QColor(64, 0, 64));
-    QVERIFY(form_->button(CommandId::RenameButton)->styleSheet().contains(QColor(255, 128, 0).name()));
+    QCOMPARE(app_->controls().fileList->palette().color(QPalette::Base), field);
+    QCOMPARE(app_->controls().folderTree->palette().color(QPalette::Base), field);
+    QCOMPARE(app_->controls().driveList->palette().color(QPalette::Base), field);
+    QCOMPARE(app_->controls().countLine->palette().color(QPalette::WindowText), QColor(64, 0, 64));
+    QVERIFY(app_->button(CommandId::RenameButton)->styleSheet().contains(QColor(255, 128, 0).name()));
     // The window takes the program's colour when start-up asks for it.
-    form_->useProgramColour();
-    QCOMPARE(form_->palette().color(QPalette::Window), QColor(250, 210, 150));
+    app_->window().useProgramColour();
+    QCOMPARE(app_->window().palette().color(QPalette::Window), QColor(250, 210, 150));
 }
 
 void TestMainWindow::fixedPitchList()
 {
     // The rows' columns only line up in a fixed-pitch font.
-    const QFontInfo info(form_->fileList->font());
+    const QFontInfo info(app_->controls().fileList->font());
     QVERIFY2(info.fixedPitch(), qPrintable(info.family()));
-    const QFontMetrics m(form_->fileList->font());
+    const QFontMetrics m(app_->controls().fileList->font());
     QCOMPARE(m.horizontalAdvance(QStringLiteral("iiiii")), m.horizontalAdvance(QStringLiteral("WWWWW")));
 }
 
@@ -186,7 +186,7 @@ void TestMainWindow::menuBar()
     };
     // clang-format on
     QStringList seen;
-    for (QAction* title : form_->menuBar()->actions()) {
+    for (QAction* title : app_->window().menuBar()->actions()) {
         seen << title->objectName();
         QCOMPARE(title->text(), QString::fromUtf8(expected[seen.size() - 1].caption));
         QCOMPARE(title->isEnabled(), expected[seen.size() - 1].enabled);
@@ -214,39 +214,39 @@ void TestMainWindow::rightClickMenus()
             out << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : " (off)"));
         return out;
     };
-    QCOMPARE(form_->fileListMenu->title(), QStringLiteral("Souris"));
-    QCOMPARE(captions(form_->fileListMenu),
+    QCOMPARE(app_->controls().fileListMenu->title(), QStringLiteral("Souris"));
+    QCOMPARE(captions(app_->controls().fileListMenu),
              (QStringList{"Print (off)", "-", "Cut (off)", "Copy (off)", "Paste (off)", "-", "Delete (off)",
                           "Copy to (off)", "Move to (off)", "-", "Rename (off)", "Rename series (off)", "-",
                           "Select all (off)", "Deselect all (off)", "-", "Wallpaper (off)", "-",
                           "Detailed properties (off)"}));
-    QCOMPARE(form_->folderTreeMenu->title(), QStringLiteral("Souris_dossier"));
-    QCOMPARE(captions(form_->folderTreeMenu),
+    QCOMPARE(app_->controls().folderTreeMenu->title(), QStringLiteral("Souris_dossier"));
+    QCOMPARE(captions(app_->controls().folderTreeMenu),
              (QStringList{"New folder", "-", "Rename folder (off)", "Delete folder (off)"}));
     // Neither appears in the menu bar.
-    for (QAction* title : form_->menuBar()->actions()) {
-        QVERIFY(title->menu() != form_->fileListMenu);
-        QVERIFY(title->menu() != form_->folderTreeMenu);
+    for (QAction* title : app_->window().menuBar()->actions()) {
+        QVERIFY(title->menu() != app_->controls().fileListMenu);
+        QVERIFY(title->menu() != app_->controls().folderTreeMenu);
     }
 }
 
 void TestMainWindow::oneCommandPerAction()
 {
     QList<Origin> runs;
-    form_->setCommand(Action::Cut, [&](Origin o) { runs << o; });
+    app_->setCommand(Action::Cut, [&](Origin o) { runs << o; });
     // Make the three cut commands clickable, as a selection does.
-    form_->apply(events::SelectionChanged{1, 1, core::FileKind::Picture});
-    form_->action(CommandId::CutItem)->trigger();
-    form_->action(CommandId::FileListCutItem)->trigger();
-    QTest::mouseClick(form_->button(CommandId::CutButton), Qt::LeftButton);
+    app_->commands().apply(events::SelectionChanged{1, 1, core::FileKind::Picture});
+    app_->action(CommandId::CutItem)->trigger();
+    app_->action(CommandId::FileListCutItem)->trigger();
+    QTest::mouseClick(app_->button(CommandId::CutButton), Qt::LeftButton);
     QCOMPARE(runs, (QList<Origin>{Origin::Menu, Origin::Menu, Origin::Button}));
 
     // The window shows each state change of the groups.
-    QVERIFY(form_->button(CommandId::RenameButton)->isEnabled());
-    QVERIFY(form_->action(CommandId::EditMenu)->isEnabled());
-    form_->apply(events::ListBuilt{0, 0, false});
-    QVERIFY(!form_->button(CommandId::RenameButton)->isEnabled());
-    QVERIFY(!form_->action(CommandId::EditMenu)->isEnabled());
+    QVERIFY(app_->button(CommandId::RenameButton)->isEnabled());
+    QVERIFY(app_->action(CommandId::EditMenu)->isEnabled());
+    app_->commands().apply(events::ListBuilt{0, 0, false});
+    QVERIFY(!app_->button(CommandId::RenameButton)->isEnabled());
+    QVERIFY(!app_->action(CommandId::EditMenu)->isEnabled());
 }
 
 void TestMainWindow::titleClock()
@@ -256,40 +256,40 @@ void TestMainWindow::titleClock()
     QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
     const QDateTime before(QDate(2026, 12, 31), QTime(23, 59, 59, 900));
     env_->clock.set(before);
-    form_->updateTitle();
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Brannock's Picture Viewer  --  31 Dec 2026  --  23:59:59"));
+    app_->window().updateTitle();
+    QCOMPARE(app_->window().windowTitle(), QStringLiteral("Brannock's Picture Viewer  --  31 Dec 2026  --  23:59:59"));
 
     // At midnight the next tick of the clock timer writes the new date.
     env_->clock.set(before.addMSecs(200));
-    QVERIFY(form_->titleClock->isActive());
-    QCOMPARE(form_->titleClock->interval(), 250);
+    QVERIFY(app_->controls().titleClock->isActive());
+    QCOMPARE(app_->controls().titleClock->interval(), 250);
     const QString midnight = QStringLiteral("Brannock's Picture Viewer  --  1 Jan 2027  --  00:00:00");
-    QTRY_COMPARE_WITH_TIMEOUT(form_->windowTitle(), midnight, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(app_->window().windowTitle(), midnight, 5000);
 }
 
 void TestMainWindow::keypadMovesVolume()
 {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->volumeSlider->value(), 5);
-    QTest::keyClick(form_->fileList, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(form_->volumeSlider->value(), 6);
+    app_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
+    QCOMPARE(app_->controls().volumeSlider->value(), 5);
+    QTest::keyClick(app_->controls().fileList, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(app_->controls().volumeSlider->value(), 6);
     for (int i = 0; i < 8; ++i)
-        QTest::keyClick(form_->folderTree, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(form_->volumeSlider->value(), 10); // never past the top
+        QTest::keyClick(app_->controls().folderTree, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(app_->controls().volumeSlider->value(), 10); // never past the top
     for (int i = 0; i < 12; ++i)
-        QTest::keyClick(form_->fileList, Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(form_->volumeSlider->value(), 0);
+        QTest::keyClick(app_->controls().fileList, Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(app_->controls().volumeSlider->value(), 0);
     // The main keyboard's plus is not the volume key.
-    QTest::keyClick(form_->fileList, Qt::Key_Plus);
-    QCOMPARE(form_->volumeSlider->value(), 0);
+    QTest::keyClick(app_->controls().fileList, Qt::Key_Plus);
+    QCOMPARE(app_->controls().volumeSlider->value(), 0);
 }
 
 void TestMainWindow::everyControlHasAnAccessibleName()
 {
     QStringList unnamed;
-    for (QWidget* w : form_->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(form_.get()) || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+    for (QWidget* w : app_->window().findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&app_->window()) || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
             continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         // An information line is read as what it shows, empty while it shows
@@ -299,9 +299,9 @@ void TestMainWindow::everyControlHasAnAccessibleName()
             unnamed << w->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form_->fileList)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(app_->controls().fileList)->text(QAccessible::Name),
              QStringLiteral("File list"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form_->button(CommandId::DeleteButton))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(app_->button(CommandId::DeleteButton))->text(QAccessible::Name),
              QStringLiteral("Delete"));
 }
 
@@ -320,7 +320,7 @@ void TestMainWindow::menuItemsAreNamed()
 {
     QFETCH(CommandId, command);
     QFETCH(QString, name);
-    QAction* action = form_->action(command);
+    QAction* action = app_->action(command);
     QVERIFY(action);
     auto* menu = qobject_cast<QMenu*>(action->associatedObjects().value(0));
     QVERIFY(menu);

@@ -2,10 +2,10 @@
 // opening the About window, Quit ending the program as the main window's
 // Quit does, and the icon gone before the program ends. A desktop without a
 // notification area runs the program without it, saying nothing.
+#include "support/driving.h"
 #include "support/test_env.h"
 
 #include "app/tray_icon.h"
-#include "browser/navigation.h"
 #include "tools/about_window.h"
 #include "ui/folder_tree.h"
 
@@ -28,9 +28,9 @@ private slots:
 
 private:
     void start();
-    TrayIcon* trayIcon() const { return qobject_cast<TrayIcon*>(form_->findWindow(QStringLiteral("trayIcon"))); }
+    TrayIcon* trayIcon() const { return qobject_cast<TrayIcon*>(app_->findWindow(QStringLiteral("trayIcon"))); }
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
 };
 
 void TestNotificationIcon::init()
@@ -42,13 +42,13 @@ void TestNotificationIcon::init()
 void TestNotificationIcon::start()
 {
     testing::TestEnv::put(env_->entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
-    form_ = env_->makeForm();
-    runStartup(*form_);
+    app_ = env_->makeForm();
+    runStartup(*app_);
 }
 
 void TestNotificationIcon::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
@@ -73,14 +73,14 @@ void TestNotificationIcon::iconWithItsMenu()
 void TestNotificationIcon::aboutOpensAboutWindow()
 {
     start();
-    const QString folderBefore = form_->folderTree->folder();
+    const QString folderBefore = app_->controls().folderTree->folder();
     trayIcon()->aboutItem->trigger();
-    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("aboutWindow")));
+    auto* about = qobject_cast<tools::AboutWindow*>(app_->findWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about);
     QVERIFY(about->isVisible());
     // The main window stays as it was.
-    QVERIFY(form_->isVisible());
-    QCOMPARE(form_->folderTree->folder(), folderBefore);
+    QVERIFY(app_->window().isVisible());
+    QCOMPARE(app_->controls().folderTree->folder(), folderBefore);
     QVERIFY(env_->tray.shown);
 }
 
@@ -91,16 +91,16 @@ void TestNotificationIcon::quitEndsTheProgram()
     const QString thumbs = env_->entry(core::ProgramFile::ThumbnailFolder);
     testing::TestEnv::put(work + "a.bmp", "copy");
     testing::TestEnv::put(thumbs + "0.bmp", "thumb");
-    browser::folderClick(*form_, env_->home + "/Holiday");
+    testing::clickFolder(*app_, env_->home + "/Holiday");
 
     bool iconGoneAtEnd = false;
-    QObject::connect(form_.get(), &MainWindow::ended, [this, &iconGoneAtEnd] { iconGoneAtEnd = !env_->tray.shown; });
-    QSignalSpy ended(form_.get(), &MainWindow::ended);
+    QObject::connect(&app_->window(), &MainWindow::ended, [this, &iconGoneAtEnd] { iconGoneAtEnd = !env_->tray.shown; });
+    QSignalSpy ended(&app_->window(), &MainWindow::ended);
     env_->tray.menu->defaultAction()->trigger();
 
     QCOMPARE(ended.count(), 1);
     QVERIFY(iconGoneAtEnd);
-    QVERIFY(!form_->isVisible());
+    QVERIFY(!app_->window().isVisible());
     QVERIFY(!QFile::exists(work + "a.bmp"));
     QVERIFY(!QFile::exists(thumbs + "0.bmp"));
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::LastFolder)),
@@ -113,11 +113,11 @@ void TestNotificationIcon::noNotificationArea()
     start();
     QVERIFY(!env_->tray.shown);
     QVERIFY(env_->boxes.asked().isEmpty());
-    QVERIFY(form_->isVisible());
+    QVERIFY(app_->window().isVisible());
     QVERIFY(trayIcon());
     // Closing still ends the program.
-    QSignalSpy ended(form_.get(), &MainWindow::ended);
-    form_->close();
+    QSignalSpy ended(&app_->window(), &MainWindow::ended);
+    app_->window().close();
     QCOMPARE(ended.count(), 1);
 }
 

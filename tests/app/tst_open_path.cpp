@@ -91,19 +91,19 @@ void TestOpenPath::atStartup()
     message.replace(u'@', argument);
     QDir::setCurrent(env_->home);
 
-    auto form = env_->makeForm();
+    auto program = env_->makeForm();
     testing::TestEnv::put(env_->entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
     testing::TestEnv::put(env_->entry(core::ProgramFile::FileTypes), "\"*.bmp;*.jpg;*.wav\"\r\n");
     testing::TestEnv::put(env_->entry(core::ProgramFile::LastFolder), "\"" + last_.toUtf8() + "\"\r\n");
-    runStartup(*form, argument);
+    runStartup(*program, argument);
 
-    QCOMPARE(form->listing->folder(), env_->home + "/" + folder);
-    QCOMPARE(form->folderTree->folder(), env_->home + "/" + folder);
-    QCOMPARE(form->fileList->currentRow(), selectedRow);
-    QCOMPARE(form->fileList->selectedCount(), selectedRow >= 0 ? 1 : 0);
+    QCOMPARE(program->listing().folder(), env_->home + "/" + folder);
+    QCOMPARE(program->controls().folderTree->folder(), env_->home + "/" + folder);
+    QCOMPARE(program->controls().fileList->currentRow(), selectedRow);
+    QCOMPARE(program->controls().fileList->selectedCount(), selectedRow >= 0 ? 1 : 0);
     if (selectedRow >= 0)
-        QCOMPARE(form->listing->currentIndex(), selectedRow);
-    QCOMPARE(form->previewCaption->text(), caption);
+        QCOMPARE(program->listing().currentIndex(), selectedRow);
+    QCOMPARE(program->controls().previewCaption->text(), caption);
     if (!message.isEmpty()) {
         QCOMPARE(env_->boxes.asked().size(), 1);
         QCOMPARE(env_->boxes.asked().first().title, QStringLiteral("Message Brannock"));
@@ -152,20 +152,20 @@ void TestOpenPath::hiddenKindSwitchedOn()
     if (!cases.isEmpty())
         testing::TestEnv::put(env_->entry(core::ProgramFile::FileTypeBoxes), cases);
     testing::TestEnv::put(env_->entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
-    auto form = env_->makeForm();
-    runStartup(*form, photos_ + "/" + file);
+    auto program = env_->makeForm();
+    runStartup(*program, photos_ + "/" + file);
 
-    QCOMPARE(form->listing->folder(), photos_);
-    QCOMPARE(form->listing->entries(), listed);
-    QCOMPARE(form->listing->currentName(), file);
-    QCOMPARE(form->fileList->currentRow(), int(listed.indexOf(file)));
-    QCOMPARE(form->fileList->selectedCount(), 1);
-    QVERIFY(!form->fileList->isHidden());
+    QCOMPARE(program->listing().folder(), photos_);
+    QCOMPARE(program->listing().entries(), listed);
+    QCOMPARE(program->listing().currentName(), file);
+    QCOMPARE(program->controls().fileList->currentRow(), int(listed.indexOf(file)));
+    QCOMPARE(program->controls().fileList->selectedCount(), 1);
+    QVERIFY(!program->controls().fileList->isHidden());
     QVERIFY(env_->boxes.asked().isEmpty());
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileTypes)), typesAfter);
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileTypeBoxes)), casesAfter);
     if (file == "b.jpg")
-        QCOMPARE(form->previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
+        QCOMPARE(program->controls().previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
 }
 
 void TestOpenPath::handedOverWhileFileTypesOpen()
@@ -173,15 +173,15 @@ void TestOpenPath::handedOverWhileFileTypesOpen()
     // The dialog open with GIF checked and not yet saved: the photo handed
     // over switches JPG on now and in the dialog, and closing the dialog
     // keeps both.
-    auto form = env_->startIn(photos_, "*.bmp");
-    form->runCommand(Action::FileTypes, Origin::Menu);
-    auto* dialog = qobject_cast<settings::FileTypesDialog*>(form->findWindow(QStringLiteral("fileTypesDialog")));
+    auto program = env_->startIn(photos_, "*.bmp");
+    program->runCommand(Action::FileTypes, Origin::Menu);
+    auto* dialog = qobject_cast<settings::FileTypesDialog*>(program->findWindow(QStringLiteral("fileTypesDialog")));
     QVERIFY(dialog);
     dialog->box(1)->setChecked(true); // GIF
 
-    openHandedPath(*form, photos_ + "/b.jpg");
-    QCOMPARE(form->listing->currentName(), QStringLiteral("b.jpg"));
-    QCOMPARE(form->previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
+    openHandedPath(*program, photos_ + "/b.jpg");
+    QCOMPARE(program->listing().currentName(), QStringLiteral("b.jpg"));
+    QCOMPARE(program->controls().previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
     QVERIFY(env_->boxes.asked().isEmpty());
     QVERIFY(dialog->box(2)->isChecked()); // JPG
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileTypeBoxes)), QByteArray("\"010000\"\r\n"));
@@ -199,12 +199,12 @@ void TestOpenPath::secondLaunchHandsOver()
     // ends without a window of its own.
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    auto form = env_->startIn(photos_, "*.bmp;*.jpg;*.wav");
+    auto program = env_->startIn(photos_, "*.bmp;*.jpg;*.wav");
     platform::SingleInstance running(env_->folder.path());
     QVERIFY(running.listen());
-    connect(&running, &platform::SingleInstance::pathReceived, form.get(),
-            [&form](const QString& path) { openHandedPath(*form, path); });
-    form->fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    connect(&running, &platform::SingleInstance::pathReceived, &program->window(),
+            [&program](const QString& path) { openHandedPath(*program, path); });
+    program->controls().fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
 
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -215,12 +215,12 @@ void TestOpenPath::secondLaunchHandsOver()
     second.setWorkingDirectory(photos_);
     second.start(QStringLiteral(VIEWER_BINARY), {QStringLiteral("b.jpg")});
     QVERIFY(second.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(form->fileList->currentRow(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program->controls().fileList->currentRow(), 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(form->previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
-    QCOMPARE(form->fileList->selectedCount(), 1);
+    QCOMPARE(program->controls().previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
+    QCOMPARE(program->controls().fileList->selectedCount(), 1);
 
     // A path that cannot be opened: the running program says so and stays
     // where it was.
@@ -230,8 +230,8 @@ void TestOpenPath::secondLaunchHandsOver()
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(env_->boxes.asked().first().text, QStringLiteral("Unable to open \"%1/nowhere/d.jpg\" !").arg(env_->home));
-    QCOMPARE(form->listing->folder(), photos_);
-    QCOMPARE(form->fileList->currentRow(), 1);
+    QCOMPARE(program->listing().folder(), photos_);
+    QCOMPARE(program->controls().fileList->currentRow(), 1);
 }
 
 QTEST_MAIN(TestOpenPath)

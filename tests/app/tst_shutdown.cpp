@@ -1,11 +1,11 @@
 // Quit and closing: both work folders emptied (their sub-folders kept), the
 // last folder stored, and the file clipboard's list never reaching outside
 // the work folder.
+#include "support/driving.h"
 #include "support/test_env.h"
 
 #include "app/shutdown.h"
 #include "app/startup.h"
-#include "browser/navigation.h"
 #include "core/settings_file.h"
 #include "ui/folder_tree.h"
 
@@ -30,7 +30,7 @@ private slots:
 private:
     void fillWorkFolders();
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString work_, thumbs_;
 };
 
@@ -39,15 +39,15 @@ void TestShutdown::init()
     env_ = std::make_unique<testing::TestEnv>();
     QDir().mkpath(env_->home + "/Holiday");
     testing::TestEnv::put(env_->entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
-    form_ = env_->makeForm();
-    runStartup(*form_);
+    app_ = env_->makeForm();
+    runStartup(*app_);
     work_ = env_->entry(core::ProgramFile::WorkFolder);
     thumbs_ = env_->entry(core::ProgramFile::ThumbnailFolder);
 }
 
 void TestShutdown::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
@@ -72,15 +72,15 @@ void TestShutdown::quitEmptiesWorkFoldersAndStoresFolder()
 {
     QFETCH(bool, byQuitCommand);
     fillWorkFolders();
-    browser::folderClick(*form_, env_->home + "/Holiday");
-    QSignalSpy ended(form_.get(), &MainWindow::ended);
+    testing::clickFolder(*app_, env_->home + "/Holiday");
+    QSignalSpy ended(&app_->window(), &MainWindow::ended);
     if (byQuitCommand)
-        form_->action(CommandId::QuitItem)->trigger();
+        app_->action(CommandId::QuitItem)->trigger();
     else
-        form_->close();
+        app_->window().close();
 
     QCOMPARE(ended.count(), 1);
-    QVERIFY(!form_->isVisible());
+    QVERIFY(!app_->window().isVisible());
     QCOMPARE(QDir(work_).entryList(QDir::Files | QDir::Hidden), QStringList{});
     QCOMPARE(QDir(thumbs_).entryList(QDir::Files), QStringList{});
     QCOMPARE(testing::TestEnv::contentOf(work_ + "keep/inner.bmp"), QByteArray("sub-folder content"));
@@ -110,8 +110,8 @@ void TestShutdown::clipboardListStaysInsideWorkFolder()
     QCOMPARE(testing::TestEnv::contentOf(env_->home + "/photo.bmp"), QByteArray("precious"));
 
     // The whole quit completes too.
-    form_->action(CommandId::QuitItem)->trigger();
-    QVERIFY(!form_->isVisible());
+    app_->action(CommandId::QuitItem)->trigger();
+    QVERIFY(!app_->window().isVisible());
     QCOMPARE(testing::TestEnv::contentOf(outside), QByteArray("precious"));
 }
 
@@ -137,7 +137,7 @@ void TestShutdown::missingClipboardListIsCreated()
 {
     const QString list = env_->entry(core::ProgramFile::FileClipboard);
     QVERIFY(!QFileInfo::exists(list));
-    const auto reports = runQuit(*form_);
+    const auto reports = runQuit(*app_);
     QVERIFY(std::all_of(reports.begin(), reports.end(),
                         [](const StepReport& r) { return r.outcome == StepOutcome::Done; }));
     QVERIFY(QFileInfo(list).isFile());

@@ -41,8 +41,8 @@ void TestStartup::firstStart()
     testing::TestEnv::put(env.home + "/a.bmp", "x");
     testing::TestEnv::put(env.home + "/B.BMP", "x");
     testing::TestEnv::put(env.home + "/c.gif", "x");
-    auto form = env.makeForm();
-    const auto reports = runStartup(*form);
+    auto program = env.makeForm();
+    const auto reports = runStartup(*program);
     QVERIFY(!anyFailed(reports));
 
     // The program folder is made on a first start, with its work folders and
@@ -60,23 +60,23 @@ void TestStartup::firstStart()
 
     // Defaults: confirmations asked, start-up screen shown, forward at 1 s,
     // "*.bmp" files of the home place's folder.
-    QVERIFY(form->askBeforeDelete);
-    QVERIFY(form->showStartupScreen);
-    QVERIFY(form->findWindow(QStringLiteral("startupScreen")));
-    QVERIFY(form->slideShow.forward);
-    QCOMPARE(form->slideShow.intervalMs, 1000.0f);
-    QVERIFY(form->previewFollowsSelection);
-    QVERIFY(form->thumbnailsOutOfDate); // the first list was built
-    QCOMPARE(form->fileList->count(), 2);
-    QCOMPARE(form->listing->pattern(), QStringLiteral("*.bmp"));
-    QCOMPARE(form->driveList->drive().root, env.home);
-    QCOMPARE(form->folderTree->folder(), env.home);
-    QCOMPARE(form->listing->folder(), env.home);
-    QCOMPARE(form->listing->entries(), (QStringList{"a.bmp", "B.BMP"}));
-    QCOMPARE(form->palette().color(QPalette::Window), QColor(250, 210, 150));
+    QVERIFY(program->preferences().askBeforeDelete());
+    QVERIFY(program->preferences().showStartupScreen());
+    QVERIFY(program->findWindow(QStringLiteral("startupScreen")));
+    QVERIFY(program->preferences().slideShow().forward);
+    QCOMPARE(program->preferences().slideShow().intervalMs, 1000.0f);
+    QVERIFY(program->selection().previewFollows());
+    QVERIFY(program->listing().thumbnailsOutOfDate()); // the first list was built
+    QCOMPARE(program->controls().fileList->count(), 2);
+    QCOMPARE(program->listing().pattern(), QStringLiteral("*.bmp"));
+    QCOMPARE(program->controls().driveList->drive().root, env.home);
+    QCOMPARE(program->controls().folderTree->folder(), env.home);
+    QCOMPARE(program->listing().folder(), env.home);
+    QCOMPARE(program->listing().entries(), (QStringList{"a.bmp", "B.BMP"}));
+    QCOMPARE(program->window().palette().color(QPalette::Window), QColor(250, 210, 150));
     // The home folder is a root: it can be neither renamed nor deleted.
-    QVERIFY(!form->action(CommandId::RenameFolderItem)->isEnabled());
-    QVERIFY(!form->action(CommandId::FolderTreeDeleteFolderItem)->isEnabled());
+    QVERIFY(!program->action(CommandId::RenameFolderItem)->isEnabled());
+    QVERIFY(!program->action(CommandId::FolderTreeDeleteFolderItem)->isEnabled());
     QVERIFY(env.boxes.asked().isEmpty());
 }
 
@@ -87,16 +87,16 @@ void TestStartup::allAdvancedBoxesChecked()
     testing::TestEnv::put(env.home + "/.hidden.bmp", "x");
     testing::TestEnv::put(env.home + "/shown.bmp", "x");
     QDir().mkpath(env.home + "/.secret");
-    auto form = env.makeForm();
-    runStartup(*form);
-    QVERIFY(form->listing->showSystemFiles());
-    QVERIFY(form->listing->showHiddenFiles());
-    QVERIFY(!form->askBeforeDelete);
-    QVERIFY(!form->showStartupScreen);
-    QVERIFY(!form->findWindow(QStringLiteral("startupScreen")));
-    QVERIFY(form->isVisible());
-    QCOMPARE(form->listing->entries(), (QStringList{".hidden.bmp", "shown.bmp"}));
-    QCOMPARE(form->folderTree->topLevelItem(0)->childCount(), 1); // the hidden folder shows too
+    auto program = env.makeForm();
+    runStartup(*program);
+    QVERIFY(program->listing().showSystemFiles());
+    QVERIFY(program->listing().showHiddenFiles());
+    QVERIFY(!program->preferences().askBeforeDelete());
+    QVERIFY(!program->preferences().showStartupScreen());
+    QVERIFY(!program->findWindow(QStringLiteral("startupScreen")));
+    QVERIFY(program->window().isVisible());
+    QCOMPARE(program->listing().entries(), (QStringList{".hidden.bmp", "shown.bmp"}));
+    QCOMPARE(program->controls().folderTree->topLevelItem(0)->childCount(), 1); // the hidden folder shows too
 }
 
 void TestStartup::slideShowAndTypes_data()
@@ -130,11 +130,11 @@ void TestStartup::slideShowAndTypes()
     testing::TestEnv::put(env.entry(core::ProgramFile::FileTypes), types);
     for (const char* name : {"a.bmp", "b.GIF", "c.jpeg", "d.txt"})
         testing::TestEnv::put(env.home + "/" + name, "x");
-    auto form = env.makeForm();
-    runStartup(*form);
-    QCOMPARE(form->slideShow.forward, forward);
-    QCOMPARE(form->slideShow.intervalMs, interval);
-    QCOMPARE(form->listing->entries(), entries);
+    auto program = env.makeForm();
+    runStartup(*program);
+    QCOMPARE(program->preferences().slideShow().forward, forward);
+    QCOMPARE(program->preferences().slideShow().intervalMs, interval);
+    QCOMPARE(program->listing().entries(), entries);
     QVERIFY(env.boxes.asked().isEmpty());
 }
 
@@ -163,29 +163,29 @@ void TestStartup::lastFolder()
     QDir().mkpath(env.home + "/Pictures/2026");
     testing::TestEnv::put(env.home + "/Pictures/notes.txt", "x");
     testing::TestEnv::put(env.entry(core::ProgramFile::LastFolder), stored.replace("%h", env.home.toUtf8()));
-    auto form = env.makeForm();
-    runStartup(*form);
+    auto program = env.makeForm();
+    runStartup(*program);
     const QString expected = opened.isEmpty() ? env.home : env.home + "/" + opened;
-    QCOMPARE(form->folderTree->folder(), expected);
-    QCOMPARE(form->listing->folder(), expected);
-    QCOMPARE(form->driveList->drive().root, env.home);
+    QCOMPARE(program->controls().folderTree->folder(), expected);
+    QCOMPARE(program->listing().folder(), expected);
+    QCOMPARE(program->controls().driveList->drive().root, env.home);
     for (CommandId id : {CommandId::RenameFolderItem, CommandId::DeleteFolderItem,
                          CommandId::FolderTreeRenameFolderItem, CommandId::FolderTreeDeleteFolderItem})
-        QCOMPARE(form->action(id)->isEnabled(), folderCommands);
+        QCOMPARE(program->action(id)->isEnabled(), folderCommands);
     QVERIFY(env.boxes.asked().isEmpty());
 }
 
 void TestStartup::startupScreenClosesAndShowsMainWindow()
 {
     testing::TestEnv env;
-    auto form = env.makeForm();
-    runStartup(*form);
-    QPointer<QWidget> screen = form->findWindow(QStringLiteral("startupScreen"));
+    auto program = env.makeForm();
+    runStartup(*program);
+    QPointer<QWidget> screen = program->findWindow(QStringLiteral("startupScreen"));
     QVERIFY(screen);
     QVERIFY(screen->isVisible());
     QCOMPARE(screen->size(), QSize(800, 600));
     QTRY_VERIFY_WITH_TIMEOUT(!screen, 3000);
-    QVERIFY(form->isVisible());
+    QVERIFY(program->window().isVisible());
 }
 
 void TestStartup::unwritableProgramFolder()
@@ -196,22 +196,22 @@ void TestStartup::unwritableProgramFolder()
     QDir(env.dataHome).removeRecursively();
     testing::TestEnv::put(env.dataHome, "not a folder");
     testing::TestEnv::put(env.home + "/a.bmp", "x");
-    auto form = env.makeForm();
+    auto program = env.makeForm();
     // The skipped step is written to the start-up log.
     QTest::ignoreMessage(QtWarningMsg, "step \"prepare the program folder\": failed");
-    const auto reports = runStartup(*form);
+    const auto reports = runStartup(*program);
     const auto failed = std::find_if(reports.begin(), reports.end(),
                                      [](const StepReport& r) { return r.outcome != StepOutcome::Done; });
     QVERIFY(failed != reports.end());
     QCOMPARE(QString::fromUtf8(failed->name), QStringLiteral("prepare the program folder"));
-    QCOMPARE(form->folderTree->folder(), env.home);
-    QCOMPARE(form->listing->entries(), QStringList{"a.bmp"});
-    QVERIFY(form->askBeforeDelete);
+    QCOMPARE(program->controls().folderTree->folder(), env.home);
+    QCOMPARE(program->listing().entries(), QStringList{"a.bmp"});
+    QVERIFY(program->preferences().askBeforeDelete());
     QVERIFY(env.boxes.asked().isEmpty());
     // Quitting skips the writes that cannot happen and still closes.
-    QVERIFY(form->isVisible());
-    form->action(CommandId::QuitItem)->trigger();
-    QVERIFY(!form->isVisible());
+    QVERIFY(program->window().isVisible());
+    program->action(CommandId::QuitItem)->trigger();
+    QVERIFY(!program->window().isVisible());
 }
 
 QTEST_MAIN(TestStartup)

@@ -60,7 +60,7 @@ private:
     void start();
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::WidgetMessageBoxes> boxes_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_;
 };
 
@@ -83,21 +83,21 @@ void TestWindowManager::init()
 
 void TestWindowManager::cleanup()
 {
-    form_.reset();
+    app_.reset();
     boxes_.reset();
     env_.reset();
 }
 
 void TestWindowManager::start()
 {
-    form_ = env_->startIn(dir_, "*.bmp");
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(g_display->stackingOrder().contains(idOf(form_.get())), kGenerous);
-    form_->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(form_->isActiveWindow(), kGenerous);
-    form_->fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    QCOMPARE(form_->listing->currentName(), QStringLiteral("a.bmp"));
+    app_ = env_->startIn(dir_, "*.bmp");
+    app_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
+    QTRY_VERIFY_WITH_TIMEOUT(g_display->stackingOrder().contains(idOf(&app_->window())), kGenerous);
+    app_->window().activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(app_->window().isActiveWindow(), kGenerous);
+    app_->controls().fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(app_->listing().currentName(), QStringLiteral("a.bmp"));
 }
 
 void TestWindowManager::printPreviewShownOverMainWindow()
@@ -105,7 +105,7 @@ void TestWindowManager::printPreviewShownOverMainWindow()
     // The real question box, as the program asks it.
     env_->messageBoxes = boxes_.get();
     start();
-    boxes_->setOwner([this] { return form_->windowForMessages(); });
+    boxes_->setOwner([this] { return app_->windowForMessages(); });
 
     // While the question waits for its answer: how the window manager
     // stacks the windows, then No.
@@ -126,22 +126,22 @@ void TestWindowManager::printPreviewShownOverMainWindow()
         stacking = now;
         question = idOf(box);
         questionOwner = g_display->transientFor(question);
-        if (QWidget* window = form_->findWindow(QStringLiteral("printPreviewWindow"))) {
+        if (QWidget* window = app_->findWindow(QStringLiteral("printPreviewWindow"))) {
             preview = idOf(window);
             previewSeen = g_display->isViewable(preview);
         }
         box->button(QMessageBox::No)->click();
     });
     watch.start();
-    form_->runCommand(Action::Print, Origin::Menu);
+    app_->runCommand(Action::Print, Origin::Menu);
 
     QVERIFY(question != 0);
     QVERIFY(preview != 0);
     QVERIFY(previewSeen);
-    QVERIFY(!form_->findWindow(QStringLiteral("printPreviewWindow"))); // No closes it
-    QCOMPARE(g_display->transientFor(preview), idOf(form_.get()));
+    QVERIFY(!app_->findWindow(QStringLiteral("printPreviewWindow"))); // No closes it
+    QCOMPARE(g_display->transientFor(preview), idOf(&app_->window()));
     QCOMPARE(questionOwner, preview);
-    const qsizetype main = stacking.indexOf(idOf(form_.get()));
+    const qsizetype main = stacking.indexOf(idOf(&app_->window()));
     QVERIFY(main >= 0);
     // The preview is the window just above the main window, the question above it.
     QCOMPARE(stacking.size(), main + 3);
@@ -175,10 +175,10 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
     QFETCH(QString, window);
     QFETCH(bool, fromFullScreen);
     start();
-    QWidget* owner = form_.get();
+    QWidget* owner = &app_->window();
     if (fromFullScreen) {
-        form_->runCommand(Action::FullScreen, Origin::Menu);
-        owner = form_->findWindow(QStringLiteral("fullScreenViewer"));
+        app_->runCommand(Action::FullScreen, Origin::Menu);
+        owner = app_->findWindow(QStringLiteral("fullScreenViewer"));
         QVERIFY(owner);
         QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(owner)), kGenerous);
         QTRY_VERIFY_WITH_TIMEOUT(owner->isActiveWindow(), kGenerous);
@@ -186,9 +186,9 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
         QVERIFY(properties);
         properties->trigger();
     } else {
-        form_->runCommand(Action(action), Origin::Menu);
+        app_->runCommand(Action(action), Origin::Menu);
     }
-    QWidget* opened = form_->findWindow(window);
+    QWidget* opened = app_->findWindow(window);
     QVERIFY(opened);
     QVERIFY(opened->windowHandle());
     QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(opened)), kGenerous);
@@ -203,11 +203,11 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
 void TestWindowManager::fullScreenNameFollowsTheFile()
 {
     start();
-    form_->runCommand(Action::FullScreen, Origin::Menu);
-    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(form_->findWindow(QStringLiteral("fullScreenViewer")));
+    app_->runCommand(Action::FullScreen, Origin::Menu);
+    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(app_->findWindow(QStringLiteral("fullScreenViewer")));
     QVERIFY(viewer);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->isActiveWindow(), kGenerous);
-    QCOMPARE(g_display->transientFor(idOf(viewer)), idOf(form_.get()));
+    QCOMPARE(g_display->transientFor(idOf(viewer)), idOf(&app_->window()));
 
     testing::AtSpiReader reader;
     QTRY_VERIFY_WITH_TIMEOUT(reader.findProgram(), kGenerous);
@@ -232,12 +232,14 @@ void TestWindowManager::slideShowNameFollowsTheFile()
 {
     start();
     // Slides are stepped here, not by the clock.
-    form_->slideShow.intervalMs = 3600000;
-    form_->runCommand(Action::SlideShow, Origin::Menu);
-    auto* show = qobject_cast<viewer::SlideShowWindow*>(form_->findWindow(QStringLiteral("slideShowWindow")));
+    core::SlideShowSettings slideShow = app_->preferences().slideShow();
+    slideShow.intervalMs = 3600000;
+    app_->preferences().setSlideShow(slideShow);
+    app_->runCommand(Action::SlideShow, Origin::Menu);
+    auto* show = qobject_cast<viewer::SlideShowWindow*>(app_->findWindow(QStringLiteral("slideShowWindow")));
     QVERIFY(show);
     QTRY_VERIFY_WITH_TIMEOUT(show->isActiveWindow(), kGenerous);
-    QCOMPARE(g_display->transientFor(idOf(show)), idOf(form_.get()));
+    QCOMPARE(g_display->transientFor(idOf(show)), idOf(&app_->window()));
 
     testing::AtSpiReader reader;
     QTRY_VERIFY_WITH_TIMEOUT(reader.findProgram(), kGenerous);

@@ -43,7 +43,7 @@ private slots:
 private:
     void start(const QString& folder);
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_;
 };
 
@@ -56,13 +56,13 @@ void TestBrowsing::init()
 
 void TestBrowsing::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
 void TestBrowsing::start(const QString& folder)
 {
-    form_ = env_->startIn(folder, "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.wav;*.mp3;*.avi");
+    app_ = env_->startIn(folder, "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.wav;*.mp3;*.avi");
 }
 
 void TestBrowsing::listBuild_data()
@@ -99,26 +99,26 @@ void TestBrowsing::listBuild()
             testing::TestEnv::put(dir_ + "/" + f, "not decoded");
     }
     start(dir_);
-    QCOMPARE(form_->countLine->text(), countLine);
-    QCOMPARE(form_->pictureCount, pictures);
+    QCOMPARE(app_->controls().countLine->text(), countLine);
+    QCOMPARE(app_->listing().pictureCount(), pictures);
     const int rows = int(files.filter(QRegularExpression("\\.(bmp|jpg|wav|mp3|avi)$")).size());
-    QCOMPARE(form_->fileList->count(), rows);
-    QCOMPARE(form_->fileList->selectedCount(), 0);
-    QCOMPARE(form_->listing->currentIndex(), rows > 0 ? 0 : -1);
+    QCOMPARE(app_->controls().fileList->count(), rows);
+    QCOMPARE(app_->controls().fileList->selectedCount(), 0);
+    QCOMPARE(app_->listing().currentIndex(), rows > 0 ? 0 : -1);
 
     QStringList on;
     for (CommandId id : {CommandId::SelectAllItem, CommandId::FileListSelectAllItem, CommandId::FullScreenItem,
                          CommandId::FullScreenButton, CommandId::ViewButton, CommandId::ThumbnailsItem,
                          CommandId::SortedListItem, CommandId::ToolsMenu, CommandId::SlideShowItem,
                          CommandId::PrintItem, CommandId::EditMenu, CommandId::CutButton, CommandId::DeleteButton}) {
-        const bool isOn = form_->action(id) ? form_->action(id)->isEnabled() : form_->button(id)->isEnabled();
+        const bool isOn = app_->action(id) ? app_->action(id)->isEnabled() : app_->button(id)->isEnabled();
         if (isOn)
             on << QString::fromUtf8(commandName(id));
     }
     QCOMPARE(on, enabled);
-    QVERIFY(form_->action(CommandId::RefreshItem)->isEnabled());
-    QVERIFY(form_->action(CommandId::OptionsMenu)->isEnabled());
-    QVERIFY(form_->action(CommandId::HelpMenu)->isEnabled());
+    QVERIFY(app_->action(CommandId::RefreshItem)->isEnabled());
+    QVERIFY(app_->action(CommandId::OptionsMenu)->isEnabled());
+    QVERIFY(app_->action(CommandId::HelpMenu)->isEnabled());
 }
 
 void TestBrowsing::firstPicturePreview_data()
@@ -152,8 +152,8 @@ void TestBrowsing::firstPicturePreview()
     QVERIFY(testing::writePicture(dir_ + "/z.bmp", QSize(20, 20), Qt::blue));
     start(dir_);
 
-    QCOMPARE(form_->previewCaption->text(), caption);
-    const QImage box = form_->previewBox->content();
+    QCOMPARE(app_->controls().previewCaption->text(), caption);
+    const QImage box = app_->controls().previewBox->content();
     QCOMPARE(box.size(), QSize(351, 311));
     auto isRed = [&](int x, int y) {
         const QColor c = box.pixelColor(x, y);
@@ -177,7 +177,7 @@ void TestBrowsing::firstPicturePreview()
         QVERIFY(isBlack(painted.center().x(), painted.bottom() + 1));
     if (painted.right() < 350)
         QVERIFY(isBlack(painted.right() + 1, painted.center().y()));
-    QCOMPARE(form_->previewBox->toolTip(), first);
+    QCOMPARE(app_->controls().previewBox->toolTip(), first);
 }
 
 void TestBrowsing::refreshKeepsEntriesAndSurvivesVanishedFiles()
@@ -185,21 +185,21 @@ void TestBrowsing::refreshKeepsEntriesAndSurvivesVanishedFiles()
     for (const char* n : {"a.bmp", "b.bmp", "c.bmp"})
         QVERIFY(testing::writePicture(dir_ + "/" + n, QSize(10, 10)));
     start(dir_);
-    const QString before = form_->fileList->item(1)->text();
+    const QString before = app_->controls().fileList->item(1)->text();
     QVERIFY(QFile::remove(dir_ + "/b.bmp"));
     QVERIFY(testing::writePicture(dir_ + "/d.bmp", QSize(10, 10)));
-    form_->action(CommandId::RefreshItem)->trigger();
+    app_->action(CommandId::RefreshItem)->trigger();
     // The entries are not read again: the new file is not listed, the gone
     // one keeps its row with its details blank.
-    QCOMPARE(form_->fileList->count(), 3);
-    QVERIFY(form_->fileList->item(1)->text().startsWith(QStringLiteral("b.bmp ")));
-    QVERIFY(form_->fileList->item(1)->text() != before);
-    QVERIFY(!form_->fileList->item(1)->text().contains(QStringLiteral("Ko")));
-    QVERIFY(form_->fileList->item(2)->text().contains(QStringLiteral("0Ko")));
+    QCOMPARE(app_->controls().fileList->count(), 3);
+    QVERIFY(app_->controls().fileList->item(1)->text().startsWith(QStringLiteral("b.bmp ")));
+    QVERIFY(app_->controls().fileList->item(1)->text() != before);
+    QVERIFY(!app_->controls().fileList->item(1)->text().contains(QStringLiteral("Ko")));
+    QVERIFY(app_->controls().fileList->item(2)->text().contains(QStringLiteral("0Ko")));
     // Opening the folder again reads it.
-    browser::folderClick(*form_, env_->home);
-    browser::folderClick(*form_, dir_);
-    QCOMPARE(form_->listing->entries(), (QStringList{"a.bmp", "c.bmp", "d.bmp"}));
+    browser::folderClick(*app_, env_->home);
+    browser::folderClick(*app_, dir_);
+    QCOMPARE(app_->listing().entries(), (QStringList{"a.bmp", "c.bmp", "d.bmp"}));
 }
 
 void TestBrowsing::folderClicks()
@@ -207,35 +207,35 @@ void TestBrowsing::folderClicks()
     QDir().mkpath(dir_ + "/2026/June");
     start(env_->home);
     auto folderCommandsOn = [&] {
-        return form_->action(CommandId::RenameFolderItem)->isEnabled()
-            && form_->action(CommandId::DeleteFolderItem)->isEnabled()
-            && form_->action(CommandId::FolderTreeRenameFolderItem)->isEnabled()
-            && form_->action(CommandId::FolderTreeDeleteFolderItem)->isEnabled();
+        return app_->action(CommandId::RenameFolderItem)->isEnabled()
+            && app_->action(CommandId::DeleteFolderItem)->isEnabled()
+            && app_->action(CommandId::FolderTreeRenameFolderItem)->isEnabled()
+            && app_->action(CommandId::FolderTreeDeleteFolderItem)->isEnabled();
     };
     QVERIFY(!folderCommandsOn());
 
     // One click opens a sub-folder.
-    QTreeWidgetItem* pictures = form_->folderTree->topLevelItem(0)->child(0);
+    QTreeWidgetItem* pictures = app_->controls().folderTree->topLevelItem(0)->child(0);
     QCOMPARE(ui::FolderTree::pathOf(pictures), dir_);
-    emit form_->folderTree->itemClicked(pictures, 0);
-    QCOMPARE(form_->folderTree->folder(), dir_);
-    QCOMPARE(form_->listing->folder(), dir_);
+    emit app_->controls().folderTree->itemClicked(pictures, 0);
+    QCOMPARE(app_->controls().folderTree->folder(), dir_);
+    QCOMPARE(app_->listing().folder(), dir_);
     QVERIFY(folderCommandsOn());
     QCOMPARE(env_->media.held(), env_->entry(core::ProgramFile::PlaceholderSound)); // media released first
 
-    browser::folderClick(*form_, dir_ + "/2026/June");
-    QCOMPARE(form_->folderTree->topLevelItem(0)->text(0), env_->home); // ancestors up to the place's root
+    browser::folderClick(*app_, dir_ + "/2026/June");
+    QCOMPARE(app_->controls().folderTree->topLevelItem(0)->text(0), env_->home); // ancestors up to the place's root
     QVERIFY(folderCommandsOn());
 
     // A folder deleted meanwhile leaves everything where it was.
     QDir(dir_ + "/2026").removeRecursively();
-    browser::folderClick(*form_, dir_ + "/2026");
-    QCOMPARE(form_->folderTree->folder(), dir_ + "/2026/June");
+    browser::folderClick(*app_, dir_ + "/2026");
+    QCOMPARE(app_->controls().folderTree->folder(), dir_ + "/2026/June");
     QVERIFY(env_->boxes.asked().isEmpty());
 
     // The root entry: the home place's root, which cannot be renamed.
-    emit form_->folderTree->itemClicked(form_->folderTree->topLevelItem(0), 0);
-    QCOMPARE(form_->folderTree->folder(), env_->home);
+    emit app_->controls().folderTree->itemClicked(app_->controls().folderTree->topLevelItem(0), 0);
+    QCOMPARE(app_->controls().folderTree->folder(), env_->home);
     QVERIFY(!folderCommandsOn());
 }
 
@@ -244,46 +244,46 @@ void TestBrowsing::fileListMenu()
     QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(10, 10)));
     QVERIFY(testing::writePicture(dir_ + "/b.bmp", QSize(10, 10)));
     start(dir_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    const QPoint onRow = form_->fileList->visualItemRect(form_->fileList->item(1)).center();
+    app_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
+    const QPoint onRow = app_->controls().fileList->visualItemRect(app_->controls().fileList->item(1)).center();
 
     // Rows but none selected: the right button opens nothing.
-    QTest::mouseClick(form_->fileList->viewport(), Qt::RightButton, {}, onRow);
-    QVERIFY(!form_->fileListMenu->isVisible());
+    QTest::mouseClick(app_->controls().fileList->viewport(), Qt::RightButton, {}, onRow);
+    QVERIFY(!app_->controls().fileListMenu->isVisible());
 
-    form_->fileList->item(0)->setSelected(true);
-    QTest::mouseClick(form_->fileList->viewport(), Qt::RightButton, {}, onRow);
-    QVERIFY(form_->fileListMenu->isVisible());
-    QCOMPARE(form_->fileListMenu->defaultAction(), form_->action(CommandId::FileListDetailedPropertiesItem));
+    app_->controls().fileList->item(0)->setSelected(true);
+    QTest::mouseClick(app_->controls().fileList->viewport(), Qt::RightButton, {}, onRow);
+    QVERIFY(app_->controls().fileListMenu->isVisible());
+    QCOMPARE(app_->controls().fileListMenu->defaultAction(), app_->action(CommandId::FileListDetailedPropertiesItem));
     // The right button changes neither the selection nor the current row.
-    QCOMPARE(form_->fileList->selectedCount(), 1);
-    QVERIFY(form_->fileList->item(0)->isSelected());
-    form_->fileListMenu->hide();
+    QCOMPARE(app_->controls().fileList->selectedCount(), 1);
+    QVERIFY(app_->controls().fileList->item(0)->isSelected());
+    app_->controls().fileListMenu->hide();
 
     // An empty folder after a copy by menu: the menu opens on Paste.
-    form_->apply(events::ClipboardFilled{Origin::Menu});
-    browser::folderClick(*form_, env_->home);
-    QCOMPARE(form_->fileList->count(), 0);
-    QTest::mouseClick(form_->fileList->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    QVERIFY(form_->fileListMenu->isVisible());
-    QCOMPARE(form_->fileListMenu->defaultAction(), form_->action(CommandId::FileListPasteItem));
+    app_->commands().apply(events::ClipboardFilled{Origin::Menu});
+    browser::folderClick(*app_, env_->home);
+    QCOMPARE(app_->controls().fileList->count(), 0);
+    QTest::mouseClick(app_->controls().fileList->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    QVERIFY(app_->controls().fileListMenu->isVisible());
+    QCOMPARE(app_->controls().fileListMenu->defaultAction(), app_->action(CommandId::FileListPasteItem));
 }
 
 void TestBrowsing::folderTreeMenu()
 {
     QDir().mkpath(dir_ + "/sub");
     start(dir_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTreeWidgetItem* sub = form_->folderTree->topLevelItem(0)->child(0)->child(0);
+    app_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
+    QTreeWidgetItem* sub = app_->controls().folderTree->topLevelItem(0)->child(0)->child(0);
     QCOMPARE(ui::FolderTree::pathOf(sub), dir_ + "/sub");
-    QTest::mouseClick(form_->folderTree->viewport(), Qt::RightButton, {},
-                      form_->folderTree->visualItemRect(sub).center());
-    QVERIFY(form_->folderTreeMenu->isVisible());
-    QCOMPARE(form_->folderTreeMenu->defaultAction(), form_->action(CommandId::FolderTreeNewFolderItem));
-    QCOMPARE(form_->folderTree->folder(), dir_); // the right button opens nothing
-    QVERIFY(form_->action(CommandId::FolderTreeRenameFolderItem)->isEnabled());
+    QTest::mouseClick(app_->controls().folderTree->viewport(), Qt::RightButton, {},
+                      app_->controls().folderTree->visualItemRect(sub).center());
+    QVERIFY(app_->controls().folderTreeMenu->isVisible());
+    QCOMPARE(app_->controls().folderTreeMenu->defaultAction(), app_->action(CommandId::FolderTreeNewFolderItem));
+    QCOMPARE(app_->controls().folderTree->folder(), dir_); // the right button opens nothing
+    QVERIFY(app_->action(CommandId::FolderTreeRenameFolderItem)->isEnabled());
 }
 
 namespace {
@@ -310,28 +310,28 @@ void TestBrowsing::driveNotReady()
     QDir().mkpath(stick);
     PlacesWithEmptyDrive places(env_->home, stick);
     testing::TestEnv::put(env_->entry(core::ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
-    MainWindow form(app::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder,
+    app::Program program(app::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder,
                                {env_->desktopTools, env_->links, env_->printers, env_->tray}});
-    runStartup(form);
-    QCOMPARE(form.folderTree->folder(), dir_);
-    const int index = form.driveList->findData(stick);
+    runStartup(program);
+    QCOMPARE(program.controls().folderTree->folder(), dir_);
+    const int index = program.controls().driveList->findData(stick);
     QVERIFY(index >= 0);
-    form.driveList->setCurrentIndex(index);
-    emit form.driveList->activated(index);
+    program.controls().driveList->setCurrentIndex(index);
+    emit program.controls().driveList->activated(index);
     // The drive list shows the chosen drive; the tree and the list stay.
-    QCOMPARE(form.driveList->drive().root, stick);
-    QCOMPARE(form.folderTree->folder(), dir_);
-    QCOMPARE(form.listing->folder(), dir_);
-    QCOMPARE(form.fileList->count(), 1);
+    QCOMPARE(program.controls().driveList->drive().root, stick);
+    QCOMPARE(program.controls().folderTree->folder(), dir_);
+    QCOMPARE(program.listing().folder(), dir_);
+    QCOMPARE(program.controls().fileList->count(), 1);
     QVERIFY(env_->boxes.asked().isEmpty());
     // The folder shown is still no root: its commands stay on.
-    QVERIFY(form.action(CommandId::RenameFolderItem)->isEnabled());
+    QVERIFY(program.action(CommandId::RenameFolderItem)->isEnabled());
     // Back to the home drive: its current folder opens, a root.
-    const int home = form.driveList->findData(env_->home);
-    form.driveList->setCurrentIndex(home);
-    emit form.driveList->activated(home);
-    QCOMPARE(form.folderTree->folder(), env_->home);
-    QVERIFY(!form.action(CommandId::RenameFolderItem)->isEnabled());
+    const int home = program.controls().driveList->findData(env_->home);
+    program.controls().driveList->setCurrentIndex(home);
+    emit program.controls().driveList->activated(home);
+    QCOMPARE(program.controls().folderTree->folder(), env_->home);
+    QVERIFY(!program.action(CommandId::RenameFolderItem)->isEnabled());
 }
 
 void TestBrowsing::oddFileNames()
@@ -370,9 +370,9 @@ void TestBrowsing::oddFileNames()
         std::fclose(raw);
     }
     start(dir_);
-    QCOMPARE(form_->fileList->count(), int(names.size()));
-    for (int row = 0; row < form_->fileList->count(); ++row) {
-        const QString text = form_->fileList->item(row)->text();
+    QCOMPARE(app_->controls().fileList->count(), int(names.size()));
+    for (int row = 0; row < app_->controls().fileList->count(); ++row) {
+        const QString text = app_->controls().fileList->item(row)->text();
         // Every row stays one line of printable text.
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f]"))), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("BMP")));
@@ -381,21 +381,21 @@ void TestBrowsing::oddFileNames()
     // other one leaves the preview empty.
     QStringList previewed;
     int emptyPreviews = 0;
-    for (int row = 0; row < form_->fileList->count(); ++row) {
-        form_->fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        const QString caption = form_->previewCaption->text();
+    for (int row = 0; row < app_->controls().fileList->count(); ++row) {
+        app_->controls().fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        const QString caption = app_->controls().previewCaption->text();
         if (caption.isEmpty()) {
             ++emptyPreviews;
             continue;
         }
         QCOMPARE(caption, QStringLiteral("Size in pixels :     8x6"));
-        previewed << form_->listing->currentName();
+        previewed << app_->listing().currentName();
     }
     previewed.sort();
     expectedPreviews.sort();
     QCOMPARE(previewed, expectedPreviews);
     QCOMPARE(emptyPreviews, 1);
-    QCOMPARE(form_->fileList->item(0)->text().left(6), QStringLiteral("  spac"));
+    QCOMPARE(app_->controls().fileList->item(0)->text().left(6), QStringLiteral("  spac"));
     for (const QByteArray& n : names) // bytes Qt cannot carry: removed by their raw name
         std::remove((QFile::encodeName(dir_) + "/" + n).constData());
 }

@@ -41,7 +41,7 @@ private:
     QStringList filesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_, other_;
 };
 
@@ -54,27 +54,27 @@ void TestDestinationDialogs::init()
     // Rows: a.jpg, b.gif, c.jpg
     for (const char* name : {"a.jpg", "b.gif", "c.jpg"})
         testing::TestEnv::put(dir_ + '/' + name, QByteArray("content of ") + name);
-    form_ = env_->startIn(dir_, "*.jpg;*.gif");
-    QCOMPARE(form_->fileList->count(), 3);
+    app_ = env_->startIn(dir_, "*.jpg;*.gif");
+    QCOMPARE(app_->controls().fileList->count(), 3);
 }
 
 void TestDestinationDialogs::cleanup()
 {
-    form_.reset();
+    app_.reset();
 }
 
 void TestDestinationDialogs::select(const QList<int>& rows)
 {
-    form_->fileList->clearSelection();
+    app_->controls().fileList->clearSelection();
     for (int row : rows)
-        form_->fileList->item(row)->setSelected(true);
+        app_->controls().fileList->item(row)->setSelected(true);
 }
 
 fileops::DestinationDialog* TestDestinationDialogs::open(Kind kind)
 {
-    form_->action(kind == Kind::CopyTo ? CommandId::CopyToItem : CommandId::MoveToItem)->trigger();
+    app_->action(kind == Kind::CopyTo ? CommandId::CopyToItem : CommandId::MoveToItem)->trigger();
     auto* dialog = qobject_cast<fileops::DestinationDialog*>(
-        form_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
+        app_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
     return dialog;
 }
 
@@ -101,9 +101,9 @@ void TestDestinationDialogs::opening()
     QFETCH(CommandId, button);
     QFETCH(QString, title);
     select({0});
-    form_->button(button)->click();
+    app_->button(button)->click();
     auto* dialog = qobject_cast<fileops::DestinationDialog*>(
-        form_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
+        app_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
@@ -114,13 +114,13 @@ void TestDestinationDialogs::opening()
     QCOMPARE(dialog->folderTree->geometry(), QRect(16, 48, 201, 171));
     QCOMPARE(dialog->stopButton->geometry(), QRect(224, 192, 33, 25));
     // It shows the main window's place and folder.
-    QCOMPARE(dialog->driveList->drive(), form_->driveList->drive());
+    QCOMPARE(dialog->driveList->drive(), app_->controls().driveList->drive());
     QCOMPARE(dialog->destination(), dir_);
 
     // Opening again brings the same dialog, still on the folder it shows.
     clickFolder(dialog, "Other");
     QCOMPARE(dialog->destination(), other_);
-    form_->runCommand(kind == Kind::CopyTo ? Action::CopyTo : Action::MoveTo, Origin::Menu);
+    app_->runCommand(kind == Kind::CopyTo ? Action::CopyTo : Action::MoveTo, Origin::Menu);
     QCOMPARE(open(kind), dialog);
     QCOMPARE(dialog->destination(), other_);
 }
@@ -136,8 +136,8 @@ void TestDestinationDialogs::copyTo()
     QCOMPARE(testing::TestEnv::contentOf(other_ + "/c.jpg"), QByteArray("content of c.jpg"));
     QCOMPARE(filesIn(dir_).size(), 3);
     // The main list and its selection are as they were.
-    QCOMPARE(form_->fileList->count(), 3);
-    QCOMPARE(form_->fileList->selectedCount(), 2);
+    QCOMPARE(app_->controls().fileList->count(), 3);
+    QCOMPARE(app_->controls().fileList->selectedCount(), 2);
     QVERIFY(!dialog->isVisible());
     QVERIFY(env_->boxes.asked().isEmpty());
 }
@@ -154,8 +154,8 @@ void TestDestinationDialogs::moveTo()
     QCOMPARE(filesIn(other_), (QStringList{"a.jpg", "b.gif"}));
     QCOMPARE(testing::TestEnv::contentOf(other_ + "/a.jpg"), QByteArray("content of a.jpg"));
     QCOMPARE(filesIn(dir_), (QStringList{"b.gif", "c.jpg"}));
-    QCOMPARE(form_->fileList->count(), 2);
-    QCOMPARE(form_->fileList->selectedCount(), 0);
+    QCOMPARE(app_->controls().fileList->count(), 2);
+    QCOMPARE(app_->controls().fileList->selectedCount(), 0);
     QCOMPARE(env_->boxes.asked().size(), 1);
     QVERIFY(env_->boxes.asked()[0].text.contains("b.gif"));
     QVERIFY(!env_->boxes.asked()[0].text.contains("a.jpg"));
@@ -187,7 +187,7 @@ void TestDestinationDialogs::currentFolderAsDestination()
     QCOMPARE(filesIn(dir_), (QStringList{"a.jpg", "b.gif", "c.jpg"}));
     for (const char* name : {"a.jpg", "b.gif", "c.jpg"})
         QCOMPARE(testing::TestEnv::contentOf(dir_ + '/' + name), QByteArray("content of ") + name);
-    QCOMPARE(form_->fileList->selectedCount(), kind == Kind::CopyTo ? 3 : 0);
+    QCOMPARE(app_->controls().fileList->selectedCount(), kind == Kind::CopyTo ? 3 : 0);
     QVERIFY(!dialog->isVisible());
     QVERIFY(env_->boxes.asked().isEmpty());
 }
@@ -229,7 +229,7 @@ void TestDestinationDialogs::stopDoesNothing()
     QTest::mouseClick(dialog->stopButton, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(filesIn(other_), QStringList{});
-    QCOMPARE(form_->fileList->selectedCount(), 1);
+    QCOMPARE(app_->controls().fileList->selectedCount(), 1);
 }
 
 // Choosing another place shows that place's current folder; the main
@@ -247,7 +247,7 @@ void TestDestinationDialogs::changeOfPlace()
     QCOMPARE(dialog->destination(), env_->places.currentFolder(root));
     dialog->driveList->setDrive(places.first());
     QCOMPARE(dialog->destination(), env_->home);
-    QCOMPARE(form_->folderTree->folder(), dir_);
+    QCOMPARE(app_->controls().folderTree->folder(), dir_);
 }
 
 void TestDestinationDialogs::failuresAreNamed()

@@ -1,8 +1,8 @@
 // Cut, Copy, Paste and Delete driven through the main window's own buttons
 // and menu items, on real folders.
+#include "support/driving.h"
 #include "support/test_env.h"
 
-#include "browser/navigation.h"
 #include "model/listing.h"
 #include "ui/file_list_box.h"
 
@@ -38,16 +38,16 @@ private slots:
 private:
     void select(const QList<int>& rows);
     QStringList filesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
-    void open(const QString& folder) { QVERIFY(browser::openFolder(*form_, folder)); }
+    void open(const QString& folder) { QVERIFY(testing::openFolder(*app_, folder)); }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_, other_;
 };
 
 void TestFileClipboard::init()
 {
-    form_.reset();
+    app_.reset();
     env_ = std::make_unique<testing::TestEnv>();
     dir_ = env_->home + "/Pictures";
     other_ = env_->home + "/Other";
@@ -55,17 +55,17 @@ void TestFileClipboard::init()
     // Rows: a.jpg, b.gif, c.jpg, d.jpg, e.gif
     for (const char* name : {"a.jpg", "b.gif", "c.jpg", "d.jpg", "e.gif"})
         testing::TestEnv::put(dir_ + '/' + name, QByteArray("content of ") + name);
-    form_ = env_->startIn(dir_, "*.jpg;*.gif");
-    QCOMPARE(form_->fileList->count(), 5);
+    app_ = env_->startIn(dir_, "*.jpg;*.gif");
+    QCOMPARE(app_->controls().fileList->count(), 5);
 }
 
 void TestFileClipboard::select(const QList<int>& rows)
 {
-    form_->fileList->clearSelection();
+    app_->controls().fileList->clearSelection();
     for (int row : rows)
-        form_->fileList->item(row)->setSelected(true);
+        app_->controls().fileList->item(row)->setSelected(true);
     if (!rows.isEmpty())
-        form_->fileList->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
+        app_->controls().fileList->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
 }
 
 void TestFileClipboard::questions_data()
@@ -86,53 +86,53 @@ void TestFileClipboard::questions()
     QFETCH(CommandId, trigger);
     QFETCH(QList<int>, rows);
     QFETCH(QString, question);
-    form_->askBeforeDelete = true;
+    app_->preferences().setAskBeforeDelete(true);
     select(rows);
-    if (QAction* a = form_->action(trigger))
+    if (QAction* a = app_->action(trigger))
         a->trigger();
     else
-        form_->button(trigger)->click();
+        app_->button(trigger)->click();
 
     const platform::BoxRequest asked{"Message Brannock", question, platform::BoxIcon::None,
                                      platform::BoxButtons::YesNo};
     QCOMPARE(env_->boxes.asked(), QList<platform::BoxRequest>{asked});
     QCOMPARE(filesIn(dir_).size(), 5);
-    QCOMPARE(form_->fileList->count(), 5);
-    QCOMPARE(form_->fileList->selectedCount(), 0);
-    QVERIFY(!form_->commands().isEnabled(CommandId::CopyItem));
+    QCOMPARE(app_->controls().fileList->count(), 5);
+    QCOMPARE(app_->controls().fileList->selectedCount(), 0);
+    QVERIFY(!app_->commands().isEnabled(CommandId::CopyItem));
 
     const bool cut = trigger == CommandId::CutItem || trigger == CommandId::CutButton;
     open(other_);
-    form_->runCommand(Action::Paste, Origin::Menu);
+    app_->runCommand(Action::Paste, Origin::Menu);
     QCOMPARE(filesIn(other_).size(), cut ? rows.size() : 0);
 }
 
 void TestFileClipboard::listFileBytes()
 {
     select({0, 1});
-    form_->action(CommandId::CopyItem)->trigger();
+    app_->action(CommandId::CopyItem)->trigger();
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileClipboard)),
              QByteArray("\"a.jpg\"\r\n\"b.gif\"\r\n"));
     QCOMPARE(testing::TestEnv::contentOf(env_->folder.inside(core::ProgramFile::WorkFolder, "b.gif")),
              QByteArray("content of b.gif"));
     // Copy leaves the list and its selection alone.
-    QCOMPARE(form_->fileList->selectedCount(), 2);
+    QCOMPARE(app_->controls().fileList->selectedCount(), 2);
     QVERIFY(env_->boxes.asked().isEmpty());
 }
 
 void TestFileClipboard::pasteTwiceAndIntoTheSourceFolder()
 {
     select({0, 2});
-    form_->action(CommandId::CopyItem)->trigger();
+    app_->action(CommandId::CopyItem)->trigger();
     open(other_);
     for (int i = 0; i < 2; ++i) {
-        form_->action(CommandId::PasteItem)->trigger();
+        app_->action(CommandId::PasteItem)->trigger();
         QCOMPARE(filesIn(other_), (QStringList{"a.jpg", "c.jpg"}));
         QCOMPARE(testing::TestEnv::contentOf(other_ + "/c.jpg"), QByteArray("content of c.jpg"));
     }
-    QCOMPARE(form_->fileList->count(), 2);
+    QCOMPARE(app_->controls().fileList->count(), 2);
     open(dir_);
-    form_->button(CommandId::PasteButton)->click();
+    app_->button(CommandId::PasteButton)->click();
     QCOMPARE(filesIn(dir_), (QStringList{"a.jpg", "b.gif", "c.jpg", "d.jpg", "e.gif"}));
     QCOMPARE(testing::TestEnv::contentOf(dir_ + "/a.jpg"), QByteArray("content of a.jpg"));
     QVERIFY(env_->boxes.asked().isEmpty());
@@ -141,15 +141,15 @@ void TestFileClipboard::pasteTwiceAndIntoTheSourceFolder()
 void TestFileClipboard::onlyTheLastCopyIsPasted()
 {
     select({0});
-    form_->action(CommandId::CopyItem)->trigger();
+    app_->action(CommandId::CopyItem)->trigger();
     testing::TestEnv::put(other_ + "/x.jpg", "x");
     open(other_);
     select({0});
-    form_->action(CommandId::CopyItem)->trigger();
+    app_->action(CommandId::CopyItem)->trigger();
     const QString third = env_->home + "/Third";
     QDir().mkpath(third);
     open(third);
-    form_->action(CommandId::PasteItem)->trigger();
+    app_->action(CommandId::PasteItem)->trigger();
     QCOMPARE(filesIn(third), QStringList{"x.jpg"});
 }
 
@@ -170,19 +170,19 @@ void TestFileClipboard::pasteEnabling()
     QFETCH(CommandId, trigger);
     QFETCH(bool, menus);
     for (CommandId paste : {CommandId::PasteButton, CommandId::PasteItem, CommandId::FileListPasteItem})
-        QVERIFY(!form_->commands().isEnabled(paste));
+        QVERIFY(!app_->commands().isEnabled(paste));
     select({1});
-    if (QAction* a = form_->action(trigger))
+    if (QAction* a = app_->action(trigger))
         a->trigger();
     else
-        form_->button(trigger)->click();
+        app_->button(trigger)->click();
     // Nothing disables Paste again: not another folder, not an empty one.
     open(other_);
-    QCOMPARE(form_->fileList->count(), 0);
-    QVERIFY(form_->button(CommandId::PasteButton)->isEnabled());
-    QCOMPARE(form_->action(CommandId::PasteItem)->isEnabled(), menus);
-    QCOMPARE(form_->action(CommandId::FileListPasteItem)->isEnabled(), menus);
-    QCOMPARE(form_->action(CommandId::EditMenu)->isEnabled(), menus);
+    QCOMPARE(app_->controls().fileList->count(), 0);
+    QVERIFY(app_->button(CommandId::PasteButton)->isEnabled());
+    QCOMPARE(app_->action(CommandId::PasteItem)->isEnabled(), menus);
+    QCOMPARE(app_->action(CommandId::FileListPasteItem)->isEnabled(), menus);
+    QCOMPARE(app_->action(CommandId::EditMenu)->isEnabled(), menus);
 }
 
 void TestFileClipboard::mediaRelease_data()
@@ -201,7 +201,7 @@ void TestFileClipboard::mediaRelease()
     select({0});
     const QString clip = dir_ + "/a.jpg";
     env_->media.open(clip);
-    form_->runCommand(command, Origin::Menu);
+    app_->runCommand(command, Origin::Menu);
     QCOMPARE(env_->media.held() == env_->entry(core::ProgramFile::PlaceholderSound), releases);
 }
 
@@ -214,14 +214,14 @@ void TestFileClipboard::readOnlyFiles()
     testing::TestEnv::put(other_ + "/a.jpg", "older");
     QVERIFY(QFile::setPermissions(other_ + "/a.jpg", QFile::ReadOwner));
     select({0});
-    form_->action(CommandId::CutItem)->trigger();
+    app_->action(CommandId::CutItem)->trigger();
     select({2}); // d.jpg, now row 2
-    form_->action(CommandId::DeleteItem)->trigger();
+    app_->action(CommandId::DeleteItem)->trigger();
     QCOMPARE(filesIn(dir_), (QStringList{"b.gif", "c.jpg", "e.gif"}));
     QVERIFY(env_->boxes.asked().isEmpty());
 
     open(other_);
-    form_->action(CommandId::PasteItem)->trigger();
+    app_->action(CommandId::PasteItem)->trigger();
     QCOMPARE(testing::TestEnv::contentOf(other_ + "/a.jpg"), QByteArray("older"));
     QCOMPARE(env_->boxes.asked().size(), 1);
     QCOMPARE(env_->boxes.asked()[0].icon, platform::BoxIcon::Warning);
@@ -233,7 +233,7 @@ void TestFileClipboard::pasteWithoutListFile()
     const QString list = env_->entry(core::ProgramFile::FileClipboard);
     QFile::remove(list);
     open(other_);
-    form_->runCommand(Action::Paste, Origin::Button);
+    app_->runCommand(Action::Paste, Origin::Button);
     QVERIFY(QFile::exists(list));
     QCOMPARE(testing::TestEnv::contentOf(list), QByteArray());
     QVERIFY(filesIn(other_).isEmpty());
@@ -247,7 +247,7 @@ void TestFileClipboard::tamperedListStaysInTheFolder()
     testing::TestEnv::put(env_->entry(core::ProgramFile::FileClipboard),
                           "\"../../outside.jpg\"\r\n\"..\"\r\n\"/etc/hostname\"\r\n\"ok.jpg\"\r\n");
     open(other_);
-    form_->runCommand(Action::Paste, Origin::Menu);
+    app_->runCommand(Action::Paste, Origin::Menu);
     QCOMPARE(filesIn(other_), QStringList{"ok.jpg"});
     QCOMPARE(filesIn(env_->home), QStringList{});
     QVERIFY(env_->boxes.asked().isEmpty());
@@ -270,10 +270,10 @@ void TestFileClipboard::longListIsPastedWhole()
     testing::TestEnv::put(env_->entry(core::ProgramFile::FileClipboard), list);
 
     open(other_);
-    form_->runCommand(Action::Paste, Origin::Menu);
+    app_->runCommand(Action::Paste, Origin::Menu);
     QCOMPARE(filesIn(other_), names);
     QCOMPARE(testing::TestEnv::contentOf(other_ + '/' + names.last()), names.last().toUtf8());
-    QCOMPARE(form_->fileList->count(), 4500);
+    QCOMPARE(app_->controls().fileList->count(), 4500);
     QVERIFY(env_->boxes.asked().isEmpty());
 }
 
@@ -283,7 +283,7 @@ void TestFileClipboard::failedWorkCopyKeepsItsSource()
     // Cut keeps it, deletes the others, and says which one stayed.
     QVERIFY(QDir().mkpath(env_->folder.inside(core::ProgramFile::WorkFolder, "a.jpg")));
     select({0, 1});
-    form_->action(CommandId::CutItem)->trigger();
+    app_->action(CommandId::CutItem)->trigger();
     QCOMPARE(filesIn(dir_), (QStringList{"a.jpg", "c.jpg", "d.jpg", "e.gif"}));
     QCOMPARE(env_->boxes.asked().size(), 1);
     const platform::BoxRequest& box = env_->boxes.asked()[0];
@@ -291,17 +291,17 @@ void TestFileClipboard::failedWorkCopyKeepsItsSource()
     QVERIFY(box.text.contains("a.jpg"));
     QVERIFY(!box.text.contains("b.gif"));
     open(other_);
-    form_->action(CommandId::PasteItem)->trigger();
+    app_->action(CommandId::PasteItem)->trigger();
     QCOMPARE(filesIn(other_), QStringList{"b.gif"});
 }
 
 void TestFileClipboard::deletingEverything()
 {
     select({0, 1, 2, 3, 4});
-    form_->button(CommandId::DeleteButton)->click();
+    app_->button(CommandId::DeleteButton)->click();
     QCOMPARE(filesIn(dir_), QStringList{});
-    QCOMPARE(form_->fileList->count(), 0);
-    QCOMPARE(form_->countLine->text(), QString());
+    QCOMPARE(app_->controls().fileList->count(), 0);
+    QCOMPARE(app_->controls().countLine->text(), QString());
 }
 
 QTEST_MAIN(TestFileClipboard)

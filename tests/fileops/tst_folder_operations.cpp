@@ -1,9 +1,9 @@
 // New folder, Rename folder and Delete folder on real folders, and the safe
 // tree removal under them: links never followed, mounts never crossed.
 #include "naming_test_support.h"
+#include "support/driving.h"
 #include "support/test_env.h"
 
-#include "browser/navigation.h"
 #include "fileops/folder_operations.h"
 #include "model/listing.h"
 #include "platform/folder_removal.h"
@@ -61,7 +61,7 @@ private:
     void start(const QString& folder);
     fileops::FolderNameDialog* dialog(const char* name) const
     {
-        return qobject_cast<fileops::FolderNameDialog*>(form_->findWindow(QString::fromUtf8(name)));
+        return qobject_cast<fileops::FolderNameDialog*>(app_->findWindow(QString::fromUtf8(name)));
     }
     void confirm(fileops::FolderNameDialog* d, const QString& name)
     {
@@ -74,12 +74,12 @@ private:
         bool on = true;
         for (CommandId id : {CommandId::RenameFolderItem, CommandId::DeleteFolderItem,
                              CommandId::FolderTreeRenameFolderItem, CommandId::FolderTreeDeleteFolderItem})
-            on = on && form_->action(id)->isEnabled();
+            on = on && app_->action(id)->isEnabled();
         return on;
     }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString photos_;
     QStringList mounts_;
 };
@@ -96,7 +96,7 @@ void TestFolderOperations::init()
 
 void TestFolderOperations::cleanup()
 {
-    form_.reset();
+    app_.reset();
     for (const QString& m : std::as_const(mounts_))
         ::umount2(QFile::encodeName(m).constData(), MNT_DETACH);
     mounts_.clear();
@@ -105,7 +105,7 @@ void TestFolderOperations::cleanup()
 
 void TestFolderOperations::start(const QString& folder)
 {
-    form_ = env_->startIn(folder, "*.jpg");
+    app_ = env_->startIn(folder, "*.jpg");
 }
 
 void TestFolderOperations::newFolder_data()
@@ -134,7 +134,7 @@ void TestFolderOperations::newFolder()
     QFETCH(QStringList, folders);
     start(photos_);
     const auto before = testing::census(env_->home);
-    form_->action(CommandId::NewFolderItem)->trigger();
+    app_->action(CommandId::NewFolderItem)->trigger();
     fileops::FolderNameDialog* d = dialog("newFolderDialog");
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("New folder"));
@@ -149,9 +149,9 @@ void TestFolderOperations::newFolder()
                  (BoxRequest{"Message Brannock", message, platform::BoxIcon::Warning, platform::BoxButtons::Ok}));
     QCOMPARE(dialog("newFolderDialog") != nullptr, stillOpen);
     // The tree shows the sub-folders under the current folder, which stays.
-    QCOMPARE(form_->folderTree->folder(), photos_);
-    QCOMPARE(form_->listing->folder(), photos_);
-    const QStringList labels = treeLabels(form_->folderTree);
+    QCOMPARE(app_->controls().folderTree->folder(), photos_);
+    QCOMPARE(app_->listing().folder(), photos_);
+    const QStringList labels = treeLabels(app_->controls().folderTree);
     QCOMPARE(labels.mid(labels.size() - folders.size()), folders);
 }
 
@@ -180,7 +180,7 @@ void TestFolderOperations::renameFolder()
     start(photos_ + "/old");
     QVERIFY(folderCommandsOn());
     const auto before = testing::contents(testing::census(env_->home));
-    form_->action(CommandId::FolderTreeRenameFolderItem)->trigger();
+    app_->action(CommandId::FolderTreeRenameFolderItem)->trigger();
     fileops::FolderNameDialog* d = dialog("renameFolderDialog");
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Rename a folder"));
@@ -188,9 +188,9 @@ void TestFolderOperations::renameFolder()
 
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), folders);
     QCOMPARE(testing::contents(testing::census(env_->home)), before);
-    QCOMPARE(form_->folderTree->folder(), photos_ + "/" + current);
-    QCOMPARE(form_->listing->folder(), photos_ + "/" + current);
-    QCOMPARE(form_->listing->entries(), QStringList{"a.jpg"});
+    QCOMPARE(app_->controls().folderTree->folder(), photos_ + "/" + current);
+    QCOMPARE(app_->listing().folder(), photos_ + "/" + current);
+    QCOMPARE(app_->listing().entries(), QStringList{"a.jpg"});
     QCOMPARE(env_->boxes.asked().size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(env_->boxes.asked()[0].text, message);
@@ -227,12 +227,12 @@ void TestFolderOperations::deleteFolder()
     QVERIFY(::mkfifo(QFile::encodeName(old + "/pipe").constData(), 0600) == 0);
     const auto outside = testing::census(photos_ + "/other");
     start(old);
-    form_->askBeforeDelete = confirmations;
+    app_->preferences().setAskBeforeDelete(confirmations);
     env_->boxes.script(answers);
     const QString placeholder = env_->entry(core::ProgramFile::PlaceholderSound);
     env_->media.open(old + "/a.jpg");
 
-    form_->action(CommandId::DeleteFolderItem)->trigger();
+    app_->action(CommandId::DeleteFolderItem)->trigger();
 
     QCOMPARE(env_->media.held(), placeholder);
     const QList<BoxRequest> expectedAsked =
@@ -246,11 +246,11 @@ void TestFolderOperations::deleteFolder()
     QVERIFY(QFileInfo(photos_ + "/top.jpg").isFile());
     // Deleted: the tree and the list go to the place root, where the folder
     // commands are off. Declined: all stays.
-    QCOMPARE(form_->folderTree->folder(), deleted ? env_->home : old);
-    QCOMPARE(form_->listing->folder(), deleted ? env_->home : old);
+    QCOMPARE(app_->controls().folderTree->folder(), deleted ? env_->home : old);
+    QCOMPARE(app_->listing().folder(), deleted ? env_->home : old);
     QCOMPARE(folderCommandsOn(), !deleted);
     if (!deleted)
-        QCOMPARE(form_->listing->count(), 3); // a.jpg, the odd name, the link to top.jpg
+        QCOMPARE(app_->listing().count(), 3); // a.jpg, the odd name, the link to top.jpg
 }
 
 void TestFolderOperations::deletionStaysOnItsFileSystem_data()
@@ -280,7 +280,7 @@ void TestFolderOperations::deletionStaysOnItsFileSystem()
     QCOMPARE(mounted.size(), 1);
 
     start(old);
-    form_->action(CommandId::DeleteFolderItem)->trigger();
+    app_->action(CommandId::DeleteFolderItem)->trigger();
 
     // The mount and everything in it are left; the rest of the tree goes.
     QCOMPARE(testing::census(mountPoint), mounted);
@@ -290,34 +290,34 @@ void TestFolderOperations::deletionStaysOnItsFileSystem()
     QCOMPARE(env_->boxes.asked().size(), 1);
     QCOMPARE(env_->boxes.asked()[0].icon, platform::BoxIcon::Warning);
     QVERIFY(env_->boxes.asked()[0].text.contains(mountPoint));
-    QCOMPARE(form_->folderTree->folder(), env_->home);
+    QCOMPARE(app_->controls().folderTree->folder(), env_->home);
     QVERIFY(!folderCommandsOn());
 }
 
 void TestFolderOperations::dialogsFollowTheCurrentFolder()
 {
     start(photos_ + "/old");
-    form_->action(CommandId::RenameFolderItem)->trigger();
+    app_->action(CommandId::RenameFolderItem)->trigger();
     fileops::FolderNameDialog* d = dialog("renameFolderDialog");
     QCOMPARE(d->folderLabel->text(), photos_ + "/old");
     // The user opens another folder: the dialog shows, and renames, that one.
-    browser::folderClick(*form_, photos_ + "/other");
+    testing::clickFolder(*app_, photos_ + "/other");
     QCOMPARE(d->folderLabel->text(), photos_ + "/other");
     confirm(d, "renamed");
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{"old", "renamed"}));
     // On the place root the folder commands are off, and a dialog left open
     // renames nothing there.
-    form_->action(CommandId::RenameFolderItem)->trigger();
+    app_->action(CommandId::RenameFolderItem)->trigger();
     d = dialog("renameFolderDialog");
-    browser::folderClick(*form_, env_->home);
+    testing::clickFolder(*app_, env_->home);
     QVERIFY(!folderCommandsOn());
     confirm(d, "gone");
     QVERIFY(QFileInfo(env_->home).isDir());
     QVERIFY(!QFileInfo::exists(env_->temp.filePath("gone")));
     // Delete folder reached on the root by any path deletes nothing.
     const auto before = testing::census(env_->home);
-    fileops::deleteFolder(*form_);
+    fileops::deleteFolder(*app_);
     QCOMPARE(testing::census(env_->home), before);
 }
 
@@ -327,15 +327,15 @@ void TestFolderOperations::folderVanishedBeforeTheCommand()
     const auto before = testing::contents(testing::census(env_->home));
     // Another program moves the folder away while it is shown.
     QVERIFY(QDir().rename(photos_ + "/old", env_->home + "/moved"));
-    form_->action(CommandId::RenameFolderItem)->trigger();
+    app_->action(CommandId::RenameFolderItem)->trigger();
     confirm(dialog("renameFolderDialog"), "new");
     QVERIFY(dialog("renameFolderDialog")); // refused silently, the dialog stays
     QVERIFY(!QFileInfo::exists(photos_ + "/new"));
-    form_->closeWindows({"renameFolderDialog"});
-    form_->action(CommandId::DeleteFolderItem)->trigger();
+    app_->closeWindows({"renameFolderDialog"});
+    app_->action(CommandId::DeleteFolderItem)->trigger();
     // Nothing was left to delete: no report; the tree goes to the root.
     QVERIFY(env_->boxes.asked().isEmpty());
-    QCOMPARE(form_->folderTree->folder(), env_->home);
+    QCOMPARE(app_->controls().folderTree->folder(), env_->home);
     QCOMPARE(testing::contents(testing::census(env_->home)), before);
     QVERIFY(QFileInfo(env_->home + "/moved/sub/b.jpg").isFile());
 }
@@ -348,12 +348,12 @@ void TestFolderOperations::currentFolderReachedThroughALink()
     const auto other = testing::census(photos_ + "/other");
     QVERIFY(!other.isEmpty());
     start(photos_ + "/linked");
-    QCOMPARE(form_->listing->entries(), QStringList{"c.jpg"});
-    form_->action(CommandId::DeleteFolderItem)->trigger();
+    QCOMPARE(app_->listing().entries(), QStringList{"c.jpg"});
+    app_->action(CommandId::DeleteFolderItem)->trigger();
     QVERIFY(!QFileInfo(photos_ + "/linked").isSymLink());
     QCOMPARE(testing::census(photos_ + "/other"), other);
     QVERIFY(env_->boxes.asked().isEmpty());
-    QCOMPARE(form_->folderTree->folder(), env_->home);
+    QCOMPARE(app_->controls().folderTree->folder(), env_->home);
 }
 
 void TestFolderOperations::fullFileSystemMountedInside()
@@ -373,24 +373,24 @@ void TestFolderOperations::fullFileSystemMountedInside()
     start(full);
 
     // New folder: refused by the file system, silently; the dialog stays.
-    form_->action(CommandId::NewFolderItem)->trigger();
+    app_->action(CommandId::NewFolderItem)->trigger();
     confirm(dialog("newFolderDialog"), "x");
     QVERIFY(dialog("newFolderDialog"));
     QVERIFY(env_->boxes.asked().isEmpty());
-    form_->closeWindows({"newFolderDialog"});
+    app_->closeWindows({"newFolderDialog"});
     // Rename folder on the mount's root: the system refuses to move it.
-    form_->action(CommandId::RenameFolderItem)->trigger();
+    app_->action(CommandId::RenameFolderItem)->trigger();
     confirm(dialog("renameFolderDialog"), "moved");
     QVERIFY(dialog("renameFolderDialog"));
     QVERIFY(!QFileInfo::exists(env_->home + "/moved"));
-    form_->closeWindows({"renameFolderDialog"});
+    app_->closeWindows({"renameFolderDialog"});
     // Delete folder on the mount's root: nothing of it is touched, and the
     // user is told.
-    form_->action(CommandId::DeleteFolderItem)->trigger();
+    app_->action(CommandId::DeleteFolderItem)->trigger();
     QCOMPARE(env_->boxes.asked().size(), 1);
     QVERIFY(env_->boxes.asked()[0].text.contains(full));
     QCOMPARE(testing::census(full), before);
-    QCOMPARE(form_->folderTree->folder(), env_->home);
+    QCOMPARE(app_->controls().folderTree->folder(), env_->home);
 }
 
 QTEST_MAIN(TestFolderOperations)

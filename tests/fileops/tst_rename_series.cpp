@@ -32,12 +32,12 @@ private:
     void selectAll();
     fileops::RenameSeriesDialog* renameSeriesDialog() const
     {
-        return qobject_cast<fileops::RenameSeriesDialog*>(form_->findWindow(QStringLiteral("renameSeriesDialog")));
+        return qobject_cast<fileops::RenameSeriesDialog*>(app_->findWindow(QStringLiteral("renameSeriesDialog")));
     }
     void confirm(const QString& pattern);
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_;
 };
 
@@ -50,7 +50,7 @@ void TestRenameSeries::init()
 
 void TestRenameSeries::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
@@ -58,14 +58,14 @@ void TestRenameSeries::start(const QStringList& files)
 {
     for (const QString& f : files)
         testing::makeFile(dir_ + "/" + f);
-    form_ = env_->startIn(dir_, "*.gif;*.jpg;*.jpeg");
+    app_ = env_->startIn(dir_, "*.gif;*.jpg;*.jpeg");
 }
 
 void TestRenameSeries::selectAll()
 {
-    for (int row = 0; row < form_->fileList->count(); ++row)
-        form_->fileList->item(row)->setSelected(true);
-    form_->fileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    for (int row = 0; row < app_->controls().fileList->count(); ++row)
+        app_->controls().fileList->item(row)->setSelected(true);
+    app_->controls().fileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void TestRenameSeries::confirm(const QString& pattern)
@@ -127,13 +127,13 @@ void TestRenameSeries::series()
     start(selected);
     const auto before = testing::census(env_->home);
     QStringList series; // the selected names in list order
-    for (int row = 0; row < form_->listing->count(); ++row) {
-        if (selected.contains(form_->listing->name(row))) {
-            form_->fileList->item(row)->setSelected(true);
-            series << form_->listing->name(row);
+    for (int row = 0; row < app_->listing().count(); ++row) {
+        if (selected.contains(app_->listing().name(row))) {
+            app_->controls().fileList->item(row)->setSelected(true);
+            series << app_->listing().name(row);
         }
     }
-    form_->action(CommandId::RenameSeriesItem)->trigger();
+    app_->action(CommandId::RenameSeriesItem)->trigger();
     QVERIFY(renameSeriesDialog());
     QCOMPARE(renameSeriesDialog()->windowTitle(), QStringLiteral("Rename series"));
     // One line per file: a line break inside a name shows as "?".
@@ -154,28 +154,28 @@ void TestRenameSeries::series()
                                                                     platform::BoxButtons::Ok}}));
     QCOMPARE(renameSeriesDialog() != nullptr, stillOpen);
     // The list shows the names on disk, also after a stop part way.
-    QStringList listed = form_->listing->entries();
+    QStringList listed = app_->listing().entries();
     listed.sort(Qt::CaseInsensitive);
     QCOMPARE(listed, expected);
-    QCOMPARE(form_->fileList->count(), expected.size());
+    QCOMPARE(app_->controls().fileList->count(), expected.size());
 }
 
 void TestRenameSeries::emptyTemplateThenRetry()
 {
     start({"a.jpg", "b.jpg", "c.jpg"});
-    form_->fileList->item(0)->setSelected(true);
-    form_->fileList->item(2)->setSelected(true);
-    form_->fileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-    form_->button(CommandId::RenameButton)->click();
+    app_->controls().fileList->item(0)->setSelected(true);
+    app_->controls().fileList->item(2)->setSelected(true);
+    app_->controls().fileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    app_->button(CommandId::RenameButton)->click();
     QVERIFY(renameSeriesDialog());
     confirm("");
     QCOMPARE(env_->boxes.asked().size(), 1);
     QCOMPARE(env_->boxes.asked()[0].text, QStringLiteral("Invalid file name !"));
-    QCOMPARE(form_->fileList->selectedCount(), 0);
+    QCOMPARE(app_->controls().fileList->selectedCount(), 0);
     QVERIFY(renameSeriesDialog());
     // The main selection changes; the series stays the one listed.
-    form_->fileList->item(1)->setSelected(true);
-    form_->action(CommandId::FileListRenameSeriesItem)->trigger();
+    app_->controls().fileList->item(1)->setSelected(true);
+    app_->action(CommandId::FileListRenameSeriesItem)->trigger();
     QCOMPARE(renameSeriesDialog()->names(), (QStringList{"a.jpg", "c.jpg"}));
     confirm("T");
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"T_1.jpg", "T_2.jpg", "b.jpg"}));
@@ -186,7 +186,7 @@ void TestRenameSeries::secondTryGoesOnAfterARefusal()
 {
     start({"a.jpg", "b.jpg", "c.jpg"});
     selectAll();
-    form_->action(CommandId::RenameSeriesItem)->trigger();
+    app_->action(CommandId::RenameSeriesItem)->trigger();
     // The second file vanishes before the user confirms: the first is
     // renamed, the series stops silently with the dialog open.
     QVERIFY(QFile::rename(dir_ + "/b.jpg", env_->home + "/b.jpg"));
@@ -194,7 +194,7 @@ void TestRenameSeries::secondTryGoesOnAfterARefusal()
     QVERIFY(env_->boxes.asked().isEmpty());
     QVERIFY(renameSeriesDialog());
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"P_1.jpg", "c.jpg"}));
-    QCOMPARE(form_->listing->entries(), (QStringList{"c.jpg", "P_1.jpg"}));
+    QCOMPARE(app_->listing().entries(), (QStringList{"c.jpg", "P_1.jpg"}));
     QCOMPARE(renameSeriesDialog()->names(), (QStringList{"P_1.jpg", "b.jpg", "c.jpg"}));
     // The file is back: the same template finishes the series.
     QVERIFY(QFile::rename(env_->home + "/b.jpg", dir_ + "/b.jpg"));

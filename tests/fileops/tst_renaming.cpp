@@ -47,11 +47,11 @@ private:
     void select(const QList<int>& rows);
     fileops::RenameFileDialog* renameFileDialog() const
     {
-        return qobject_cast<fileops::RenameFileDialog*>(form_->findWindow(QStringLiteral("renameFileDialog")));
+        return qobject_cast<fileops::RenameFileDialog*>(app_->findWindow(QStringLiteral("renameFileDialog")));
     }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_;
 };
 
@@ -64,7 +64,7 @@ void TestRenaming::init()
 
 void TestRenaming::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
@@ -72,15 +72,15 @@ void TestRenaming::start(const QStringList& files)
 {
     for (const QString& f : files)
         testing::makeFile(dir_ + "/" + f);
-    form_ = env_->startIn(dir_, "*.bmp;*.gif;*.jpg;*.jpeg;*.wav");
+    app_ = env_->startIn(dir_, "*.bmp;*.gif;*.jpg;*.jpeg;*.wav");
 }
 
 void TestRenaming::select(const QList<int>& rows)
 {
-    form_->fileList->clearSelection();
+    app_->controls().fileList->clearSelection();
     for (int row : rows)
-        form_->fileList->item(row)->setSelected(true);
-    form_->fileList->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
+        app_->controls().fileList->item(row)->setSelected(true);
+    app_->controls().fileList->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
 }
 
 void TestRenaming::splitName_data()
@@ -203,10 +203,10 @@ void TestRenaming::renameDialog()
     QFETCH(bool, stillOpen);
     start({file, "other.jpg"});
     const auto before = testing::census(env_->home);
-    const int row = form_->listing->entries().indexOf(file);
+    const int row = app_->listing().entries().indexOf(file);
     select({row});
-    QVERIFY(form_->action(CommandId::RenameItem)->isEnabled());
-    form_->action(CommandId::RenameItem)->trigger();
+    QVERIFY(app_->action(CommandId::RenameItem)->isEnabled());
+    app_->action(CommandId::RenameItem)->trigger();
     fileops::RenameFileDialog* dialog = renameFileDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename a file"));
@@ -230,8 +230,8 @@ void TestRenaming::renameDialog()
     QCOMPARE(renameFileDialog() != nullptr, stillOpen);
     if (!stillOpen && message.isEmpty()) {
         // Done: the list is rebuilt from the disk with nothing selected.
-        QCOMPARE(form_->listing->entries(), onDisk);
-        QCOMPARE(form_->fileList->selectedCount(), 0);
+        QCOMPARE(app_->listing().entries(), onDisk);
+        QCOMPARE(app_->controls().fileList->selectedCount(), 0);
     }
 }
 
@@ -239,19 +239,19 @@ void TestRenaming::dialogKeepsItsFile()
 {
     start({"a.jpg", "b.jpg", "c.jpg"});
     select({0});
-    form_->action(CommandId::FileListRenameItem)->trigger();
+    app_->action(CommandId::FileListRenameItem)->trigger();
     QVERIFY(renameFileDialog());
     // An empty name: the list is rebuilt (selection gone), the dialog stays.
     renameFileDialog()->nameBox->clear();
     renameFileDialog()->okButton->click();
-    QCOMPARE(form_->fileList->selectedCount(), 0);
+    QCOMPARE(app_->controls().fileList->selectedCount(), 0);
     QVERIFY(renameFileDialog());
     // Another file chosen in the main window, then Rename again: the same
     // dialog with the same file comes to the front.
     select({2});
     renameFileDialog()->nameBox->setText("typed");
     renameFileDialog()->nameBox->deselect();
-    form_->action(CommandId::RenameItem)->trigger();
+    app_->action(CommandId::RenameItem)->trigger();
     QCOMPARE(renameFileDialog()->name(), QStringLiteral("a.jpg"));
     QCOMPARE(renameFileDialog()->nameBox->selectedText(), QStringLiteral("typed"));
     // The file vanishes before the user confirms: nothing happens, the
@@ -263,11 +263,11 @@ void TestRenaming::dialogKeepsItsFile()
     QVERIFY(!QFileInfo::exists(dir_ + "/z.jpg"));
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"b.jpg", "c.jpg"}));
     // STOP closes it and clears the main preview.
-    form_->previewCaption->setText("something");
+    app_->controls().previewCaption->setText("something");
     renameFileDialog()->stopButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!renameFileDialog());
-    QCOMPARE(form_->previewCaption->text(), QString());
+    QCOMPARE(app_->controls().previewCaption->text(), QString());
 }
 
 void TestRenaming::triggersReleaseMediaAndPickTheDialog()
@@ -278,20 +278,20 @@ void TestRenaming::triggersReleaseMediaAndPickTheDialog()
     env_->media.open(dir_ + "/a.wav");
     // The RENAME button with two rows opens the series; the menu item the
     // single-file dialog on the current file.
-    form_->button(CommandId::RenameButton)->click();
+    app_->button(CommandId::RenameButton)->click();
     QCOMPARE(env_->media.held(), placeholder);
-    QVERIFY(form_->findWindow(QStringLiteral("renameSeriesDialog")));
+    QVERIFY(app_->findWindow(QStringLiteral("renameSeriesDialog")));
     QVERIFY(!renameFileDialog());
     env_->media.open(dir_ + "/a.wav");
-    form_->action(CommandId::RenameItem)->trigger();
+    app_->action(CommandId::RenameItem)->trigger();
     QCOMPARE(env_->media.held(), placeholder);
     QVERIFY(renameFileDialog());
     QCOMPARE(renameFileDialog()->name(), QStringLiteral("a.wav"));
-    form_->closeWindows({"renameFileDialog", "renameSeriesDialog"});
+    app_->closeWindows({"renameFileDialog", "renameSeriesDialog"});
     select({2});
-    form_->button(CommandId::RenameButton)->click();
+    app_->button(CommandId::RenameButton)->click();
     QVERIFY(renameFileDialog());
-    QVERIFY(!form_->findWindow(QStringLiteral("renameSeriesDialog")));
+    QVERIFY(!app_->findWindow(QStringLiteral("renameSeriesDialog")));
 }
 
 QTEST_MAIN(TestRenaming)

@@ -44,7 +44,7 @@ private:
     bool atRest() const;
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::media::ScriptedMediaPlayer> player_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_, placeholder_;
 };
 
@@ -59,31 +59,31 @@ void TestMediaPlayback::init()
     testing::TestEnv::put(dir_ + "/b.mp3", "ID3");
     testing::TestEnv::put(dir_ + "/c.avi", "RIFF");
     placeholder_ = env_->entry(core::ProgramFile::PlaceholderSound);
-    form_ = env_->startIn(dir_, "*.bmp;*.mp3;*.avi");
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    app_ = env_->startIn(dir_, "*.bmp;*.mp3;*.avi");
+    app_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
     player_->clearCalls();
 }
 
 void TestMediaPlayback::cleanup()
 {
-    form_.reset();
+    app_.reset();
     player_.reset();
     env_.reset();
 }
 
 void TestMediaPlayback::click(int row)
 {
-    const QPoint at = form_->fileList->visualItemRect(form_->fileList->item(row)).center();
-    QTest::mouseClick(form_->fileList->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = app_->controls().fileList->visualItemRect(app_->controls().fileList->item(row)).center();
+    QTest::mouseClick(app_->controls().fileList->viewport(), Qt::LeftButton, {}, at);
 }
 
 bool TestMediaPlayback::atRest() const
 {
-    return !form_->timeLineTimer->isActive() && form_->button(CommandId::StopButton)->isHidden()
-           && !form_->button(CommandId::StopButton)->isEnabled() && form_->volumeSlider->isHidden()
-           && !form_->volumeSlider->isEnabled() && form_->videoSurface->isHidden() && !form_->videoSurface->isEnabled()
-           && form_->videoSurface->size() == QSize(2, 2) && form_->soundAnimation->isHidden();
+    return !app_->controls().timeLineTimer->isActive() && app_->button(CommandId::StopButton)->isHidden()
+           && !app_->button(CommandId::StopButton)->isEnabled() && app_->controls().volumeSlider->isHidden()
+           && !app_->controls().volumeSlider->isEnabled() && app_->controls().videoSurface->isHidden() && !app_->controls().videoSurface->isEnabled()
+           && app_->controls().videoSurface->size() == QSize(2, 2) && app_->controls().soundAnimation->isHidden();
 }
 
 void TestMediaPlayback::minutesAndSeconds_data()
@@ -111,26 +111,26 @@ void TestMediaPlayback::soundStarts()
     click(1);
     QCOMPARE(player_->calls(),
              (QStringList{"stop", "open " + placeholder_, "open " + dir_ + "/b.mp3", "play"}));
-    QVERIFY(form_->soundAnimation->isVisible());
-    QVERIFY(form_->videoSurface->isHidden());
-    QVERIFY(!form_->videoSurface->isEnabled());
-    QVERIFY(form_->button(CommandId::StopButton)->isVisible());
-    QVERIFY(form_->button(CommandId::StopButton)->isEnabled());
-    QVERIFY(form_->volumeSlider->isVisible());
-    QVERIFY(form_->timeLineTimer->isActive());
-    QCOMPARE(QApplication::focusWidget(), form_->fileList); // the focus stays on the list
+    QVERIFY(app_->controls().soundAnimation->isVisible());
+    QVERIFY(app_->controls().videoSurface->isHidden());
+    QVERIFY(!app_->controls().videoSurface->isEnabled());
+    QVERIFY(app_->button(CommandId::StopButton)->isVisible());
+    QVERIFY(app_->button(CommandId::StopButton)->isEnabled());
+    QVERIFY(app_->controls().volumeSlider->isVisible());
+    QVERIFY(app_->controls().timeLineTimer->isActive());
+    QCOMPARE(QApplication::focusWidget(), app_->controls().fileList); // the focus stays on the list
     player_->startPlaying();
-    QCOMPARE(form_->soundAnimation->toolTip(), QStringLiteral("b.mp3"));
+    QCOMPARE(app_->controls().soundAnimation->toolTip(), QStringLiteral("b.mp3"));
 }
 
 void TestMediaPlayback::videoStartsInPreviewBox()
 {
     click(2);
-    QVERIFY(form_->videoSurface->isVisible());
-    QVERIFY(form_->videoSurface->isEnabled());
-    QCOMPARE(form_->videoSurface->geometry(), QRect(1, 1, 351, 311));
-    QVERIFY(form_->soundAnimation->isHidden());
-    QVERIFY(form_->action(CommandId::FullScreenItem)->isEnabled());
+    QVERIFY(app_->controls().videoSurface->isVisible());
+    QVERIFY(app_->controls().videoSurface->isEnabled());
+    QCOMPARE(app_->controls().videoSurface->geometry(), QRect(1, 1, 351, 311));
+    QVERIFY(app_->controls().soundAnimation->isHidden());
+    QVERIFY(app_->action(CommandId::FullScreenItem)->isEnabled());
 }
 
 void TestMediaPlayback::timeLine()
@@ -139,8 +139,8 @@ void TestMediaPlayback::timeLine()
     click(1);
     player_->startPlaying();
     player_->setElapsed(65.4);
-    QCOMPARE(form_->timeLineTimer->interval(), 250);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->previewCaption->text(), QStringLiteral("Elapsed time : 1' 5' Duration : 3' 41'"),
+    QCOMPARE(app_->controls().timeLineTimer->interval(), 250);
+    QTRY_COMPARE_WITH_TIMEOUT(app_->controls().previewCaption->text(), QStringLiteral("Elapsed time : 1' 5' Duration : 3' 41'"),
                               1000);
 }
 
@@ -149,11 +149,11 @@ void TestMediaPlayback::endOfClipReturnsToRest()
     click(2);
     player_->startPlaying();
     player_->setDisplaySize(platform::MediaPlayer::FullScreen);
-    form_->previewCaption->setText(QStringLiteral("Elapsed time : 0' 3' Duration : 0' 4'"));
+    app_->controls().previewCaption->setText(QStringLiteral("Elapsed time : 0' 3' Duration : 0' 4'"));
     player_->clearCalls();
     player_->reachEnd();
     QVERIFY(atRest());
-    QCOMPARE(form_->previewCaption->text(), QString());
+    QCOMPARE(app_->controls().previewCaption->text(), QString());
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::Normal));
     QVERIFY(player_->calls().contains(QStringLiteral("setPosition 0")));
 }
@@ -162,7 +162,7 @@ void TestMediaPlayback::stopButton()
 {
     click(1);
     player_->startPlaying();
-    QTest::mouseClick(form_->button(CommandId::StopButton), Qt::LeftButton);
+    QTest::mouseClick(app_->button(CommandId::StopButton), Qt::LeftButton);
     QVERIFY(atRest()); // the reset ran before the STOP command returned
     QCOMPARE(player_->held(), placeholder_);
     QCOMPARE(player_->playState(), int(platform::MediaPlayer::Stopped));
@@ -174,7 +174,7 @@ void TestMediaPlayback::pictureAfterClipKeepsItsCaption()
     player_->startPlaying();
     click(0);
     QVERIFY(atRest());
-    QCOMPARE(form_->previewCaption->text(), QStringLiteral("Size in pixels :     64x48"));
+    QCOMPARE(app_->controls().previewCaption->text(), QStringLiteral("Size in pixels :     64x48"));
     QCOMPARE(player_->held(), placeholder_);
 }
 
@@ -205,31 +205,31 @@ void TestMediaPlayback::launchersSendVideoFullScreen()
     QFETCH(QString, trigger);
     auto launch = [&](int row) {
         if (trigger == u"button")
-            QTest::mouseClick(form_->button(CommandId::FullScreenButton), Qt::LeftButton);
+            QTest::mouseClick(app_->button(CommandId::FullScreenButton), Qt::LeftButton);
         else if (trigger == u"menu")
-            QTest::keyClick(form_.get(), Qt::Key_F6);
+            QTest::keyClick(&app_->window(), Qt::Key_F6);
         else if (trigger == u"enter")
-            QTest::keyClick(form_->fileList, Qt::Key_Return);
+            QTest::keyClick(app_->controls().fileList, Qt::Key_Return);
         else if (trigger == u"keypad enter")
-            QTest::keyClick(form_->fileList, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(app_->controls().fileList, Qt::Key_Enter, Qt::KeypadModifier);
         else if (trigger == u"preview")
-            QTest::mouseDClick(form_->previewBox, Qt::LeftButton, {}, QPoint(100, 100));
+            QTest::mouseDClick(app_->controls().previewBox, Qt::LeftButton, {}, QPoint(100, 100));
         else
-            QTest::mouseDClick(form_->fileList->viewport(), Qt::LeftButton, {},
-                               form_->fileList->visualItemRect(form_->fileList->item(row)).center());
+            QTest::mouseDClick(app_->controls().fileList->viewport(), Qt::LeftButton, {},
+                               app_->controls().fileList->visualItemRect(app_->controls().fileList->item(row)).center());
     };
     // A picture: the player holds no video, it stays in its normal display,
     // and the full-screen viewer opens in place of the main window.
     click(0);
     launch(0);
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::Normal));
-    QWidget* viewer = form_->findWindow(QStringLiteral("fullScreenViewer"));
+    QWidget* viewer = app_->findWindow(QStringLiteral("fullScreenViewer"));
     QVERIFY(viewer);
     viewer->close();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(&app_->window()));
     click(2);
     player_->startPlaying();
-    form_->fileList->setFocus();
+    app_->controls().fileList->setFocus();
     launch(2);
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::FullScreen));
 }
@@ -238,15 +238,15 @@ void TestMediaPlayback::volume()
 {
     QCOMPARE(player_->volume(), -1000); // slider at 5
     for (int i = 0; i < 4; ++i)
-        QTest::keyClick(form_->fileList, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(form_->volumeSlider->value(), 9);
+        QTest::keyClick(app_->controls().fileList, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(app_->controls().volumeSlider->value(), 9);
     QCOMPARE(player_->volume(), -200);
-    QTest::keyClick(form_->fileList, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(app_->controls().fileList, Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(player_->volume(), 0); // full
     player_->clearCalls();
-    QTest::keyClick(form_->fileList, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(app_->controls().fileList, Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(player_->calls(), QStringList{}); // past the top: nothing
-    form_->volumeSlider->setValue(0);
+    app_->controls().volumeSlider->setValue(0);
     QCOMPARE(player_->volume(), -2000);
     for (int v = 0; v <= 10; ++v)
         QCOMPARE(preview::volumeForSlider(v), (v - 10) * 200);

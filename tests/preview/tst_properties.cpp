@@ -151,46 +151,46 @@ void TestProperties::windows()
     QVERIFY(testing::writePicture(dir + "/a.bmp", QSize(64, 48)));
     testing::TestEnv::put(dir + "/b.mp3", "ID3");
     testing::TestEnv::put(dir + "/c.bmp", "BM junk");
-    auto form = env.startIn(dir, "*.bmp;*.mp3");
+    auto program = env.startIn(dir, "*.bmp;*.mp3");
     auto select = [&](int row) {
-        form->fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        program->controls().fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     };
     auto text = [&](const char* windowName) {
-        QWidget* w = form->findWindow(QString::fromUtf8(windowName));
+        QWidget* w = program->findWindow(QString::fromUtf8(windowName));
         return w ? static_cast<PropertiesWindow*>(w)->text() : QString();
     };
 
     select(0);
-    form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QVERIFY(form->findWindow("picturePropertiesWindow"));
-    QCOMPARE(form->findWindow("picturePropertiesWindow")->windowTitle(), QStringLiteral("Detailed Properties"));
-    QCOMPARE(form->findWindow("picturePropertiesWindow")->size(), QSize(393, 113));
+    program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    QVERIFY(program->findWindow("picturePropertiesWindow"));
+    QCOMPARE(program->findWindow("picturePropertiesWindow")->windowTitle(), QStringLiteral("Detailed Properties"));
+    QCOMPARE(program->findWindow("picturePropertiesWindow")->size(), QSize(393, 113));
     QVERIFY(text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : 64x48\r\n")));
     QVERIFY(text("picturePropertiesWindow").endsWith(QStringLiteral("Folder : ") + dir));
 
     // A clip: the player's title and duration; the picture window closes.
     player.setClip(59.6, QStringLiteral("Hymn"));
     select(1);
-    form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QTRY_VERIFY(!form->findWindow("picturePropertiesWindow"));
+    program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    QTRY_VERIFY(!program->findWindow("picturePropertiesWindow"));
     QVERIFY(text("clipPropertiesWindow")
                 .contains(QStringLiteral("\r\nTitle : Hymn\r\nAuthor : Unable to find information\r\n")));
     QVERIFY(text("clipPropertiesWindow").contains(QStringLiteral("\r\nDuration :  1' 0'\r\n")));
-    QCOMPARE(form->findWindow("clipPropertiesWindow")->size(), QSize(393, 137));
+    QCOMPARE(program->findWindow("clipPropertiesWindow")->size(), QSize(393, 137));
 
     // Any command of the main window closes it: here Refresh.
-    QPointer<QWidget> clipWindow = form->findWindow("clipPropertiesWindow");
-    form->action(CommandId::RefreshItem)->trigger();
-    QVERIFY(!form->findWindow("clipPropertiesWindow"));
+    QPointer<QWidget> clipWindow = program->findWindow("clipPropertiesWindow");
+    program->action(CommandId::RefreshItem)->trigger();
+    QVERIFY(!program->findWindow("clipPropertiesWindow"));
     QTRY_VERIFY(!clipWindow);
 
     // A picture that cannot be decoded still gets its window.
     select(2);
-    form->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
     QVERIFY(
         text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
     // Its CLOSE button closes it.
-    QPointer<QWidget> pictureWindow = form->findWindow("picturePropertiesWindow");
+    QPointer<QWidget> pictureWindow = program->findWindow("picturePropertiesWindow");
     QTest::mouseClick(pictureWindow->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
     QTRY_VERIFY(!pictureWindow);
 }

@@ -42,23 +42,23 @@ namespace {
 const QStringList kFiles{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3", "notes.txt", ".h.bmp"};
 const QByteArray kBmpOnly = "*.bmp;*.dib;*.rle";
 
-std::unique_ptr<app::MainWindow> startWithFiles(TestEnv& env)
+std::unique_ptr<app::Program> startWithFiles(TestEnv& env)
 {
     for (const QString& name : kFiles)
         TestEnv::put(env.home + "/" + name, "x");
     return env.startIn(env.home, kBmpOnly);
 }
 
-FileTypesDialog* openFileTypes(app::MainWindow& form)
+FileTypesDialog* openFileTypes(app::Program& program)
 {
-    form.runCommand(model::Action::FileTypes, model::Origin::Menu);
-    return qobject_cast<FileTypesDialog*>(form.findWindow(QStringLiteral("fileTypesDialog")));
+    program.runCommand(model::Action::FileTypes, model::Origin::Menu);
+    return qobject_cast<FileTypesDialog*>(program.findWindow(QStringLiteral("fileTypesDialog")));
 }
 
-AdvancedDialog* openAdvanced(app::MainWindow& form)
+AdvancedDialog* openAdvanced(app::Program& program)
 {
-    form.runCommand(model::Action::AdvancedSettings, model::Origin::Menu);
-    return qobject_cast<AdvancedDialog*>(form.findWindow(QStringLiteral("advancedDialog")));
+    program.runCommand(model::Action::AdvancedSettings, model::Origin::Menu);
+    return qobject_cast<AdvancedDialog*>(program.findWindow(QStringLiteral("advancedDialog")));
 }
 
 QCheckBox* boxNamed(QWidget* dialog, const QString& name)
@@ -108,8 +108,8 @@ void TestSettingsDialogs::fileTypesClosing()
     QFETCH(QByteArray, cases);
     QFETCH(QStringList, listed);
     TestEnv env;
-    auto form = startWithFiles(env);
-    FileTypesDialog* dialog = openFileTypes(*form);
+    auto program = startWithFiles(env);
+    FileTypesDialog* dialog = openFileTypes(*program);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("File types"));
@@ -121,21 +121,21 @@ void TestSettingsDialogs::fileTypesClosing()
     // Nothing changes until the dialog closes.
     for (const QString& name : clicks)
         boxNamed(dialog, name)->click();
-    QCOMPARE(form->listing->pattern(), QString::fromLatin1(kBmpOnly));
+    QCOMPARE(program->listing().pattern(), QString::fromLatin1(kBmpOnly));
 
     QVERIFY(dialog->close());
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(types));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored(cases));
-    QCOMPARE(form->listing->pattern(), QString::fromLatin1(types));
-    QCOMPARE(form->listing->entries(), listed);
-    QCOMPARE(form->fileList->count(), listed.size());
+    QCOMPARE(program->listing().pattern(), QString::fromLatin1(types));
+    QCOMPARE(program->listing().entries(), listed);
+    QCOMPARE(program->controls().fileList->count(), listed.size());
     QVERIFY(env.boxes.asked().isEmpty());
 
     // Opened again, the dialog shows the saved choice.
     QStringList expected = clicks;
     expected.append("bmpBox");
     expected.sort();
-    FileTypesDialog* again = openFileTypes(*form);
+    FileTypesDialog* again = openFileTypes(*program);
     QVERIFY(again && again != dialog);
     QCOMPARE(checkedBoxes(again), expected);
 }
@@ -144,8 +144,8 @@ void TestSettingsDialogs::selectAllOrNothingTwice()
 {
     TestEnv env;
     TestEnv::put(env.entry(ProgramFile::FileTypeBoxes), stored("110001"));
-    auto form = startWithFiles(env);
-    FileTypesDialog* dialog = openFileTypes(*form);
+    auto program = startWithFiles(env);
+    FileTypesDialog* dialog = openFileTypes(*program);
     QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox", "gifBox", "jpgBox"}));
     auto* button = dialog->findChild<QPushButton*>("selectAllButton");
     QCOMPARE(button->text(), QStringLiteral("SELECT ALL/NOTHING"));
@@ -187,9 +187,9 @@ void TestSettingsDialogs::advancedClosing()
     QFETCH(bool, showStartupScreen);
     QFETCH(QStringList, listed);
     TestEnv env;
-    auto form = startWithFiles(env);
+    auto program = startWithFiles(env);
     TestEnv::put(env.entry(ProgramFile::AdvancedSettings), before.isEmpty() ? before : stored(before));
-    AdvancedDialog* dialog = openAdvanced(*form);
+    AdvancedDialog* dialog = openAdvanced(*program);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Advanced"));
     QCOMPARE(dialog->size(), QSize(3570 / 15, 2010 / 15));
@@ -199,12 +199,12 @@ void TestSettingsDialogs::advancedClosing()
     QVERIFY(dialog->close());
 
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::AdvancedSettings)), stored(after));
-    QCOMPARE(form->askBeforeDelete, askBeforeDelete);
-    QCOMPARE(form->showStartupScreen, showStartupScreen);
-    QCOMPARE(form->listing->entries(), listed);
-    for (int row = 0; row < form->fileList->count(); ++row) {
+    QCOMPARE(program->preferences().askBeforeDelete(), askBeforeDelete);
+    QCOMPARE(program->preferences().showStartupScreen(), showStartupScreen);
+    QCOMPARE(program->listing().entries(), listed);
+    for (int row = 0; row < program->controls().fileList->count(); ++row) {
         // Hidden files show their attribute before the extension column.
-        const QString text = form->fileList->item(row)->text();
+        const QString text = program->controls().fileList->item(row)->text();
         QCOMPARE(text.endsWith(QLatin1String("   H       BMP")) || text.endsWith(QLatin1String("  AH       BMP")),
                  listed[row].startsWith('.'));
     }
@@ -231,16 +231,16 @@ void TestSettingsDialogs::openingReleasesOnlyForFileTypes()
     QFETCH(QString, windowName);
     QFETCH(bool, released);
     TestEnv env;
-    auto form = startWithFiles(env);
+    auto program = startWithFiles(env);
     const QString clip = env.home + "/g.mp3";
     env.media.open(clip);
-    form->runCommand(command, model::Origin::Menu);
-    QWidget* dialog = form->findWindow(windowName);
+    program->runCommand(command, model::Origin::Menu);
+    QWidget* dialog = program->findWindow(windowName);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(env.media.held(), released ? env.entry(ProgramFile::PlaceholderSound) : clip);
     // The menu again brings the same window forward: one of each at most.
-    form->runCommand(command, model::Origin::Menu);
-    QCOMPARE(form->findWindow(windowName), dialog);
+    program->runCommand(command, model::Origin::Menu);
+    QCOMPARE(program->findWindow(windowName), dialog);
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList_data()
@@ -261,15 +261,15 @@ void TestSettingsDialogs::closingInGridReturnsToList()
     QFETCH(QString, windowName);
     QFETCH(bool, byEscape);
     TestEnv env;
-    auto form = startWithFiles(env);
+    auto program = startWithFiles(env);
     // The grid covers the list.
-    form->fileList->hide();
-    form->fileList->setEnabled(false);
-    form->thumbnailGrid->show();
-    form->runCommand(command, model::Origin::Menu);
+    program->controls().fileList->hide();
+    program->controls().fileList->setEnabled(false);
+    program->controls().thumbnailGrid->show();
+    program->runCommand(command, model::Origin::Menu);
     // A file that arrives meanwhile shows once the list is rebuilt.
     TestEnv::put(env.home + "/new.bmp", "x");
-    QPointer<QWidget> dialog = form->findWindow(windowName);
+    QPointer<QWidget> dialog = program->findWindow(windowName);
     QVERIFY(dialog);
     if (byEscape) {
         // Escape reaches the dialog from the control that has the focus.
@@ -280,21 +280,21 @@ void TestSettingsDialogs::closingInGridReturnsToList()
         QVERIFY(dialog->close());
     }
 
-    QVERIFY(!form->thumbnailGrid->isVisible());
-    QVERIFY(!form->pageScrollBar->isVisible());
-    QVERIFY(form->fileList->isVisible());
-    QVERIFY(form->fileList->isEnabled());
-    QCOMPARE(form->fileList->count(), 2);
-    QCOMPARE(form->listing->entries(), (QStringList{"a.bmp", "new.bmp"}));
+    QVERIFY(!program->controls().thumbnailGrid->isVisible());
+    QVERIFY(!program->controls().pageScrollBar->isVisible());
+    QVERIFY(program->controls().fileList->isVisible());
+    QVERIFY(program->controls().fileList->isEnabled());
+    QCOMPARE(program->controls().fileList->count(), 2);
+    QCOMPARE(program->listing().entries(), (QStringList{"a.bmp", "new.bmp"}));
 }
 
 void TestSettingsDialogs::quitWhileOpenSaves()
 {
     TestEnv env;
-    auto form = startWithFiles(env);
-    boxNamed(openFileTypes(*form), "jpgBox")->click();
-    boxNamed(openAdvanced(*form), "showHiddenFilesBox")->click();
-    app::runQuit(*form);
+    auto program = startWithFiles(env);
+    boxNamed(openFileTypes(*program), "jpgBox")->click();
+    boxNamed(openAdvanced(*program), "showHiddenFilesBox")->click();
+    app::runQuit(*program);
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(kBmpOnly + ";*.jpg;*.jpeg;*.jpe"));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored("010000"));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::AdvancedSettings)), stored("0111"));
@@ -331,18 +331,18 @@ void TestSettingsDialogs::unwritableFile()
     QFETCH(QStringList, listed);
     QFETCH(QString, message);
     TestEnv env;
-    auto form = startWithFiles(env);
+    auto program = startWithFiles(env);
     // A folder where the file should be: no one can write it, not even root.
     for (ProgramFile file : unwritable) {
         QFile::remove(env.entry(file));
         QVERIFY(QDir().mkpath(env.entry(file)));
     }
-    form->runCommand(command, model::Origin::Menu);
-    boxNamed(form->findWindow(windowName), box)->click();
-    QVERIFY(form->findWindow(windowName)->close());
+    program->runCommand(command, model::Origin::Menu);
+    boxNamed(program->findWindow(windowName), box)->click();
+    QVERIFY(program->findWindow(windowName)->close());
 
     // The choice applies all the same, and one message says it was not saved.
-    QCOMPARE(form->listing->entries(), listed);
+    QCOMPARE(program->listing().entries(), listed);
     QCOMPARE(env.boxes.asked().size(), 1);
     const platform::BoxRequest& asked = env.boxes.asked().front();
     QCOMPARE(asked.title, QStringLiteral("Message Brannock"));
@@ -352,8 +352,8 @@ void TestSettingsDialogs::unwritableFile()
         QVERIFY(QFileInfo(env.entry(file)).isDir());
 
     // Opened again in the same run, the dialog shows the choice in force.
-    form->runCommand(command, model::Origin::Menu);
-    QVERIFY(boxNamed(form->findWindow(windowName), box)->isChecked());
+    program->runCommand(command, model::Origin::Menu);
+    QVERIFY(boxNamed(program->findWindow(windowName), box)->isChecked());
 }
 
 QTEST_MAIN(TestSettingsDialogs)

@@ -36,7 +36,7 @@ private:
     settings::SlideShowConfigurationDialog* open();
     QString checkedBoxes(settings::SlideShowConfigurationDialog* dialog) const;
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString slideShowFile_;
 };
 
@@ -48,16 +48,16 @@ void TestSlideShowConfiguration::init()
 
 void TestSlideShowConfiguration::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
 settings::SlideShowConfigurationDialog* TestSlideShowConfiguration::open()
 {
-    form_ = env_->startIn(env_->home, "*.bmp");
-    form_->action(CommandId::SlideShowConfigurationItem)->trigger();
+    app_ = env_->startIn(env_->home, "*.bmp");
+    app_->action(CommandId::SlideShowConfigurationItem)->trigger();
     return qobject_cast<settings::SlideShowConfigurationDialog*>(
-        form_->findWindow(QStringLiteral("slideShowConfigurationDialog")));
+        app_->findWindow(QStringLiteral("slideShowConfigurationDialog")));
 }
 
 // The captions of the checked boxes, in the dialog's order.
@@ -115,8 +115,8 @@ void TestSlideShowConfiguration::clicks()
     QTEST(checkedBoxes(dialog), "closesWith");
     dialog->close();
     QTEST(testing::TestEnv::contentOf(slideShowFile_), "after");
-    QTEST(form_->slideShow.forward, "forward");
-    QTEST(form_->slideShow.intervalMs, "intervalMs");
+    QTEST(app_->preferences().slideShow().forward, "forward");
+    QTEST(app_->preferences().slideShow().intervalMs, "intervalMs");
     QVERIFY(env_->boxes.asked().isEmpty());
 }
 
@@ -126,7 +126,7 @@ void TestSlideShowConfiguration::quitWhileOpen()
     QVERIFY(dialog);
     click(dialog->checks[1]); // Reverse
     click(dialog->checks[2]); // 1/10
-    form_->action(CommandId::QuitItem)->trigger();
+    app_->action(CommandId::QuitItem)->trigger();
     QCOMPARE(testing::TestEnv::contentOf(slideShowFile_), QByteArray("\"21\"\r\n"));
 }
 
@@ -139,7 +139,7 @@ void TestSlideShowConfiguration::cannotBeSaved()
     click(dialog->checks[3]); // 1/2
     dialog->close();
     QVERIFY(QFileInfo(slideShowFile_).isDir());
-    QCOMPARE(form_->slideShow.intervalMs, 500.0f); // still applies for this run
+    QCOMPARE(app_->preferences().slideShow().intervalMs, 500.0f); // still applies for this run
     QCOMPARE(env_->boxes.asked().size(), 1);
     const platform::BoxRequest& box = env_->boxes.asked().front();
     QCOMPARE(box.title, QStringLiteral("Message Brannock"));
@@ -151,8 +151,8 @@ void TestSlideShowConfiguration::oneDialogAtATime()
 {
     settings::SlideShowConfigurationDialog* dialog = open();
     QVERIFY(dialog);
-    form_->action(CommandId::SlideShowConfigurationItem)->trigger();
-    QCOMPARE(form_->findWindow(QStringLiteral("slideShowConfigurationDialog")), dialog);
+    app_->action(CommandId::SlideShowConfigurationItem)->trigger();
+    QCOMPARE(app_->findWindow(QStringLiteral("slideShowConfigurationDialog")), dialog);
     int dialogs = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         dialogs += qobject_cast<settings::SlideShowConfigurationDialog*>(w) != nullptr;

@@ -3,6 +3,7 @@
 // home place), a temporary data home (holding the program folder), the real
 // file system, a fixed clock and scripted message boxes.
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/startup.h"
 #include "core/program_folder.h"
 #include "platform/clock.h"
@@ -49,18 +50,18 @@ struct TestEnv {
     }
 
     app::Services services() { return app::Services{fs, *messageBoxes, clock, *player, places, folder, {desktopTools, links, printers, tray}}; }
-    std::unique_ptr<app::MainWindow> makeForm() { return std::make_unique<app::MainWindow>(services()); }
+    std::unique_ptr<app::Program> makeForm() { return std::make_unique<app::Program>(services()); }
 
-    // A main window started on a folder, listing the files of a pattern,
+    // A program started on a folder, listing the files of a pattern,
     // with confirmations and the start-up screen switched off.
-    std::unique_ptr<app::MainWindow> startIn(const QString& folder, const QByteArray& pattern)
+    std::unique_ptr<app::Program> startIn(const QString& folder, const QByteArray& pattern)
     {
         put(entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
         put(entry(core::ProgramFile::FileTypes), "\"" + pattern + "\"\r\n");
         put(entry(core::ProgramFile::LastFolder), "\"" + folder.toUtf8() + "\"\r\n");
-        auto form = makeForm();
-        app::runStartup(*form);
-        return form;
+        auto program = makeForm();
+        app::runStartup(*program);
+        return program;
     }
 
     // Path of an entry of the program folder.

@@ -56,8 +56,8 @@ private slots:
     void newListingDuringABuild();
 
 private:
-    std::unique_ptr<MainWindow> start(const QByteArray& pattern = "*.*");
-    void enterThumbnails() { form_->runCommand(Action::Thumbnails, Origin::Menu); }
+    std::unique_ptr<app::Program> start(const QByteArray& pattern = "*.*");
+    void enterThumbnails() { app_->runCommand(Action::Thumbnails, Origin::Menu); }
     QString cacheFile(int position) const
     {
         return core::joinPath(env_->entry(core::ProgramFile::ThumbnailFolder), thumbnails::cacheFileName(position));
@@ -65,7 +65,7 @@ private:
     PlainBitmap cached(int position) const { return PlainBitmap{testing::TestEnv::contentOf(cacheFile(position))}; }
 
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_;
 };
 
@@ -78,17 +78,17 @@ void TestThumbnailCache::init()
 
 void TestThumbnailCache::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
-std::unique_ptr<MainWindow> TestThumbnailCache::start(const QByteArray& pattern)
+std::unique_ptr<app::Program> TestThumbnailCache::start(const QByteArray& pattern)
 {
-    auto form = env_->startIn(dir_, pattern);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    auto program = env_->startIn(dir_, pattern);
+    program->window().show();
+    if (!QTest::qWaitForWindowExposed(&program->window()))
         return nullptr;
-    return form;
+    return program;
 }
 
 void TestThumbnailCache::fittingRule_data()
@@ -134,8 +134,8 @@ void TestThumbnailCache::cacheFilesHoldTheFittedPicture()
     QVERIFY(testing::writePicture(dir_ + "/b.bmp", QSize(100, 80), QColor(0, 200, 0)));
     QVERIFY(testing::writePicture(dir_ + "/c.dib", QSize(480, 640), QColor(255, 255, 0), "BMP"));
     QVERIFY(testing::writePicture(dir_ + "/d.jpeg", QSize(300, 200), QColor(255, 0, 0), "JPEG"));
-    form_ = start();
-    QVERIFY(form_);
+    app_ = start();
+    QVERIFY(app_);
     enterThumbnails();
 
     const PlainBitmap a = cached(0);
@@ -161,7 +161,7 @@ void TestThumbnailCache::cacheFilesHoldTheFittedPicture()
         {2, QRect(19, 0, 112, 150), QColor(255, 255, 0)},
         {3, QRect(0, 25, 150, 100), QColor(255, 0, 0)},
     };
-    const thumbnails::ThumbnailTables& tables = form_->thumbnailTables;
+    const thumbnails::ThumbnailTables& tables = app_->thumbnailTables();
     for (const Expect& e : expected) {
         const PlainBitmap b = cached(e.position);
         QCOMPARE(b.width(), 150);
@@ -184,10 +184,10 @@ void TestThumbnailCache::cacheFilesHoldTheFittedPicture()
         }
     }
     // The bar ran to the count and is hidden again; the scroll range is set.
-    QCOMPARE(form_->thumbnailProgress->maximum(), 4);
-    QCOMPARE(form_->thumbnailProgress->value(), 4);
-    QVERIFY(form_->thumbnailProgress->isHidden());
-    QCOMPARE(form_->pageScrollBar->maximum(), 3);
+    QCOMPARE(app_->controls().thumbnailProgress->maximum(), 4);
+    QCOMPARE(app_->controls().thumbnailProgress->value(), 4);
+    QVERIFY(app_->controls().thumbnailProgress->isHidden());
+    QCOMPARE(app_->controls().pageScrollBar->maximum(), 3);
 }
 
 void TestThumbnailCache::stockPictures_data()
@@ -207,12 +207,12 @@ void TestThumbnailCache::stockPictures()
     // Whatever the content: here, a picture's.
     QVERIFY(testing::writePicture(dir_ + "/" + name, QSize(40, 40), Qt::green, "BMP"));
     QVERIFY(testing::writePicture(dir_ + "/z.bmp", QSize(40, 40), Qt::green));
-    form_ = start();
-    QVERIFY(form_);
+    app_ = start();
+    QVERIFY(app_);
     enterThumbnails();
     const QImage square = thumbnails::stockThumbnail(Stock(stock));
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(0)), thumbnails::bitmapBytes(square));
-    QCOMPARE(form_->thumbnailTables.fittedWidths[0], 150);
+    QCOMPARE(app_->thumbnailTables().fittedWidths[0], 150);
     // Two lines of white text on black, one in each half.
     const PlainBitmap b = cached(0);
     auto whiteIn = [&](int top, int bottom) {
@@ -238,16 +238,16 @@ void TestThumbnailCache::brokenPictureAndUnknownKind()
     // An earlier, longer listing left pictures at these positions.
     testing::TestEnv::put(cacheFile(0), "stale");
     testing::TestEnv::put(cacheFile(1), "stale");
-    form_ = start("*.jpg;*.png;*.bmp");
-    QVERIFY(form_);
+    app_ = start("*.jpg;*.png;*.bmp");
+    QVERIFY(app_);
     enterThumbnails();
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(0)), thumbnails::bitmapBytes(thumbnails::stockThumbnail(Stock::Broken)));
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(1)), thumbnails::bitmapBytes(thumbnails::stockThumbnail(Stock::Unknown)));
-    QCOMPARE(form_->thumbnailTables.fittedWidths[0], 150);
-    QCOMPARE(form_->thumbnailTables.fittedHeights[0], 150);
+    QCOMPARE(app_->thumbnailTables().fittedWidths[0], 150);
+    QCOMPARE(app_->thumbnailTables().fittedHeights[0], 150);
     // The build went on past them.
     QCOMPARE(cached(2).pixel(75, 75), QColor(Qt::blue));
-    QCOMPARE(form_->thumbnailProgress->value(), 3);
+    QCOMPARE(app_->controls().thumbnailProgress->value(), 3);
     QVERIFY(env_->boxes.asked().isEmpty());
 }
 
@@ -259,25 +259,25 @@ void TestThumbnailCache::stalePositionsStay()
     for (int i = 0; i < 10; ++i)
         QVERIFY(testing::writePicture(dir_ + QStringLiteral("/short/q%1.bmp").arg(i), QSize(8, 8), Qt::red));
     dir_ += "/long";
-    form_ = start();
-    QVERIFY(form_);
+    app_ = start();
+    QVERIFY(app_);
     enterThumbnails();
     QVERIFY(QFileInfo::exists(cacheFile(29)));
     // The grid shows: a new folder rebuilds at once.
-    QVERIFY(form_->listing->setFolder(env_->home + "/Photos/short"));
-    QCOMPARE(form_->listing->count(), 10);
+    QVERIFY(app_->listing().setFolder(env_->home + "/Photos/short"));
+    QCOMPARE(app_->listing().count(), 10);
     QCOMPARE(cached(9).pixel(74, 74), QColor(Qt::red));
     for (int i = 10; i < 30; ++i)
         QCOMPARE(cached(i).pixel(74, 74), QColor(Qt::white));
-    QCOMPARE(form_->pageScrollBar->maximum(), 9);
-    QVERIFY(form_->pageScrollBar->isHidden());
+    QCOMPARE(app_->controls().pageScrollBar->maximum(), 9);
+    QVERIFY(app_->controls().pageScrollBar->isHidden());
 }
 
 void TestThumbnailCache::missingCacheFolderIsCreated()
 {
     QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(20, 20), Qt::red));
-    form_ = start();
-    QVERIFY(form_);
+    app_ = start();
+    QVERIFY(app_);
     QDir(env_->entry(core::ProgramFile::ThumbnailFolder)).removeRecursively();
     enterThumbnails();
     QCOMPARE(cached(0).pixel(74, 74), QColor(Qt::red));
@@ -288,8 +288,8 @@ void TestThumbnailCache::unwritableCacheFiles()
 {
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
         QVERIFY(testing::writePicture(dir_ + "/" + name, QSize(150, 150), Qt::green));
-    form_ = start();
-    QVERIFY(form_);
+    app_ = start();
+    QVERIFY(app_);
     // A folder where the files of positions 0 and 2 go: nothing can write
     // them, even with every right (tests may run as root).
     testing::TestEnv::put(cacheFile(0) + "/x", "");
@@ -297,11 +297,11 @@ void TestThumbnailCache::unwritableCacheFiles()
     enterThumbnails();
     // The build went on, the cells draw black, the others their picture,
     // and the user hears of it once.
-    const QImage grid = form_->thumbnailGrid->content();
+    const QImage grid = app_->controls().thumbnailGrid->content();
     QCOMPARE(grid.pixelColor(80, 90), QColor(Qt::black));
     QCOMPARE(grid.pixelColor(232, 90), QColor(Qt::green));
     QCOMPARE(grid.pixelColor(384, 90), QColor(Qt::black));
-    QCOMPARE(form_->thumbnailProgress->value(), 3);
+    QCOMPARE(app_->controls().thumbnailProgress->value(), 3);
     QCOMPARE(env_->boxes.asked().size(), 1);
     QCOMPARE(env_->boxes.asked().first().title, QStringLiteral("Message Brannock"));
     QCOMPARE(env_->boxes.asked().first().icon, platform::BoxIcon::Warning);
@@ -310,8 +310,8 @@ void TestThumbnailCache::unwritableCacheFiles()
     env_->boxes.forget();
     QDir(env_->entry(core::ProgramFile::ThumbnailFolder)).removeRecursively();
     testing::TestEnv::put(env_->entry(core::ProgramFile::ThumbnailFolder).chopped(1), "in the way");
-    form_->runCommand(Action::Refresh, Origin::Menu);
-    QCOMPARE(form_->thumbnailGrid->content().pixelColor(232, 90), QColor(Qt::black));
+    app_->runCommand(Action::Refresh, Origin::Menu);
+    QCOMPARE(app_->controls().thumbnailGrid->content().pixelColor(232, 90), QColor(Qt::black));
     QCOMPARE(env_->boxes.asked().size(), 1);
 }
 
@@ -320,11 +320,11 @@ void TestThumbnailCache::closingDuringABuild()
     for (int i = 0; i < 60; ++i)
         QVERIFY(testing::writePicture(dir_ + QStringLiteral("/p%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
                                       QSize(1200, 900), Qt::blue, "JPEG"));
-    form_ = start();
-    QVERIFY(form_);
-    QSignalSpy ended(form_.get(), &MainWindow::ended);
+    app_ = start();
+    QVERIFY(app_);
+    QSignalSpy ended(&app_->window(), &MainWindow::ended);
     // The window manager's close arrives while the build runs.
-    QTimer::singleShot(0, form_.get(), [form = form_.get()] { form->close(); });
+    QTimer::singleShot(0, &app_->window(), [window = &app_->window()] { window->close(); });
     enterThumbnails();
     QVERIFY(ended.isEmpty()); // not in the middle of the build
     QTRY_COMPARE(ended.size(), 1);
@@ -341,19 +341,19 @@ void TestThumbnailCache::newListingDuringABuild()
     const QString other = env_->home + "/Other";
     for (int i = 0; i < 3; ++i)
         QVERIFY(testing::writePicture(other + QStringLiteral("/q%1.bmp").arg(i), QSize(30, 30), Qt::red));
-    form_ = start();
-    QVERIFY(form_);
+    app_ = start();
+    QVERIFY(app_);
     // Something that is not user input lists another folder mid-build: the
     // newer build takes over, the older one stops.
-    QTimer::singleShot(0, form_.get(), [this, other] { form_->listing->setFolder(other); });
+    QTimer::singleShot(0, &app_->window(), [this, other] { app_->listing().setFolder(other); });
     enterThumbnails();
-    QCOMPARE(form_->listing->count(), 3);
-    QCOMPARE(int(form_->thumbnailTables.fittedWidths.size()), 3);
-    QCOMPARE(form_->thumbnailTables.fittedWidths[2], 30);
-    QCOMPARE(form_->pageScrollBar->maximum(), 2);
-    QCOMPARE(form_->thumbnailGrid->content().pixelColor(384, 90), QColor(Qt::red));
-    QCOMPARE(form_->thumbnailGrid->content().pixelColor(536, 90), QColor(Qt::black));
-    QVERIFY(form_->thumbnailProgress->isHidden());
+    QCOMPARE(app_->listing().count(), 3);
+    QCOMPARE(int(app_->thumbnailTables().fittedWidths.size()), 3);
+    QCOMPARE(app_->thumbnailTables().fittedWidths[2], 30);
+    QCOMPARE(app_->controls().pageScrollBar->maximum(), 2);
+    QCOMPARE(app_->controls().thumbnailGrid->content().pixelColor(384, 90), QColor(Qt::red));
+    QCOMPARE(app_->controls().thumbnailGrid->content().pixelColor(536, 90), QColor(Qt::black));
+    QVERIFY(app_->controls().thumbnailProgress->isHidden());
 }
 
 QTEST_MAIN(TestThumbnailCache)

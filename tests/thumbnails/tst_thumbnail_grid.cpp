@@ -65,13 +65,13 @@ private:
     // A main window on a folder of count pictures (150 x 150, each its own
     // colour), in the thumbnails view.
     void openGrid(int count, const QByteArray& pattern = "*.bmp;*.mp3");
-    QColor at(QPoint p) const { return form_->thumbnailGrid->content().pixelColor(p); }
+    QColor at(QPoint p) const { return app_->controls().thumbnailGrid->content().pixelColor(p); }
     QColor cellColour(int cell) const { return at(cellCentre(cell)); }
     void clickCell(int cell, Qt::KeyboardModifiers modifiers = {}) { clickAt(cellCentre(cell), modifiers); }
     void clickAt(QPoint drawingPoint, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(form_->thumbnailGrid, Qt::LeftButton, modifiers,
-                          drawingPoint + form_->thumbnailGrid->drawingOrigin());
+        QTest::mouseClick(app_->controls().thumbnailGrid, Qt::LeftButton, modifiers,
+                          drawingPoint + app_->controls().thumbnailGrid->drawingOrigin());
     }
     QString cacheFile(int position) const
     {
@@ -86,21 +86,21 @@ private:
     QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (int i = 0; i < form_->fileList->count(); ++i)
-            if (form_->fileList->item(i)->isSelected())
+        for (int i = 0; i < app_->controls().fileList->count(); ++i)
+            if (app_->controls().fileList->item(i)->isSelected())
                 rows << i;
         return rows;
     }
 
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::media::ScriptedMediaPlayer> player_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString dir_;
 };
 
 void TestThumbnailGrid::cleanup()
 {
-    form_.reset();
+    app_.reset();
     player_.reset();
     env_.reset();
 }
@@ -112,13 +112,13 @@ void TestThumbnailGrid::openGrid(int count, const QByteArray& pattern)
     for (int i = 0; i < count; ++i)
         QVERIFY(testing::writePicture(dir_ + QStringLiteral("/p%1.bmp").arg(i, 3, 10, QLatin1Char('0')),
                                       QSize(150, 150), colourOf(i)));
-    form_ = env_->startIn(dir_, pattern);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->fileList->count(), count);
-    form_->runCommand(Action::Thumbnails, Origin::Menu);
-    QVERIFY(form_->thumbnailGrid->isVisible());
-    QVERIFY(form_->fileList->isHidden());
+    app_ = env_->startIn(dir_, pattern);
+    app_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
+    QCOMPARE(app_->controls().fileList->count(), count);
+    app_->runCommand(Action::Thumbnails, Origin::Menu);
+    QVERIFY(app_->controls().thumbnailGrid->isVisible());
+    QVERIFY(app_->controls().fileList->isHidden());
 }
 
 void TestThumbnailGrid::paging_data()
@@ -142,28 +142,28 @@ void TestThumbnailGrid::paging()
     QFETCH(bool, bar);
     QFETCH(int, top);
     openGrid(count);
-    QCOMPARE(form_->pageScrollBar->isVisible(), bar);
+    QCOMPARE(app_->controls().pageScrollBar->isVisible(), bar);
     if (action >= 0)
-        form_->pageScrollBar->triggerAction(QAbstractSlider::SliderAction(action));
+        app_->controls().pageScrollBar->triggerAction(QAbstractSlider::SliderAction(action));
     else
-        form_->pageScrollBar->setSliderPosition(-1 - action);
-    QCOMPARE(form_->pageScrollBar->value(), top);
+        app_->controls().pageScrollBar->setSliderPosition(-1 - action);
+    QCOMPARE(app_->controls().pageScrollBar->value(), top);
     for (int k = 0; k < thumbnails::kCells; ++k) {
         const QColor expected = top + k < count ? colourOf(top + k) : QColor(Qt::black);
         QVERIFY2(cellColour(k) == expected, qPrintable(QStringLiteral("cell %1").arg(k)));
     }
     // Only the shown page's pictures are held.
-    QCOMPARE(int(form_->thumbnailTables.pagePictures.size()), thumbnails::pageLength(top, count));
+    QCOMPARE(int(app_->thumbnailTables().pagePictures.size()), thumbnails::pageLength(top, count));
 }
 
 void TestThumbnailGrid::frames()
 {
     openGrid(8);
     clickCell(0);
-    QTest::keyPress(form_->thumbnailGrid, Qt::Key_Control);
+    QTest::keyPress(app_->controls().thumbnailGrid, Qt::Key_Control);
     clickCell(1);
     clickCell(4);
-    QTest::keyRelease(form_->thumbnailGrid, Qt::Key_Control);
+    QTest::keyRelease(app_->controls().thumbnailGrid, Qt::Key_Control);
     QCOMPARE(selectedRows(), (QList<int>{0, 1, 4}));
     QVERIFY(framed(0) && framed(1) && framed(4));
     QVERIFY(!framed(2) && !framed(5));
@@ -182,13 +182,13 @@ void TestThumbnailGrid::frames()
 void TestThumbnailGrid::offPageSelectionFramedWhenScrolledOn()
 {
     openGrid(40);
-    form_->pageScrollBar->setSliderPosition(16);
+    app_->controls().pageScrollBar->setSliderPosition(16);
     clickCell(4); // entry 20
     QCOMPARE(selectedRows(), QList<int>{20});
-    form_->pageScrollBar->setSliderPosition(0);
+    app_->controls().pageScrollBar->setSliderPosition(0);
     for (int k = 0; k < thumbnails::kCells; ++k)
         QVERIFY(!framed(k));
-    form_->pageScrollBar->setSliderPosition(12);
+    app_->controls().pageScrollBar->setSliderPosition(12);
     QVERIFY(framed(8));
     QVERIFY(!framed(4));
 }
@@ -220,7 +220,7 @@ void TestThumbnailGrid::hitTest()
     QCOMPARE(selectedRows(), row < 0 ? QList<int>{} : QList<int>{row});
     if (row >= 0) {
         QVERIFY(framed(row));
-        QCOMPARE(form_->listing->currentIndex(), row);
+        QCOMPARE(app_->listing().currentIndex(), row);
     }
     QVERIFY(!framed(7));
 }
@@ -228,33 +228,33 @@ void TestThumbnailGrid::hitTest()
 void TestThumbnailGrid::clickWithScrollBar()
 {
     openGrid(40);
-    form_->pageScrollBar->setSliderPosition(8);
+    app_->controls().pageScrollBar->setSliderPosition(8);
     clickCell(5);
     QCOMPARE(selectedRows(), QList<int>{13});
-    QCOMPARE(form_->fileList->currentRow(), 13);
-    QCOMPARE(form_->listing->currentName(), QStringLiteral("p013.bmp"));
-    QCOMPARE(form_->countLine->text(), QStringLiteral(" 40 objects in folder -  1 object selected"));
+    QCOMPARE(app_->controls().fileList->currentRow(), 13);
+    QCOMPARE(app_->listing().currentName(), QStringLiteral("p013.bmp"));
+    QCOMPARE(app_->controls().countLine->text(), QStringLiteral(" 40 objects in folder -  1 object selected"));
     QVERIFY(framed(5));
 }
 
 void TestThumbnailGrid::ctrlAddsAndPlainClickReplaces()
 {
     openGrid(8);
-    QTest::keyPress(form_->thumbnailGrid, Qt::Key_Control);
-    QVERIFY(form_->ctrlHeld);
+    QTest::keyPress(app_->controls().thumbnailGrid, Qt::Key_Control);
+    QVERIFY(app_->ctrlHeld());
     clickCell(0);
     clickCell(3);
     clickCell(3); // no toggling off
     QCOMPARE(selectedRows(), (QList<int>{0, 3}));
     QVERIFY(framed(0) && framed(3));
-    QTest::keyRelease(form_->thumbnailGrid, Qt::Key_Control);
-    QVERIFY(!form_->ctrlHeld);
+    QTest::keyRelease(app_->controls().thumbnailGrid, Qt::Key_Control);
+    QVERIFY(!app_->ctrlHeld());
     clickCell(1);
     QCOMPARE(selectedRows(), QList<int>{1});
     QVERIFY(framed(1) && !framed(0) && !framed(3));
 
     // Ctrl pressed while another control has the focus: a plain click.
-    QTest::keyPress(form_->folderTree, Qt::Key_Control);
+    QTest::keyPress(app_->controls().folderTree, Qt::Key_Control);
     clickCell(2);
     QCOMPARE(selectedRows(), QList<int>{2});
 }
@@ -266,22 +266,22 @@ void TestThumbnailGrid::clickPastTheLastEntry()
     clickCell(2);
     QVERIFY(selectedRows().isEmpty());
     QVERIFY(!framed(0));
-    QCOMPARE(form_->countLine->text(), QStringLiteral(" 2 objects in folder "));
+    QCOMPARE(app_->controls().countLine->text(), QStringLiteral(" 2 objects in folder "));
 }
 
 void TestThumbnailGrid::rightButtonSelectsTheCurrentRow()
 {
     openGrid(4);
-    QTest::mousePress(form_->thumbnailGrid, Qt::RightButton, {}, cellCentre(0));
-    QVERIFY(!form_->fileListMenu->isVisible()); // nothing selected, no current row
-    form_->fileListMenu->hide();
+    QTest::mousePress(app_->controls().thumbnailGrid, Qt::RightButton, {}, cellCentre(0));
+    QVERIFY(!app_->controls().fileListMenu->isVisible()); // nothing selected, no current row
+    app_->controls().fileListMenu->hide();
     clickCell(2);
-    form_->fileList->item(2)->setSelected(false); // still the current row
-    QTest::mousePress(form_->thumbnailGrid, Qt::RightButton, {}, cellCentre(0));
+    app_->controls().fileList->item(2)->setSelected(false); // still the current row
+    QTest::mousePress(app_->controls().thumbnailGrid, Qt::RightButton, {}, cellCentre(0));
     QCOMPARE(selectedRows(), QList<int>{2});
-    QVERIFY(form_->fileListMenu->isVisible());
-    QCOMPARE(form_->fileListMenu->defaultAction(), form_->action(CommandId::FileListDetailedPropertiesItem));
-    form_->fileListMenu->hide();
+    QVERIFY(app_->controls().fileListMenu->isVisible());
+    QCOMPARE(app_->controls().fileListMenu->defaultAction(), app_->action(CommandId::FileListDetailedPropertiesItem));
+    app_->controls().fileListMenu->hide();
 }
 
 void TestThumbnailGrid::secondEntryUsesTheCache()
@@ -291,10 +291,10 @@ void TestThumbnailGrid::secondEntryUsesTheCache()
     // second entry builds nothing.
     QVERIFY(QFile::remove(cacheFile(0)));
     QVERIFY(QImage(thumbnails::stockThumbnail(thumbnails::Stock::Audio)).save(cacheFile(0), "BMP"));
-    form_->runCommand(Action::SortedList, Origin::Menu);
-    QVERIFY(form_->fileList->isVisible());
-    QVERIFY(!form_->thumbnailsOutOfDate);
-    form_->runCommand(Action::Thumbnails, Origin::Menu);
+    app_->runCommand(Action::SortedList, Origin::Menu);
+    QVERIFY(app_->controls().fileList->isVisible());
+    QVERIFY(!app_->listing().thumbnailsOutOfDate());
+    app_->runCommand(Action::Thumbnails, Origin::Menu);
     QCOMPARE(cellColour(0), QColor(Qt::black)); // the stock square's middle
     QCOMPARE(cellColour(1), colourOf(1));
 }
@@ -304,9 +304,9 @@ void TestThumbnailGrid::entryAfterAnotherWindowRebuilds()
     openGrid(3);
     // The full-screen viewer closing puts the list back without touching
     // the flag: the next entry rebuilds.
-    thumbnails::showSortedList(*form_);
+    thumbnails::showSortedList(*app_);
     QVERIFY(QFile::remove(cacheFile(0)));
-    form_->runCommand(Action::Thumbnails, Origin::Menu);
+    app_->runCommand(Action::Thumbnails, Origin::Menu);
     QVERIFY(QFileInfo::exists(cacheFile(0)));
     QCOMPARE(cellColour(0), colourOf(0));
 }
@@ -314,33 +314,33 @@ void TestThumbnailGrid::entryAfterAnotherWindowRebuilds()
 void TestThumbnailGrid::viewTwice()
 {
     openGrid(3);
-    form_->runCommand(Action::SortedList, Origin::Menu);
-    form_->runCommand(Action::SwitchView, Origin::Button);
-    QVERIFY(form_->thumbnailGrid->isVisible());
-    QVERIFY(form_->action(CommandId::SortedListItem)->isEnabled());
-    QVERIFY(!form_->action(CommandId::ThumbnailsItem)->isEnabled());
-    form_->runCommand(Action::SwitchView, Origin::Button);
-    QVERIFY(form_->thumbnailGrid->isHidden());
-    QVERIFY(form_->fileList->isVisible() && form_->fileList->isEnabled());
-    QVERIFY(!form_->thumbnailsOutOfDate);
-    QVERIFY(!form_->action(CommandId::SortedListItem)->isEnabled());
-    QVERIFY(form_->action(CommandId::ThumbnailsItem)->isEnabled());
+    app_->runCommand(Action::SortedList, Origin::Menu);
+    app_->runCommand(Action::SwitchView, Origin::Button);
+    QVERIFY(app_->controls().thumbnailGrid->isVisible());
+    QVERIFY(app_->action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(!app_->action(CommandId::ThumbnailsItem)->isEnabled());
+    app_->runCommand(Action::SwitchView, Origin::Button);
+    QVERIFY(app_->controls().thumbnailGrid->isHidden());
+    QVERIFY(app_->controls().fileList->isVisible() && app_->controls().fileList->isEnabled());
+    QVERIFY(!app_->listing().thumbnailsOutOfDate());
+    QVERIFY(!app_->action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(app_->action(CommandId::ThumbnailsItem)->isEnabled());
 }
 
 void TestThumbnailGrid::selectAllInTheGrid()
 {
     openGrid(40);
-    form_->pageScrollBar->setSliderPosition(16);
+    app_->controls().pageScrollBar->setSliderPosition(16);
     QVERIFY(QFile::remove(cacheFile(39)));
-    form_->action(CommandId::SelectAllItem)->trigger();
+    app_->action(CommandId::SelectAllItem)->trigger();
     QCOMPARE(selectedRows().size(), 40);
     QVERIFY(QFileInfo::exists(cacheFile(39))); // rebuilt
-    QCOMPARE(form_->pageScrollBar->value(), 0);
+    QCOMPARE(app_->controls().pageScrollBar->value(), 0);
     for (int k = 0; k < thumbnails::kCells; ++k)
         QVERIFY(framed(k));
-    QCOMPARE(form_->previewCaption->text(), QString());
-    QCOMPARE(form_->countLine->text(), QStringLiteral(" 40 objects in folder -  40 objects selected"));
-    form_->action(CommandId::DeselectAllItem)->trigger();
+    QCOMPARE(app_->controls().previewCaption->text(), QString());
+    QCOMPARE(app_->controls().countLine->text(), QStringLiteral(" 40 objects in folder -  40 objects selected"));
+    app_->action(CommandId::DeselectAllItem)->trigger();
     QVERIFY(selectedRows().isEmpty());
     for (int k = 0; k < thumbnails::kCells; ++k)
         QVERIFY(!framed(k));
@@ -351,10 +351,10 @@ void TestThumbnailGrid::deselectAllInTheListClearsGridFrames()
     openGrid(4);
     clickCell(1);
     QVERIFY(framed(1));
-    form_->runCommand(Action::SortedList, Origin::Menu);
-    form_->runCommand(Action::DeselectAll, Origin::Menu);
+    app_->runCommand(Action::SortedList, Origin::Menu);
+    app_->runCommand(Action::DeselectAll, Origin::Menu);
     QVERIFY(!framed(1));
-    form_->runCommand(Action::SelectAll, Origin::Menu); // the list view builds nothing
+    app_->runCommand(Action::SelectAll, Origin::Menu); // the list view builds nothing
     QCOMPARE(selectedRows().size(), 4);
     QVERIFY(!framed(1));
 }
@@ -365,14 +365,14 @@ void TestThumbnailGrid::soundsOnlyFolder()
     const QString sounds = env_->home + "/Sounds";
     testing::TestEnv::put(sounds + "/a.mp3", "ID3");
     testing::TestEnv::put(sounds + "/b.mp3", "ID3");
-    QVERIFY(form_->listing->setFolder(sounds));
-    QVERIFY(form_->thumbnailGrid->isVisible());
-    QVERIFY(form_->pageScrollBar->isHidden());
-    QCOMPARE(form_->thumbnailGrid->content().copy(QRect(cellCentre(1) - QPoint(75, 75), QSize(150, 150))),
+    QVERIFY(app_->listing().setFolder(sounds));
+    QVERIFY(app_->controls().thumbnailGrid->isVisible());
+    QVERIFY(app_->controls().pageScrollBar->isHidden());
+    QCOMPARE(app_->controls().thumbnailGrid->content().copy(QRect(cellCentre(1) - QPoint(75, 75), QSize(150, 150))),
              thumbnails::stockThumbnail(thumbnails::Stock::Audio));
     QCOMPARE(cellColour(2), QColor(Qt::black)); // cleared by the rebuild
-    QVERIFY(!form_->action(CommandId::SortedListItem)->isEnabled());
-    QVERIFY(!form_->button(CommandId::ViewButton)->isEnabled());
+    QVERIFY(!app_->action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(!app_->button(CommandId::ViewButton)->isEnabled());
 }
 
 void TestThumbnailGrid::viewKeepsASoundPlaying()
@@ -381,16 +381,16 @@ void TestThumbnailGrid::viewKeepsASoundPlaying()
     const QString mixed = env_->home + "/Mixed";
     QVERIFY(testing::writePicture(mixed + "/a.bmp", QSize(20, 20)));
     testing::TestEnv::put(mixed + "/song.mp3", "ID3");
-    QVERIFY(form_->listing->setFolder(mixed));
+    QVERIFY(app_->listing().setFolder(mixed));
     clickCell(1); // the sound starts
     const QString song = core::joinPath(mixed, QStringLiteral("song.mp3"));
     QCOMPARE(env_->media.held(), song);
-    form_->runCommand(Action::SwitchView, Origin::Button);
-    form_->runCommand(Action::SwitchView, Origin::Button);
-    QVERIFY(form_->thumbnailGrid->isVisible());
+    app_->runCommand(Action::SwitchView, Origin::Button);
+    app_->runCommand(Action::SwitchView, Origin::Button);
+    QVERIFY(app_->controls().thumbnailGrid->isVisible());
     QCOMPARE(env_->media.held(), song);
-    form_->runCommand(Action::SortedList, Origin::Menu);
-    form_->runCommand(Action::Thumbnails, Origin::Menu);
+    app_->runCommand(Action::SortedList, Origin::Menu);
+    app_->runCommand(Action::Thumbnails, Origin::Menu);
     QCOMPARE(env_->media.held(), env_->entry(core::ProgramFile::PlaceholderSound));
 }
 
@@ -414,20 +414,20 @@ void TestThumbnailGrid::fullScreenFromTheGrid()
     dir_ = env_->home + "/Clips";
     QVERIFY(testing::writePicture(dir_ + "/a.bmp", QSize(20, 20)));
     testing::TestEnv::put(dir_ + "/b.avi", "RIFF");
-    form_ = env_->startIn(dir_, "*.bmp;*.avi");
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->runCommand(Action::Thumbnails, Origin::Menu);
+    app_ = env_->startIn(dir_, "*.bmp;*.avi");
+    app_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
+    app_->runCommand(Action::Thumbnails, Origin::Menu);
     clickCell(1);
     player.startPlaying();
     QCOMPARE(player.displaySize(), int(platform::MediaPlayer::Normal));
     if (trigger == "enter")
-        QTest::keyClick(form_->thumbnailGrid, Qt::Key_Return);
+        QTest::keyClick(app_->controls().thumbnailGrid, Qt::Key_Return);
     else if (trigger == "keypad enter")
-        QTest::keyClick(form_->thumbnailGrid, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(app_->controls().thumbnailGrid, Qt::Key_Enter, Qt::KeypadModifier);
     else
-        QTest::mouseDClick(form_->thumbnailGrid, Qt::LeftButton, {},
-                           cellCentre(1) + form_->thumbnailGrid->drawingOrigin());
+        QTest::mouseDClick(app_->controls().thumbnailGrid, Qt::LeftButton, {},
+                           cellCentre(1) + app_->controls().thumbnailGrid->drawingOrigin());
     QCOMPARE(player.displaySize(), int(platform::MediaPlayer::FullScreen));
     QCOMPARE(selectedRows(), QList<int>{1});
 }

@@ -30,18 +30,18 @@ private slots:
 
 private:
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
 };
 
 void TestHelpWindows::init()
 {
     env_ = std::make_unique<testing::TestEnv>();
-    form_ = env_->makeForm();
+    app_ = env_->makeForm();
 }
 
 void TestHelpWindows::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
@@ -88,9 +88,9 @@ void TestHelpWindows::shortcutsTextLayout()
 
 void TestHelpWindows::shortcutsWindowShowsTextOnceOpen()
 {
-    form_->action(CommandId::KeyboardShortcutsItem)->trigger();
+    app_->action(CommandId::KeyboardShortcutsItem)->trigger();
     auto* window =
-        qobject_cast<tools::KeyboardShortcutsWindow*>(form_->findWindow(QStringLiteral("keyboardShortcutsWindow")));
+        qobject_cast<tools::KeyboardShortcutsWindow*>(app_->findWindow(QStringLiteral("keyboardShortcutsWindow")));
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Keyboard shortcuts"));
@@ -101,8 +101,8 @@ void TestHelpWindows::shortcutsWindowShowsTextOnceOpen()
     QVERIFY(QFontInfo(window->shortcutsBox->font()).fixedPitch());
     QVERIFY(window->shortcutsBox->isReadOnly());
     // F1 again brings the same window forward.
-    form_->action(CommandId::KeyboardShortcutsItem)->trigger();
-    QCOMPARE(form_->findWindow(QStringLiteral("keyboardShortcutsWindow")), window);
+    app_->action(CommandId::KeyboardShortcutsItem)->trigger();
+    QCOMPARE(app_->findWindow(QStringLiteral("keyboardShortcutsWindow")), window);
 }
 
 void TestHelpWindows::aboutLinksOpenTheirAddress_data()
@@ -151,16 +151,16 @@ void TestHelpWindows::configuredAddressesAreUsable()
     if (!maker.mailAddress.isEmpty())
         QVERIFY(tools::mailTo(maker.mailAddress).isValid());
     // Help > About opens the window with them.
-    form_->action(CommandId::AboutItem)->trigger();
-    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("aboutWindow")));
+    app_->action(CommandId::AboutItem)->trigger();
+    auto* about = qobject_cast<tools::AboutWindow*>(app_->findWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about);
     QCOMPARE(about->webLink->address(), maker.webPage);
 }
 
 void TestHelpWindows::aboutLabels()
 {
-    form_->action(CommandId::AboutItem)->trigger();
-    auto* about = qobject_cast<tools::AboutWindow*>(form_->findWindow(QStringLiteral("aboutWindow")));
+    app_->action(CommandId::AboutItem)->trigger();
+    auto* about = qobject_cast<tools::AboutWindow*>(app_->findWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About ..."));
     // The whole texts (a label too narrow for its font shows an ellipsis).

@@ -35,10 +35,10 @@ private:
     void startWith(QSize pixels);
     tools::PrintPreviewWindow* preview() const
     {
-        return qobject_cast<tools::PrintPreviewWindow*>(form_->findWindow(QStringLiteral("printPreviewWindow")));
+        return qobject_cast<tools::PrintPreviewWindow*>(app_->findWindow(QStringLiteral("printPreviewWindow")));
     }
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString pdf_;
 };
 
@@ -51,7 +51,7 @@ void TestPrint::init()
 
 void TestPrint::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
@@ -60,8 +60,8 @@ void TestPrint::startWith(QSize pixels)
 {
     const QString folder = env_->home + "/Pictures";
     QVERIFY(testing::writePicture(folder + "/photo.bmp", pixels, Qt::red));
-    form_ = env_->startIn(folder, "*.bmp");
-    QCOMPARE(form_->listing->currentName(), QStringLiteral("photo.bmp"));
+    app_ = env_->startIn(folder, "*.bmp");
+    QCOMPARE(app_->listing().currentName(), QStringLiteral("photo.bmp"));
     env_->boxes.forget();
 }
 
@@ -136,7 +136,7 @@ void TestPrint::printedRectangle()
         QSKIP("pdftoppm (poppler-utils) is not installed: the printed page cannot be looked at");
     startWith(pixels);
     env_->boxes.script({platform::BoxAnswer::Yes});
-    form_->runCommand(Action::Print, Origin::Menu);
+    app_->runCommand(Action::Print, Origin::Menu);
     QCOMPARE(env_->printers.shown, 1);
     QVERIFY(env_->boxes.asked().size() == 1); // the question only: no warning
 
@@ -173,7 +173,7 @@ void TestPrint::previewWindow()
     startWith(QSize(800, 1000));
     env_->boxes.script({platform::BoxAnswer::Yes});
     env_->printers.accept = false;
-    form_->runCommand(Action::Print, Origin::Menu);
+    app_->runCommand(Action::Print, Origin::Menu);
     tools::PrintPreviewWindow* window = preview();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Print preview"));
@@ -184,7 +184,7 @@ void TestPrint::previewWindow()
     QVERIFY(window->pictureLabel->hasScaledContents());
     // The same command again reuses the window.
     env_->boxes.script({platform::BoxAnswer::Yes});
-    form_->runCommand(Action::Print, Origin::Menu);
+    app_->runCommand(Action::Print, Origin::Menu);
     QCOMPARE(preview(), window);
 }
 
@@ -221,8 +221,8 @@ void TestPrint::answers()
     env_->printers.printerPresent = printerPresent;
     env_->printers.accept = dialogAccepted;
     env_->boxes.script(answers);
-    form_->action(CommandId::PrintItem)->setEnabled(true);
-    form_->action(CommandId::PrintItem)->trigger();
+    app_->action(CommandId::PrintItem)->setEnabled(true);
+    app_->action(CommandId::PrintItem)->trigger();
 
     QVERIFY(!env_->boxes.asked().isEmpty());
     const platform::BoxRequest question = env_->boxes.asked().first();
@@ -260,7 +260,7 @@ void TestPrint::pdfNeverReplacesAFile()
     env_->printers.printerPresent = false;
     env_->printers.accept = false;
     env_->boxes.script({platform::BoxAnswer::Yes, platform::BoxAnswer::Yes});
-    form_->runCommand(Action::Print, Origin::Menu);
+    app_->runCommand(Action::Print, Origin::Menu);
     qputenv("HOME", home);
     QCOMPARE(env_->printers.offeredFile, documents + "/photo (3).pdf");
     QCOMPARE(testing::TestEnv::contentOf(documents + "/photo.pdf"), QByteArray("an earlier print"));

@@ -97,7 +97,7 @@ private slots:
 private:
     void gnomeDesktop();
     std::unique_ptr<testing::TestEnv> env_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<app::Program> app_;
     QString pictures_;
     QString bitmap_;
 };
@@ -112,7 +112,7 @@ void TestWallpaper::init()
 
 void TestWallpaper::cleanup()
 {
-    form_.reset();
+    app_.reset();
     env_.reset();
 }
 
@@ -143,10 +143,10 @@ void TestWallpaper::bitmapOfPicture()
     else
         QVERIFY(blocks.toImage().save(path, format));
     gnomeDesktop();
-    form_ = env_->startIn(pictures_, "*.jpg;*.gif");
-    QCOMPARE(form_->listing->currentName(), name);
+    app_ = env_->startIn(pictures_, "*.jpg;*.gif");
+    QCOMPARE(app_->listing().currentName(), name);
 
-    form_->runCommand(Action::Wallpaper, Origin::Menu);
+    app_->runCommand(Action::Wallpaper, Origin::Menu);
 
     const QByteArray bytes = testing::TestEnv::contentOf(bitmap_);
     QVERIFY(bytes.startsWith("BM"));
@@ -174,12 +174,12 @@ void TestWallpaper::twoUsesOverwriteOneFile()
     QVERIFY(testing::writePicture(pictures_ + "/a.jpg", QSize(800, 600), Qt::red));
     QVERIFY(testing::writePicture(pictures_ + "/b.bmp", QSize(320, 200), Qt::blue));
     gnomeDesktop();
-    form_ = env_->startIn(pictures_, "*.jpg;*.bmp");
+    app_ = env_->startIn(pictures_, "*.jpg;*.bmp");
     const QStringList before = QDir(env_->folder.path()).entryList(QDir::Files);
-    form_->listing->setCurrentIndex(0);
-    form_->runCommand(Action::Wallpaper, Origin::Menu);
-    form_->listing->setCurrentIndex(1);
-    form_->runCommand(Action::Wallpaper, Origin::Menu);
+    app_->listing().setCurrentIndex(0);
+    app_->runCommand(Action::Wallpaper, Origin::Menu);
+    app_->listing().setCurrentIndex(1);
+    app_->runCommand(Action::Wallpaper, Origin::Menu);
 
     QStringList after = QDir(env_->folder.path()).entryList(QDir::Files);
     QCOMPARE(after.size(), before.size() + 1);
@@ -325,7 +325,7 @@ void TestWallpaper::messages()
     env_->desktopTools.names = {QStringLiteral("GNOME")};
     env_->desktopTools.installed = QSet<QString>(installed.begin(), installed.end());
     env_->desktopTools.respond = answering(Answers(answers));
-    form_ = env_->startIn(pictures_, "*.jpg");
+    app_ = env_->startIn(pictures_, "*.jpg");
     // The last wallpaper, which a failure must leave as it was.
     if (fileBlocked)
         QDir().mkpath(bitmap_);
@@ -333,7 +333,7 @@ void TestWallpaper::messages()
         testing::TestEnv::put(bitmap_, "last wallpaper");
     env_->boxes.forget();
 
-    form_->runCommand(Action::Wallpaper, Origin::Menu);
+    app_->runCommand(Action::Wallpaper, Origin::Menu);
 
     QCOMPARE(env_->boxes.asked().size(), 1);
     const platform::BoxRequest box = env_->boxes.asked().first();

@@ -42,7 +42,7 @@ private slots:
 private:
     viewer::FullScreenViewer* fullScreenViewer() const
     {
-        return qobject_cast<viewer::FullScreenViewer*>(f_->form->findWindow(QStringLiteral("fullScreenViewer")));
+        return qobject_cast<viewer::FullScreenViewer*>(f_->program->findWindow(QStringLiteral("fullScreenViewer")));
     }
     void openOn(int row);
     void press(Qt::Key key) { QTest::keyClick(fullScreenViewer(), key); }
@@ -62,7 +62,7 @@ void TestFullScreen::cleanup()
 void TestFullScreen::openOn(int row)
 {
     f_->clickRow(row);
-    viewer::launchFullScreen(*f_->form);
+    viewer::launchFullScreen(*f_->program);
     QVERIFY(fullScreenViewer());
     QVERIFY(QTest::qWaitForWindowExposed(fullScreenViewer()));
 }
@@ -83,35 +83,35 @@ void TestFullScreen::launchers()
     QFETCH(QString, trigger);
     f_->writeStandardFolder();
     f_->start();
-    MainWindow& form = *f_->form;
+    app::Program& program = *f_->program;
     f_->clickRow(2);
     f_->clickRow(0, Qt::ControlModifier); // two rows selected, a.bmp current
     QCOMPARE(f_->selectedRows(), QList<int>({0, 2}));
-    const QPoint row = form.fileList->visualItemRect(form.fileList->item(0)).center();
+    const QPoint row = program.controls().fileList->visualItemRect(program.controls().fileList->item(0)).center();
     if (trigger == u"button")
-        form.button(CommandId::FullScreenButton)->click();
+        program.button(CommandId::FullScreenButton)->click();
     else if (trigger == u"menu")
-        form.action(CommandId::FullScreenItem)->trigger();
+        program.action(CommandId::FullScreenItem)->trigger();
     else if (trigger == u"row")
-        QTest::mouseDClick(form.fileList->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(program.controls().fileList->viewport(), Qt::LeftButton, {}, row);
     else if (trigger == u"enter")
-        QTest::keyClick(form.fileList, Qt::Key_Return);
+        QTest::keyClick(program.controls().fileList, Qt::Key_Return);
     else if (trigger == u"keypad")
-        QTest::keyClick(form.fileList, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(program.controls().fileList, Qt::Key_Enter, Qt::KeypadModifier);
     else
-        QTest::mouseDClick(form.previewBox, Qt::LeftButton, {}, QPoint(170, 150));
+        QTest::mouseDClick(program.controls().previewBox, Qt::LeftButton, {}, QPoint(170, 150));
 
     viewer::FullScreenViewer* viewer = fullScreenViewer();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
-    QVERIFY(!form.isVisible());
+    QVERIFY(!program.window().isVisible());
     QCOMPARE(viewer->size(), QSize(1011, 738));
     QCOMPARE(viewer->pictureBox->drawingSize(), QSize(991, 719));
-    QCOMPARE(form.listing->currentName(), QStringLiteral("a.bmp"));
+    QCOMPARE(program.listing().currentName(), QStringLiteral("a.bmp"));
     QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : a.bmp"));
     QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::red));
     QVERIFY(f_->selectedRows().isEmpty());
-    QCOMPARE(form.previewCaption->text(), QString());
+    QCOMPARE(program.controls().previewCaption->text(), QString());
 
     // Step to c.jpg and close with the close box: the main window comes back
     // with that row alone selected and previewed, in the list view.
@@ -119,12 +119,12 @@ void TestFullScreen::launchers()
     QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : c.jpg"));
     viewer->close();
     QTRY_VERIFY(!fullScreenViewer());
-    QVERIFY(form.isVisible());
-    QCOMPARE(form.fileList->currentRow(), 2);
+    QVERIFY(program.window().isVisible());
+    QCOMPARE(program.controls().fileList->currentRow(), 2);
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
-    QCOMPARE(form.previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
-    QVERIFY(!form.action(CommandId::SortedListItem)->isEnabled());
-    QVERIFY(form.action(CommandId::ThumbnailsItem)->isEnabled());
+    QCOMPARE(program.controls().previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
+    QVERIFY(!program.action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(program.action(CommandId::ThumbnailsItem)->isEnabled());
 }
 
 void TestFullScreen::stepping_data()
@@ -153,7 +153,7 @@ void TestFullScreen::stepping()
     for (int i = 0; i < keys.size(); ++i) {
         press(keys[i] == u'D' ? Qt::Key_Down : keys[i] == u'U' ? Qt::Key_Up : Qt::Key_Space);
         const QString name = shown[i].section(u' ', 0, 0);
-        QCOMPARE(f_->form->listing->currentName(), name);
+        QCOMPARE(f_->program->listing().currentName(), name);
         QCOMPARE(viewer->windowTitle(), " Mode plein écran : " + name);
         const QColor middle = colourAt(viewer->pictureBox, 495, 359);
         if (shown[i].endsWith(QStringLiteral(" line"))) {
@@ -249,7 +249,7 @@ void TestFullScreen::heldKey()
         QCoreApplication::postEvent(viewer, press);
     }
     QTRY_VERIFY(viewer->messageLine->isVisible());
-    QCOMPARE(f_->form->listing->currentName(), QStringLiteral("b.wav"));
+    QCOMPARE(f_->program->listing().currentName(), QStringLiteral("b.wav"));
     QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : b.wav"));
     QCOMPARE(viewer->messageLine->text(), QStringLiteral("b.wav   is not an image file !"));
     // The key let go: one more repeat, then the picture is shown.
@@ -300,7 +300,7 @@ void TestFullScreen::rightButton()
     items[0]->trigger();
     viewer->pictureMenu->hide();
     auto* properties =
-        qobject_cast<preview::PropertiesWindow*>(f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
+        qobject_cast<preview::PropertiesWindow*>(f_->program->findWindow(QStringLiteral("picturePropertiesWindow")));
     QVERIFY(properties);
     QVERIFY(properties->text().contains(QStringLiteral("c.jpg")));
     // Back from the properties window, the viewer shows the file again.
@@ -310,10 +310,10 @@ void TestFullScreen::rightButton()
     viewer->activateWindow();
     QTRY_VERIFY(looksLike(colourAt(viewer->pictureBox, 495, 359), Qt::green));
     items[0]->trigger();
-    QVERIFY(f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
+    QVERIFY(f_->program->findWindow(QStringLiteral("picturePropertiesWindow")));
     // Closing the viewer closes the properties window too.
     viewer->close();
-    QTRY_VERIFY(!f_->form->findWindow(QStringLiteral("picturePropertiesWindow")));
+    QTRY_VERIFY(!f_->program->findWindow(QStringLiteral("picturePropertiesWindow")));
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
 }
 
@@ -321,17 +321,17 @@ void TestFullScreen::emptyFolder()
 {
     QDir().mkpath(f_->dir);
     f_->start();
-    QCOMPARE(f_->form->listing->count(), 0);
-    QTest::mouseDClick(f_->form->previewBox, Qt::LeftButton, {}, QPoint(170, 150));
+    QCOMPARE(f_->program->listing().count(), 0);
+    QTest::mouseDClick(f_->program->controls().previewBox, Qt::LeftButton, {}, QPoint(170, 150));
     viewer::FullScreenViewer* viewer = fullScreenViewer();
     QVERIFY(viewer);
     press(Qt::Key_Down);
     press(Qt::Key_Up);
-    QCOMPARE(f_->form->listing->currentIndex(), -1);
+    QCOMPARE(f_->program->listing().currentIndex(), -1);
     QCOMPARE(viewer->messageLine->text(), QStringLiteral("   is not an image file !"));
     QTest::mouseDClick(viewer->pictureBox, Qt::LeftButton, {}, QPoint(300, 300));
     QTRY_VERIFY(!fullScreenViewer());
-    QVERIFY(f_->form->isVisible());
+    QVERIFY(f_->program->window().isVisible());
     QVERIFY(f_->selectedRows().isEmpty());
 }
 
@@ -339,19 +339,19 @@ void TestFullScreen::closingFromThumbnails()
 {
     f_->writeStandardFolder();
     f_->start();
-    MainWindow& form = *f_->form;
+    app::Program& program = *f_->program;
     f_->clickRow(2);
     // The grid showing, the list hidden, as the thumbnails view leaves them.
-    form.fileList->hide();
-    form.fileList->setEnabled(false);
-    form.thumbnailGrid->show();
-    viewer::launchFullScreen(form);
+    program.controls().fileList->hide();
+    program.controls().fileList->setEnabled(false);
+    program.controls().thumbnailGrid->show();
+    viewer::launchFullScreen(program);
     QVERIFY(fullScreenViewer());
     QTest::mouseDClick(fullScreenViewer()->pictureBox, Qt::LeftButton, {}, QPoint(300, 300));
     QTRY_VERIFY(!fullScreenViewer());
-    QVERIFY(form.fileList->isVisible());
-    QVERIFY(form.fileList->isEnabled());
-    QVERIFY(!form.thumbnailGrid->isVisible());
+    QVERIFY(program.controls().fileList->isVisible());
+    QVERIFY(program.controls().fileList->isEnabled());
+    QVERIFY(!program.controls().thumbnailGrid->isVisible());
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
 }
 

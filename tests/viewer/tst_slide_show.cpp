@@ -32,7 +32,7 @@ private slots:
 private:
     viewer::SlideShowWindow* slideShowWindow() const
     {
-        return qobject_cast<viewer::SlideShowWindow*>(f_->form->findWindow(QStringLiteral("slideShowWindow")));
+        return qobject_cast<viewer::SlideShowWindow*>(f_->program->findWindow(QStringLiteral("slideShowWindow")));
     }
     void launchOn(int row, bool forwards);
     // The slide on screen: "<name>" for a picture, "<name> line" for the line.
@@ -53,15 +53,17 @@ void TestSlideShow::cleanup()
 void TestSlideShow::launchOn(int row, bool forwards)
 {
     f_->clickRow(row);
-    f_->form->slideShow.forward = forwards;
-    f_->form->action(CommandId::SlideShowItem)->trigger();
+    core::SlideShowSettings slideShow = f_->program->preferences().slideShow();
+    slideShow.forward = forwards;
+    f_->program->preferences().setSlideShow(slideShow);
+    f_->program->action(CommandId::SlideShowItem)->trigger();
     QVERIFY(slideShowWindow());
 }
 
 QString TestSlideShow::slide() const
 {
     viewer::SlideShowWindow* show = slideShowWindow();
-    const QString name = f_->form->listing->currentName();
+    const QString name = f_->program->listing().currentName();
     if (show->windowTitle() != " Diaporama : " + name)
         return "caption " + show->windowTitle();
     if (show->messageLine->isVisible())
@@ -76,12 +78,14 @@ void TestSlideShow::launch()
 {
     f_->writeStandardFolder();
     f_->start();
-    QVERIFY(f_->form->action(CommandId::SlideShowItem)->isEnabled());
-    f_->form->slideShow.intervalMs = 100.5f;
+    QVERIFY(f_->program->action(CommandId::SlideShowItem)->isEnabled());
+    core::SlideShowSettings slideShow = f_->program->preferences().slideShow();
+    slideShow.intervalMs = 100.5f;
+    f_->program->preferences().setSlideShow(slideShow);
     launchOn(0, true);
     viewer::SlideShowWindow* show = slideShowWindow();
     QVERIFY(show->isVisible());
-    QVERIFY(!f_->form->isVisible());
+    QVERIFY(!f_->program->window().isVisible());
     QCOMPARE(show->size(), QSize(1009, 736));
     QCOMPARE(show->pictureBox->drawingSize(), QSize(991, 719));
     QCOMPARE(show->windowTitle(), QStringLiteral("Slide show"));
@@ -93,7 +97,7 @@ void TestSlideShow::launch()
     QVERIFY(!show->messageLine->isVisible());
     // A key does nothing.
     QTest::keyClick(show, Qt::Key_Down);
-    QCOMPARE(f_->form->listing->currentIndex(), 2);
+    QCOMPARE(f_->program->listing().currentIndex(), 2);
     QCOMPARE(colourAt(show->pictureBox, 495, 359), QColor(Qt::black));
 }
 
@@ -155,12 +159,14 @@ void TestSlideShow::stopping()
     QFETCH(QList<int>, selected);
     f_->writeStandardFolder();
     f_->start();
-    MainWindow& form = *f_->form;
+    app::Program& program = *f_->program;
     if (alsoSelected >= 0)
         f_->clickRow(alsoSelected);
     f_->clickRow(startRow, alsoSelected >= 0 ? Qt::ControlModifier : Qt::NoModifier);
-    form.slideShow.forward = forwards;
-    form.action(CommandId::SlideShowItem)->trigger();
+    core::SlideShowSettings slideShow = program.preferences().slideShow();
+    slideShow.forward = forwards;
+    program.preferences().setSlideShow(slideShow);
+    program.action(CommandId::SlideShowItem)->trigger();
     viewer::SlideShowWindow* show = slideShowWindow();
     QVERIFY(show);
     for (int i = 0; i < ticks; ++i)
@@ -170,15 +176,15 @@ void TestSlideShow::stopping()
     else
         show->close();
     QTRY_VERIFY(!slideShowWindow());
-    QVERIFY(form.isVisible());
-    QCOMPARE(form.fileList->currentRow(), current);
-    QCOMPARE(form.listing->currentIndex(), current);
+    QVERIFY(program.window().isVisible());
+    QCOMPARE(program.controls().fileList->currentRow(), current);
+    QCOMPARE(program.listing().currentIndex(), current);
     QCOMPARE(f_->selectedRows(), selected);
-    QVERIFY(!form.action(CommandId::SortedListItem)->isEnabled());
-    QVERIFY(form.action(CommandId::ThumbnailsItem)->isEnabled());
+    QVERIFY(!program.action(CommandId::SortedListItem)->isEnabled());
+    QVERIFY(program.action(CommandId::ThumbnailsItem)->isEnabled());
     // The last slide is previewed in the main window (c.jpg: 200x100).
     if (current == 2)
-        QCOMPARE(form.previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
+        QCOMPARE(program.controls().previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
 }
 
 void TestSlideShow::undecodablePicture()
@@ -205,7 +211,9 @@ void TestSlideShow::directionChangedWhileRunning()
     launchOn(0, true);
     slideShowWindow()->tick();
     QCOMPARE(slide(), QStringLiteral("a.bmp"));
-    f_->form->slideShow.forward = false;
+    core::SlideShowSettings slideShow = f_->program->preferences().slideShow();
+    slideShow.forward = false;
+    f_->program->preferences().setSlideShow(slideShow);
     slideShowWindow()->tick();
     QCOMPARE(slide(), QStringLiteral("c.jpg"));
     slideShowWindow()->tick();
@@ -219,9 +227,9 @@ void TestSlideShow::programEndsWhileShowing()
     launchOn(0, true);
     slideShowWindow()->tick();
     slideShowWindow()->tick(); // b.wav, a sound
-    f_->form->close();
+    f_->program->window().close();
     QTRY_VERIFY(!slideShowWindow());
-    QVERIFY(!f_->form->isVisible());
+    QVERIFY(!f_->program->window().isVisible());
     // The sound of the last slide was not started on the way out.
     QCOMPARE(f_->env->media.held(), f_->env->entry(core::ProgramFile::PlaceholderSound));
 }

@@ -15,7 +15,7 @@ namespace testing {
 struct ViewerFixture {
     std::unique_ptr<TestEnv> env = std::make_unique<TestEnv>();
     QString dir = env->home + QStringLiteral("/Pictures");
-    std::unique_ptr<app::MainWindow> form;
+    std::unique_ptr<app::Program> program;
 
     // The folder of the stepping tables: a.bmp (red 100x100), b.wav (a
     // sound), c.jpg (green 200x100).
@@ -28,22 +28,22 @@ struct ViewerFixture {
 
     void start()
     {
-        form = env->startIn(dir, "*.bmp;*.wav;*.jpg;*.gif");
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        program = env->startIn(dir, "*.bmp;*.wav;*.jpg;*.gif");
+        program->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
     }
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {
-        const QPoint at = form->fileList->visualItemRect(form->fileList->item(row)).center();
-        QTest::mouseClick(form->fileList->viewport(), Qt::LeftButton, modifiers, at);
+        const QPoint at = program->controls().fileList->visualItemRect(program->controls().fileList->item(row)).center();
+        QTest::mouseClick(program->controls().fileList->viewport(), Qt::LeftButton, modifiers, at);
     }
 
     QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (int i = 0; i < form->fileList->count(); ++i) {
-            if (form->fileList->item(i)->isSelected())
+        for (int i = 0; i < program->controls().fileList->count(); ++i) {
+            if (program->controls().fileList->item(i)->isSelected())
                 rows.append(i);
         }
         return rows;

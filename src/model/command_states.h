@@ -5,19 +5,20 @@
 #include "core/file_kinds.h"
 #include "model/commands.h"
 
+#include <QObject>
 #include <bitset>
 #include <optional>
 #include <span>
 
-namespace app {
+namespace model {
 
 enum class Group {
     Selection, Series, SelectAll, Print, Wallpaper, Picture, View, SlideShow, Folder, Paste,
 };
-std::span<const model::CommandId> groupMembers(Group group);
+std::span<const CommandId> groupMembers(Group group);
 // True for the commands some group switches; the others keep the state the
 // window gives them (STOP, for one, follows the playback).
-bool isSwitchedByGroup(model::CommandId id);
+bool isSwitchedByGroup(CommandId id);
 
 namespace events {
 // The file list was rebuilt.
@@ -45,19 +46,21 @@ struct ViewSwitched {
 };
 // Files were cut or copied into the file clipboard.
 struct ClipboardFilled {
-    model::Origin origin = model::Origin::Menu;
+    Origin origin = Origin::Menu;
 };
 // A window that replaced the main window (the full-screen viewer, the slide
 // show) closed and put it back in the sorted-list view.
 struct ListViewReturned {};
 } // namespace events
 
-class CommandStates {
+// Every command's enabled state and how each event switches it.
+class CommandSwitches {
 public:
-    // The states the window starts with, before start-up touches any group.
-    CommandStates();
+    // initial: the states the window starts with, before start-up touches
+    // any group; bit i is the command with id i.
+    explicit CommandSwitches(std::bitset<kCommandCount> initial) : enabled_(initial) {}
 
-    bool isEnabled(model::CommandId id) const { return enabled_[index(id)]; }
+    bool isEnabled(CommandId id) const { return enabled_[index(id)]; }
 
     void apply(const events::ListBuilt& e);
     void apply(const events::SelectionChanged& e);
@@ -66,14 +69,42 @@ public:
     void apply(const events::ListViewReturned& e);
     void apply(const events::ViewSwitched& e);
 
-    bool operator==(const CommandStates&) const = default;
+    bool operator==(const CommandSwitches&) const = default;
 
 private:
-    static std::size_t index(model::CommandId id) { return static_cast<std::size_t>(id); }
-    void set(model::CommandId id, bool on) { enabled_[index(id)] = on; }
+    static std::size_t index(CommandId id) { return static_cast<std::size_t>(id); }
+    void set(CommandId id, bool on) { enabled_[index(id)] = on; }
     void set(Group group, bool on);
 
-    std::bitset<model::kCommandCount> enabled_;
+    std::bitset<kCommandCount> enabled_;
 };
 
-} // namespace app
+// The command states the whole program shares: an event applied here
+// reaches the window that shows them.
+class CommandStates : public QObject {
+    Q_OBJECT
+public:
+    explicit CommandStates(std::bitset<kCommandCount> initial, QObject* parent = nullptr)
+        : QObject(parent), switches_(initial)
+    {
+    }
+
+    bool isEnabled(CommandId id) const { return switches_.isEnabled(id); }
+    const CommandSwitches& switches() const { return switches_; }
+
+    template <class Event>
+    void apply(const Event& e)
+    {
+        switches_.apply(e);
+        emit changed();
+    }
+
+signals:
+    // The group members' states may have changed.
+    void changed();
+
+private:
+    CommandSwitches switches_;
+};
+
+} // namespace model

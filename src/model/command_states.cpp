@@ -1,15 +1,12 @@
-#include "app/command_groups.h"
-
-#include "app/command_table.h"
-#include "app/main_window_layout.h"
+#include "model/command_states.h"
 
 #include <algorithm>
 #include <array>
 
-namespace app {
+namespace model {
 
 namespace {
-using C = model::CommandId;
+using C = CommandId;
 constexpr std::array kSelection{
     C::EditMenu, C::CutItem, C::CopyItem, C::DeleteItem, C::CopyToItem,
     C::MoveToItem, C::RenameItem, C::DeselectAllItem,
@@ -32,7 +29,7 @@ constexpr std::array kFolder{
 constexpr std::array kPaste{C::PasteItem, C::FileListPasteItem, C::PasteButton};
 } // namespace
 
-std::span<const model::CommandId> groupMembers(Group group)
+std::span<const CommandId> groupMembers(Group group)
 {
     switch (group) {
     case Group::Selection: return kSelection;
@@ -49,38 +46,24 @@ std::span<const model::CommandId> groupMembers(Group group)
     return {};
 }
 
-bool isSwitchedByGroup(model::CommandId id)
+bool isSwitchedByGroup(CommandId id)
 {
     for (Group g : {Group::Selection, Group::Series, Group::SelectAll, Group::Print, Group::Wallpaper, Group::Picture,
                     Group::View, Group::SlideShow, Group::Folder, Group::Paste}) {
-        const std::span<const model::CommandId> members = groupMembers(g);
+        const std::span<const CommandId> members = groupMembers(g);
         if (std::find(members.begin(), members.end(), id) != members.end())
             return true;
     }
     return false;
 }
 
-CommandStates::CommandStates()
+void CommandSwitches::set(Group group, bool on)
 {
-    for (auto rows : {menuBarRows(), fileListMenuRows(), folderTreeMenuRows()}) {
-        for (const MenuRow& r : rows) {
-            if (!r.isSeparator())
-                set(r.id, r.enabled);
-        }
-    }
-    for (const ControlSpec& c : mainWindowControls()) {
-        if (c.cmd != model::CommandId::Count)
-            set(c.cmd, c.enabled);
-    }
-}
-
-void CommandStates::set(Group group, bool on)
-{
-    for (model::CommandId id : groupMembers(group))
+    for (CommandId id : groupMembers(group))
         set(id, on);
 }
 
-void CommandStates::apply(const events::ListBuilt& e)
+void CommandSwitches::apply(const events::ListBuilt& e)
 {
     // The build forgets the selection: every command that needs one goes off
     // ("Detailed properties" waits for the next selection change).
@@ -102,7 +85,7 @@ void CommandStates::apply(const events::ListBuilt& e)
         set(C::EditMenu, true);
 }
 
-void CommandStates::apply(const events::SelectionChanged& e)
+void CommandSwitches::apply(const events::SelectionChanged& e)
 {
     if (e.shown == core::FileKind::Video) {
         set(C::FullScreenButton, true);
@@ -120,20 +103,20 @@ void CommandStates::apply(const events::SelectionChanged& e)
     set(Group::SelectAll, e.selected != e.rows);
 }
 
-void CommandStates::apply(const events::FolderOpened& e)
+void CommandSwitches::apply(const events::FolderOpened& e)
 {
     set(Group::Folder, !e.isRoot);
 }
 
-void CommandStates::apply(const events::ViewSwitched& e)
+void CommandSwitches::apply(const events::ViewSwitched& e)
 {
     set(C::SortedListItem, e.thumbnails);
     set(C::ThumbnailsItem, !e.thumbnails);
 }
 
-void CommandStates::apply(const events::ClipboardFilled& e)
+void CommandSwitches::apply(const events::ClipboardFilled& e)
 {
-    if (e.origin == model::Origin::Button) {
+    if (e.origin == Origin::Button) {
         set(C::PasteButton, true);
         return;
     }
@@ -141,10 +124,10 @@ void CommandStates::apply(const events::ClipboardFilled& e)
     set(C::EditMenu, true);
 }
 
-void CommandStates::apply(const events::ListViewReturned&)
+void CommandSwitches::apply(const events::ListViewReturned&)
 {
     set(C::SortedListItem, false);
     set(C::ThumbnailsItem, true);
 }
 
-} // namespace app
+} // namespace model

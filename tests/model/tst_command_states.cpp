@@ -1,7 +1,9 @@
-// The command groups: which commands each event switches on and off.
-#include "app/command_groups.h"
+// The command groups: which commands each event switches on and off, and
+// the shared states that announce each event applied.
 #include "app/command_table.h"
+#include "model/command_states.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace app;
@@ -9,7 +11,7 @@ using namespace model;
 using C = CommandId;
 
 namespace {
-QStringList enabledAmong(const CommandStates& s, std::initializer_list<CommandId> ids)
+QStringList enabledAmong(const CommandSwitches& s, std::initializer_list<CommandId> ids)
 {
     QStringList on;
     for (CommandId id : ids) {
@@ -27,7 +29,7 @@ const std::initializer_list<CommandId> kFolderContent{
 };
 } // namespace
 
-class TestCommandGroups : public QObject {
+class TestCommandStates : public QObject {
     Q_OBJECT
 private slots:
     void listBuild_data();
@@ -37,9 +39,10 @@ private slots:
     void listBuildAfterSelectionKeepsDetailedProperties();
     void pasteAfterCutOrCopy();
     void folderCommands();
+    void sharedStates();
 };
 
-void TestCommandGroups::listBuild_data()
+void TestCommandStates::listBuild_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("pictures");
@@ -60,13 +63,13 @@ void TestCommandGroups::listBuild_data()
                                                                    "toolsMenu", "slideShowItem"};
 }
 
-void TestCommandGroups::listBuild()
+void TestCommandStates::listBuild()
 {
     QFETCH(int, rows);
     QFETCH(int, pictures);
     QFETCH(bool, thumbnails);
     QFETCH(QStringList, enabled);
-    CommandStates s;
+    CommandSwitches s(initialCommandStates());
     // A selection before the build must not survive it.
     s.apply(events::SelectionChanged{2, 2, core::FileKind::Picture});
     s.apply(events::ListBuilt{rows, pictures, thumbnails});
@@ -76,7 +79,7 @@ void TestCommandGroups::listBuild()
         QVERIFY(s.isEnabled(id));
 }
 
-void TestCommandGroups::selection_data()
+void TestCommandStates::selection_data()
 {
     QTest::addColumn<int>("selected");
     QTest::addColumn<int>("rows");
@@ -105,13 +108,13 @@ void TestCommandGroups::selection_data()
     QTest::newRow("empty list") << 0 << 0 << -1 << QStringList{};
 }
 
-void TestCommandGroups::selection()
+void TestCommandStates::selection()
 {
     QFETCH(int, selected);
     QFETCH(int, rows);
     QFETCH(int, kind);
     QFETCH(QStringList, enabled);
-    CommandStates s;
+    CommandSwitches s(initialCommandStates());
     // A picture shown with one row selected before: print and wallpaper on.
     s.apply(events::SelectionChanged{1, 5, core::FileKind::Picture});
     std::optional<core::FileKind> shown;
@@ -131,9 +134,9 @@ void TestCommandGroups::selection()
     QCOMPARE(s.isEnabled(C::FullScreenButton), s.isEnabled(C::FullScreenItem));
 }
 
-void TestCommandGroups::listBuildAfterSelectionKeepsDetailedProperties()
+void TestCommandStates::listBuildAfterSelectionKeepsDetailedProperties()
 {
-    CommandStates s;
+    CommandSwitches s(initialCommandStates());
     s.apply(events::SelectionChanged{1, 4, core::FileKind::Picture});
     s.apply(events::ListBuilt{4, 4, false});
     QVERIFY(!s.isEnabled(C::FileListCutItem));
@@ -142,9 +145,9 @@ void TestCommandGroups::listBuildAfterSelectionKeepsDetailedProperties()
     QVERIFY(s.isEnabled(C::WallpaperItem));
 }
 
-void TestCommandGroups::pasteAfterCutOrCopy()
+void TestCommandStates::pasteAfterCutOrCopy()
 {
-    CommandStates byMenu;
+    CommandSwitches byMenu(initialCommandStates());
     byMenu.apply(events::ClipboardFilled{Origin::Menu});
     byMenu.apply(events::ListBuilt{0, 0, false}); // a newly opened empty folder
     QVERIFY(byMenu.isEnabled(C::EditMenu));
@@ -157,7 +160,7 @@ void TestCommandGroups::pasteAfterCutOrCopy()
     QVERIFY(!byMenu.isEnabled(C::EditMenu));
     QVERIFY(byMenu.isEnabled(C::PasteButton));
 
-    CommandStates byButton;
+    CommandSwitches byButton(initialCommandStates());
     byButton.apply(events::ClipboardFilled{Origin::Button});
     byButton.apply(events::ListBuilt{0, 0, false});
     QVERIFY(byButton.isEnabled(C::PasteButton));
@@ -166,9 +169,9 @@ void TestCommandGroups::pasteAfterCutOrCopy()
     QVERIFY(!byButton.isEnabled(C::EditMenu));
 }
 
-void TestCommandGroups::folderCommands()
+void TestCommandStates::folderCommands()
 {
-    CommandStates s;
+    CommandSwitches s(initialCommandStates());
     const std::initializer_list<CommandId> folder{C::RenameFolderItem, C::DeleteFolderItem,
                                             C::FolderTreeRenameFolderItem, C::FolderTreeDeleteFolderItem};
     s.apply(events::FolderOpened{false});
@@ -179,5 +182,45 @@ void TestCommandGroups::folderCommands()
     QVERIFY(s.isEnabled(C::FolderTreeNewFolderItem));
 }
 
-QTEST_GUILESS_MAIN(TestCommandGroups)
-#include "tst_command_groups.moc"
+void TestCommandStates::sharedStates()
+{
+    // The shared states switch exactly as the switches do, and announce
+    // every event so the window shows the result.
+    CommandStates shared(initialCommandStates());
+    CommandSwitches alone(initialCommandStates());
+    QSignalSpy changed(&shared, &CommandStates::changed);
+    QVERIFY(shared.switches() == alone);
+    // Start-up: nothing selected, no picture shown, the sorted list.
+    QVERIFY(shared.isEnabled(C::RefreshButton));
+    QVERIFY(!shared.isEnabled(C::CutItem));
+    QVERIFY(!shared.isEnabled(C::PasteButton));
+
+    // Each step is checked against a state written out here, not only
+    // against the switches.
+    shared.apply(events::ListBuilt{3, 2, false});
+    alone.apply(events::ListBuilt{3, 2, false});
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(shared.switches() == alone);
+    QVERIFY(shared.isEnabled(C::SlideShowItem));
+
+    shared.apply(events::SelectionChanged{1, 3, core::FileKind::Picture});
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(shared.isEnabled(C::CutItem));
+    QVERIFY(shared.isEnabled(C::WallpaperItem));
+
+    shared.apply(events::ClipboardFilled{Origin::Button});
+    shared.apply(events::ViewSwitched{true});
+    QCOMPARE(changed.count(), 4);
+    QVERIFY(shared.isEnabled(C::PasteButton));
+    QVERIFY(!shared.isEnabled(C::PasteItem));
+    QVERIFY(shared.isEnabled(C::SortedListItem));
+    QVERIFY(!shared.isEnabled(C::ThumbnailsItem));
+
+    shared.apply(events::ListViewReturned{});
+    QCOMPARE(changed.count(), 5);
+    QVERIFY(!shared.isEnabled(C::SortedListItem));
+    QVERIFY(shared.isEnabled(C::ThumbnailsItem));
+}
+
+QTEST_GUILESS_MAIN(TestCommandStates)
+#include "tst_command_states.moc"

@@ -1,0 +1,130 @@
+#include "app/program.h"
+
+#include "app/command_table.h"
+#include "app/main_window.h"
+#include "app/preview_part.h"
+#include "app/shutdown.h"
+#include "browser/navigation.h"
+#include "fileops/clipboard_commands.h"
+#include "fileops/destination_dialog.h"
+#include "fileops/folder_operations.h"
+#include "fileops/rename_file.h"
+#include "model/selection.h"
+#include "preview/selection.h"
+#include "settings/advanced_dialog.h"
+#include "settings/file_types_dialog.h"
+#include "settings/slide_show_configuration_dialog.h"
+#include "thumbnails/view_switch.h"
+#include "tools/tool_commands.h"
+#include "ui/file_list_box.h"
+#include "viewer/launcher.h"
+
+namespace app {
+
+Program::Program(Services services)
+    : services_(std::move(services)),
+      mediaRelease_(services_.media, services_.folder.entry(core::ProgramFile::PlaceholderSound)),
+      listing_(services_.fs),
+      commands_(initialCommandStates()),
+      window_(std::make_unique<MainWindow>(commands_, services_.clock, services_.media, services_.places, services_.fs,
+                                           listing_))
+{
+    selection_ = std::make_unique<model::Selection>(*controls().fileList->selectionModel());
+    previewPart_ = std::make_unique<PreviewPart>(*this);
+    // The closing steps run while the window closes, before it reports the end.
+    QObject::connect(window_.get(), &MainWindow::closing, window_.get(), [this] { runMainWindowClosing(*this); },
+                     Qt::DirectConnection);
+    wireFeatures();
+    window_->finishSetUp();
+}
+
+Program::~Program() = default;
+
+void Program::wireFeatures()
+{
+    browser::wireNavigation(*this);
+    preview::wireSelection(*this);
+    viewer::wireLaunchers(*this);
+    fileops::wireFileClipboard(*this);
+    fileops::wireCopyAndMove(*this);
+    settings::wireFileTypes(*this);
+    settings::wireAdvancedSettings(*this);
+    settings::wireSlideShowConfiguration(*this);
+    fileops::wireRenaming(*this);
+    fileops::wireFolderOperations(*this);
+    tools::wireTools(*this);
+    thumbnails::wireThumbnails(*this);
+    setCommand(model::Action::Quit, [this](model::Origin) { runQuit(*this); });
+}
+
+const MainWindowControls& Program::controls() const
+{
+    return window_->controls();
+}
+
+model::Preview& Program::picturePreview()
+{
+    return *previewPart_;
+}
+
+model::PopupMenus& Program::popupMenus()
+{
+    return *window_;
+}
+
+QAction* Program::action(model::CommandId id) const
+{
+    return window_->action(id);
+}
+
+QPushButton* Program::button(model::CommandId id) const
+{
+    return window_->button(id);
+}
+
+void Program::runCommand(model::Action action, model::Origin origin)
+{
+    window_->runCommand(action, origin);
+}
+
+void Program::setCommand(model::Action action, std::function<void(model::Origin)> handler)
+{
+    window_->setCommand(action, std::move(handler));
+}
+
+void Program::closeDetailedProperties()
+{
+    window_->closeDetailedProperties();
+}
+
+void Program::adoptWindow(const QString& windowName, QWidget* window)
+{
+    window_->adoptWindow(windowName, window);
+}
+
+QWidget* Program::findWindow(const QString& windowName) const
+{
+    return window_->findWindow(windowName);
+}
+
+void Program::closeWindows(std::initializer_list<const char*> names)
+{
+    window_->closeWindows(names);
+}
+
+QWidget* Program::frontWindow()
+{
+    return window_->frontWindow();
+}
+
+QWidget* Program::windowForMessages()
+{
+    return window_->windowForMessages();
+}
+
+bool Program::isClosing() const
+{
+    return window_->isClosing();
+}
+
+} // namespace app

@@ -1,0 +1,100 @@
+#pragma once
+// The program: it makes the shared state, the main window and the features,
+// connects them, and hands each feature the program to reach the others
+// through. Its members are made in the order below and go in reverse.
+#include "app/services.h"
+#include "model/command_states.h"
+#include "model/listing.h"
+#include "model/preferences.h"
+#include "model/selection.h"
+#include "model/view_mode.h"
+#include "platform/media_player.h"
+#include "thumbnails/thumbnail_tables.h"
+#include "ui/window_set.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QAction;
+class QPushButton;
+class QWidget;
+
+namespace model {
+class PopupMenus;
+class Preview;
+} // namespace model
+
+namespace app {
+
+class MainWindow;
+struct MainWindowControls;
+class PreviewPart;
+
+class Program {
+public:
+    explicit Program(Services services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Services& services() { return services_; }
+    // Releases the media held by the player: every command that needs the
+    // user's clip closed calls this one.
+    const platform::MediaRelease& mediaRelease() const { return mediaRelease_; }
+    ui::WindowSet& windowSet() { return windowSet_; }
+
+    model::Listing& listing() { return listing_; }
+    model::CommandStates& commands() { return commands_; }
+    model::ViewMode& viewMode() { return viewMode_; }
+    model::Preferences& preferences() { return preferences_; }
+    model::Selection& selection() { return *selection_; }
+
+    MainWindow& window() { return *window_; }
+    const MainWindowControls& controls() const;
+
+    // What one feature offers another.
+    model::Preview& picturePreview();
+    model::PopupMenus& popupMenus();
+
+    // The thumbnails view's per-entry sizes and the pictures of its page, and
+    // whether Ctrl is held over the grid: the thumbnails' own state, kept
+    // here while the thumbnails have no object of their own.
+    thumbnails::ThumbnailTables& thumbnailTables() { return thumbnailTables_; }
+    bool ctrlHeld() const { return ctrlHeld_; }
+    void setCtrlHeld(bool held) { ctrlHeld_ = held; }
+
+    // The main window's commands, run and bound by action.
+    QAction* action(model::CommandId id) const;
+    QPushButton* button(model::CommandId id) const;
+    void runCommand(model::Action action, model::Origin origin);
+    void setCommand(model::Action action, std::function<void(model::Origin)> handler);
+
+    // The other windows of the program, by window name (see MainWindow).
+    void closeDetailedProperties();
+    void adoptWindow(const QString& windowName, QWidget* window);
+    QWidget* findWindow(const QString& windowName) const;
+    void closeWindows(std::initializer_list<const char*> names);
+    QWidget* frontWindow();
+    QWidget* windowForMessages();
+    // True once the main window has begun to close: the program is ending.
+    bool isClosing() const;
+
+private:
+    void wireFeatures();
+
+    Services services_;
+    platform::MediaRelease mediaRelease_;
+    ui::WindowSet windowSet_;
+    model::Listing listing_;
+    model::CommandStates commands_;
+    model::ViewMode viewMode_;
+    model::Preferences preferences_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<model::Selection> selection_;
+    std::unique_ptr<PreviewPart> previewPart_;
+    thumbnails::ThumbnailTables thumbnailTables_;
+    bool ctrlHeld_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// What a test of one feature does with another feature: the actions it
+// drives the way the user would, in one place, so a feature's tests never
+// call into another feature's functions themselves.
+#include "app/program.h"
+#include "browser/list_builder.h"
+#include "browser/navigation.h"
+#include "thumbnails/view_switch.h"
+#include "viewer/launcher.h"
+
+#include <QString>
+
+namespace testing {
+
+// A click on a folder of the folder tree.
+inline void clickFolder(app::Program& program, const QString& folder)
+{
+    browser::folderClick(program, folder);
+}
+
+// Opens a folder in the tree and the list, as start-up does; false when it
+// cannot be opened.
+inline bool openFolder(app::Program& program, const QString& folder)
+{
+    return browser::openFolder(program, folder);
+}
+
+// Builds the sorted list again from the listing.
+inline void rebuildListing(app::Program& program)
+{
+    browser::rebuildListing(program);
+}
+
+// The full-screen viewer on the current file, as a double-click opens it.
+inline void openFullScreen(app::Program& program)
+{
+    viewer::launchFullScreen(program);
+}
+
+// Back to the sorted list from the thumbnails.
+inline void showSortedList(app::Program& program)
+{
+    thumbnails::showSortedList(program);
+}
+
+} // namespace testing

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
+#include "ui/window_set.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,10 +24,12 @@
 namespace app {
 
 MainWindow::MainWindow(model::CommandStates& commands, platform::Clock& clock, platform::MediaPlayer& player,
-                       platform::Places& places, platform::FileSystem& fs, model::Listing& listing)
+                       platform::Places& places, platform::FileSystem& fs, model::Listing& listing,
+                       const ui::WindowSet& windowSet)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       commands_(commands),
+      windowSet_(windowSet),
       clock_(clock)
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -137,6 +140,8 @@ QWidget* MainWindow::windowForMessages()
 
 bool MainWindow::isAdopted(const QObject* object) const
 {
+    if (windowSet_.holds(object))
+        return true;
     return std::any_of(windows_.cbegin(), windows_.cend(), [object](const auto& entry) {
         return entry.second && entry.second == object;
     });

@@ -3,6 +3,7 @@
 // run. It shows the command states and owns the program's other windows.
 #include "model/command_states.h"
 #include "model/popup_menus.h"
+#include "ui/windows_in_front.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -27,6 +28,7 @@ class DriveList;
 class FileListBox;
 class FolderTree;
 class PictureBox;
+class WindowSet;
 } // namespace ui
 
 namespace platform {
@@ -59,11 +61,12 @@ struct MainWindowControls {
     QMenu* folderTreeMenu = nullptr;
 };
 
-class MainWindow : public QMainWindow, public model::PopupMenus {
+class MainWindow : public QMainWindow, public model::PopupMenus, public ui::WindowsInFront {
     Q_OBJECT
 public:
     MainWindow(model::CommandStates& commands, platform::Clock& clock, platform::MediaPlayer& player,
-               platform::Places& places, platform::FileSystem& fs, model::Listing& listing);
+               platform::Places& places, platform::FileSystem& fs, model::Listing& listing,
+               const ui::WindowSet& windowSet);
     ~MainWindow() override;
 
     // The focus, the title, the fixed size and the key filter, once the
@@ -92,12 +95,12 @@ public:
     void adoptWindow(const QString& windowName, QWidget* window);
     // The window the user works in: the main window, or the full-screen
     // viewer or the slide show while it stands in for the main window.
-    QWidget* frontWindow();
+    QWidget* frontWindow() override;
     // The window a message is shown over: the window last shown in front
     // since the main window was last activated (the print preview that a
     // question is about), else the active one of the program's windows (a
     // dialog whose input is refused), else the window in front.
-    QWidget* windowForMessages();
+    QWidget* windowForMessages() override;
     QWidget* findWindow(const QString& windowName) const;
     void closeWindows(std::initializer_list<const char*> names);
 
@@ -125,6 +128,7 @@ private:
     bool isAdopted(const QObject* object) const;
 
     model::CommandStates& commands_;
+    const ui::WindowSet& windowSet_;
     platform::Clock& clock_;
     MainWindowControls controls_;
     std::array<QAction*, model::kCommandCount> actions_{};

@@ -27,7 +27,7 @@ Program::Program(Services services)
       listing_(services_.fs),
       commands_(initialCommandStates()),
       window_(std::make_unique<MainWindow>(commands_, services_.clock, services_.media, services_.places, services_.fs,
-                                           listing_))
+                                           listing_, windowSet_))
 {
     selection_ = std::make_unique<model::Selection>(*controls().fileList->selectionModel());
     previewPart_ = std::make_unique<PreviewPart>(*this);
@@ -65,6 +65,11 @@ const MainWindowControls& Program::controls() const
 model::Preview& Program::picturePreview()
 {
     return *previewPart_;
+}
+
+ui::WindowsInFront& Program::windowsInFront()
+{
+    return *window_;
 }
 
 model::PopupMenus& Program::popupMenus()

@@ -25,6 +25,10 @@ class PopupMenus;
 class Preview;
 } // namespace model
 
+namespace ui {
+class WindowsInFront;
+}
+
 namespace app {
 
 class MainWindow;
@@ -56,6 +60,8 @@ public:
     // What one feature offers another.
     model::Preview& picturePreview();
     model::PopupMenus& popupMenus();
+    // Where new windows and messages go.
+    ui::WindowsInFront& windowsInFront();
 
     // The thumbnails view's per-entry sizes and the pictures of its page, and
     // whether Ctrl is held over the grid: the thumbnails' own state, kept

@@ -72,6 +72,9 @@ std::vector<StepReport> runMainWindowClosing(Program& program)
                                 "picturePropertiesWindow", "trayIcon", "clipPropertiesWindow", "advancedDialog",
                                 "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",
                                 "printPreviewWindow", "renameFolderDialog"});
+             // The windows held one of a kind close after those, in the
+             // order their holders were made.
+             program.windowSet().closeAll();
              return StepOutcome::Done;
          }},
     };

@@ -24,6 +24,7 @@ public:
 
     // The open window; nullptr when none.
     Window* get() const { return window_.data(); }
+    QWidget* heldWindow() const override { return window_.data(); }
 
     // The open window shown in front and given the keyboard; nullptr when
     // none. hiddenIsClosed: a window already hidden is on its way out and

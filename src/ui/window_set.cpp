@@ -1,5 +1,7 @@
 #include "ui/window_set.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace ui {
@@ -13,6 +15,13 @@ void WindowSet::closeAll()
         if (std::find(holders_.cbegin(), holders_.cend(), holder) != holders_.cend())
             holder->close();
     }
+}
+
+bool WindowSet::holds(const QObject* window) const
+{
+    return window && std::any_of(holders_.cbegin(), holders_.cend(), [window](const WindowHolder* holder) {
+        return static_cast<const QObject*>(holder->heldWindow()) == window;
+    });
 }
 
 void WindowSet::add(WindowHolder* holder)

@@ -2,12 +2,17 @@
 // The program's secondary windows, closed in one sweep when it ends.
 #include <vector>
 
+class QObject;
+class QWidget;
+
 namespace ui {
 
 // What the set closes: each holder of a secondary window.
 class WindowHolder {
 public:
     virtual void close() = 0;
+    // The window held; nullptr when none is open.
+    virtual QWidget* heldWindow() const = 0;
 
 protected:
     ~WindowHolder() = default;
@@ -21,6 +26,8 @@ public:
 
     // Closes the window of every holder, in the order the holders were made.
     void closeAll();
+    // True when window is the open window of one of the holders.
+    bool holds(const QObject* window) const;
 
     // Holders join when they are made and leave when they go.
     void add(WindowHolder* holder);

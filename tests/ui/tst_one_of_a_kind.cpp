@@ -59,6 +59,7 @@ private slots:
     void holderDeletesItsWindow();
     void setClosesInTheOrderHoldersWereMade();
     void holderThatWentIsLeftOut();
+    void setKnowsTheOpenWindows();
 
 private:
     QStringList log_;
@@ -218,6 +219,24 @@ void TestOneOfAKind::setClosesInTheOrderHoldersWereMade()
     // A second sweep finds nothing left to close.
     set.closeAll();
     QCOMPARE(log_.size(), 3);
+    runDeletions();
+}
+
+void TestOneOfAKind::setKnowsTheOpenWindows()
+{
+    // Messages go over the program's own windows only: the set tells them
+    // from any other window, and forgets one once it is closed.
+    log_.clear();
+    ui::WindowSet set;
+    ui::OneOfAKind<LoggedWindow> holder(set);
+    LoggedWindow stranger(QStringLiteral("stranger"), log_);
+    stranger.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(!set.holds(nullptr));
+    auto* held = holder.adopt(new LoggedWindow(QStringLiteral("held"), log_));
+    QVERIFY(set.holds(held));
+    QVERIFY(!set.holds(&stranger));
+    holder.close();
+    QVERIFY(!set.holds(held));
     runDeletions();
 }
 

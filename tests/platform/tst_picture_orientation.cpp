@@ -6,6 +6,7 @@
 #include "platform/pictures.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -24,9 +25,9 @@ const QRgb kBlue = qRgb(20, 20, 220);
 const QRgb kYellow = qRgb(230, 230, 30);
 const QSize kStored(128, 64); // wider than high: a quarter turn shows in the size
 
-QImage storedQuarters()
+QImage storedQuarters(QSize size = kStored)
 {
-    QImage image(kStored, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const bool right = x >= image.width() / 2, bottom = y >= image.height() / 2;
@@ -111,6 +112,8 @@ private slots:
     void turnsTheWayTheTagSays();
     void unbelievableTagsShowAsStored_data();
     void unbelievableTagsShowAsStored();
+    void turnedPhotoPreviewDecodesReduced_data();
+    void turnedPhotoPreviewDecodesReduced();
 
 private:
     QString put(const QByteArray& bytes)
@@ -224,6 +227,37 @@ void TestPictureOrientation::unbelievableTagsShowAsStored()
     const auto whole = picture->renderNatural();
     QVERIFY(whole);
     QCOMPARE(cornerMismatch(*whole, {kRed, kGreen, kBlue, kYellow}), QString());
+}
+
+void TestPictureOrientation::turnedPhotoPreviewDecodesReduced_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("an eighth: the decode kept from the opening") << QSize(375, 500);
+    QTest::newRow("a quarter: decoded reduced by libjpeg") << QSize(740, 987);
+    QTest::newRow("squeezed") << QSize(300, 300);
+}
+
+void TestPictureOrientation::turnedPhotoPreviewDecodesReduced()
+{
+    QFETCH(QSize, size);
+    // A 12-megapixel photo taken with the camera upright (orientation 6).
+    static const QByteArray photo = withSegment(picturefiles::jpegFile(storedQuarters(QSize(4000, 3000)), 90),
+                                                exifSegment(true, 6));
+    const auto picture = loadPicture(put(photo));
+    QVERIFY(picture);
+    QCOMPARE(picture->naturalSize(), QSize(3000, 4000));
+    QCOMPARE(picture->storedSize(), QSize(4000, 3000));
+
+    // Too little memory for the whole photo: only a reduced decode renders.
+    const int oldLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(40);
+    const auto whole = picture->renderNatural();
+    const auto preview = picture->render(size);
+    QImageReader::setAllocationLimit(oldLimit);
+    QVERIFY(!whole);
+    QVERIFY(preview);
+    QCOMPARE(preview->size(), size);
+    QCOMPARE(cornerMismatch(*preview, {kBlue, kRed, kYellow, kGreen}), QString());
 }
 
 QTEST_MAIN(TestPictureOrientation)

@@ -25,7 +25,8 @@ struct TrashResult {
 
 // Moves a file or a folder with its content (a symbolic link: the link
 // itself, never its target) to the trash of its volume. The item is never
-// deleted: on any outcome but Trashed it is left as it was.
+// deleted: on any outcome but Trashed it is left as it was. A link whose
+// target is gone is refused by Qt's trash: Failed.
 TrashResult moveToTrash(const QString& path);
 
 // Whether the item at path could be moved to a trash, asked before any

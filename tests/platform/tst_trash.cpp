@@ -73,6 +73,7 @@ private slots:
     void trashesWithItsInfo();
     void sameNameTwiceBothKept();
     void vanishedItemIsTold();
+    void linkLeadingNowhereStays();
     void unusableHomeTrashLeavesTheItem_data();
     void unusableHomeTrashLeavesTheItem();
     void otherVolumeUsesItsOwnTrash();
@@ -186,6 +187,19 @@ void TestTrash::vanishedItemIsTold()
     const TrashResult result = platform::moveToTrash(path);
     QCOMPARE(result.outcome, Outcome::Vanished);
     QVERIFY(result.trashedPath.isEmpty());
+    QVERIFY(QDir(homeTrash() + QStringLiteral("/info")).entryList(QDir::Files).isEmpty());
+}
+
+void TestTrash::linkLeadingNowhereStays()
+{
+    // Qt's trash refuses a link whose target is gone: it fails, and the
+    // link is left as it was.
+    const QString path = work_->filePath(QStringLiteral("dangling.jpg"));
+    QVERIFY(QFile::link(work_->filePath(QStringLiteral("nothing.jpg")), path));
+    const TrashResult result = platform::moveToTrash(path);
+    QCOMPARE(result.outcome, Outcome::Failed);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(QFileInfo(path).isSymLink());
     QVERIFY(QDir(homeTrash() + QStringLiteral("/info")).entryList(QDir::Files).isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QTransform>
 
 #include <limits>
 
@@ -109,10 +110,18 @@ std::optional<QImage> decodeIcon(const QByteArray& bytes, const QByteArray& form
     return image;
 }
 
-// The natural size of a JPEG that can be decoded within the budget: at an
-// eighth of its size at the least for a sequential one, while a progressive
-// one keeps every coefficient of the whole picture whatever the scale.
-std::optional<QSize> jpegSize(const QByteArray& bytes)
+// A JPEG's stored size and the turn its Exif block asks for.
+struct JpegHeader {
+    QSize size;
+    QImageIOHandler::Transformations orientation;
+};
+
+// The header of a JPEG that can be decoded within the budget: at an eighth
+// of its size at the least for a sequential one, while a progressive one
+// keeps every coefficient of the whole picture whatever the scale. The
+// orientation comes from Qt's reader, which takes a missing or damaged Exif
+// block, or a value outside 1 to 8, for "as stored".
+std::optional<JpegHeader> jpegHeader(const QByteArray& bytes)
 {
     if (!jpegDataComplete(bytes))
         return std::nullopt;
@@ -126,7 +135,29 @@ std::optional<QSize> jpegSize(const QByteArray& bytes)
         || !fitsBudget((size.width() + 7) / 8, (size.height() + 7) / 8)
         || jpegCoefficientBytes(bytes) > imageBudget())
         return std::nullopt;
-    return size;
+    return JpegHeader{size, reader.transformation()};
+}
+
+bool turnsAQuarter(QImageIOHandler::Transformations turn)
+{
+    return turn.testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+QSize displayedSize(const QSize& stored, QImageIOHandler::Transformations turn)
+{
+    return turnsAQuarter(turn) ? stored.transposed() : stored;
+}
+
+// The stored pixels turned the way the file asks: mirrored and flipped
+// first, then turned a quarter clockwise (the order of Qt's flags).
+QImage turnedToDisplay(const QImage& stored, QImageIOHandler::Transformations turn)
+{
+    const bool mirror = turn.testFlag(QImageIOHandler::TransformationMirror);
+    const bool flip = turn.testFlag(QImageIOHandler::TransformationFlip);
+    QImage image = mirror || flip ? stored.mirrored(mirror, flip) : stored;
+    if (turnsAQuarter(turn) && !image.isNull())
+        image = image.transformed(QTransform().rotate(90));
+    return image;
 }
 
 } // namespace
@@ -149,7 +180,8 @@ std::optional<Picture> loadPicture(const QString& path)
 
     // Each kind is checked for everything its decoding needs before a
     // picture is given: a picture that opens always renders.
-    std::optional<QSize> size;
+    std::optional<QSize> size; // as stored
+    QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone;
     if (format == "wmf") {
 #ifdef VIEWER_HAS_WMF
         source->metafile = wmf::Metafile::parse(bytes);
@@ -161,8 +193,10 @@ std::optional<Picture> loadPicture(const QString& path)
         if (size && !fitsBudget(size->width(), size->height()))
             size.reset();
     } else if (format == "jpeg") {
-        size = jpegSize(bytes);
-        if (size) {
+        const auto header = jpegHeader(bytes);
+        if (header) {
+            size = header->size;
+            orientation = header->orientation & QImageIOHandler::Transformations(7);
             source->decoded = readWithQt(bytes, format, QSize((size->width() + 7) / 8, (size->height() + 7) / 8));
             if (source->decoded.isNull())
                 size.reset();
@@ -176,15 +210,19 @@ std::optional<Picture> loadPicture(const QString& path)
     }
     if (!size)
         return std::nullopt;
-    picture.natural_ = size->expandedTo(QSize(1, 1));
+    picture.stored_ = size->expandedTo(QSize(1, 1));
+    picture.orientation_ = orientation;
+    picture.natural_ = displayedSize(picture.stored_, orientation);
     picture.source_ = std::move(source);
     return picture;
 }
 
-std::optional<QImage> Picture::render(const QSize& size) const
+std::optional<QImage> Picture::render(const QSize& displayed) const
 {
-    if (!source_ || size.isEmpty() || !fitsBudget(size.width(), size.height()))
+    if (!source_ || displayed.isEmpty() || !fitsBudget(displayed.width(), displayed.height()))
         return std::nullopt;
+    // Decoded and scaled as stored, turned last.
+    const QSize size = displayedSize(displayed, orientation_);
 #ifdef VIEWER_HAS_WMF
     if (source_->metafile) {
         QImage out(size, QImage::Format_ARGB32_Premultiplied);
@@ -207,13 +245,15 @@ std::optional<QImage> Picture::render(const QSize& size) const
     } else {
         // JPEG scales while decoding (libjpeg's DCT scaling): a photo much
         // larger than the box is never decoded at full size.
-        const bool smaller = size.width() < natural_.width() && size.height() < natural_.height();
+        const bool smaller = size.width() < stored_.width() && size.height() < stored_.height();
         image = readWithQt(source_->bytes, source_->format, smaller ? size : QSize());
     }
     if (image.isNull())
         return std::nullopt;
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (orientation_ != QImageIOHandler::TransformationNone)
+        image = turnedToDisplay(image, orientation_);
     if (image.isNull())
         return std::nullopt;
     return image;

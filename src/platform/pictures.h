@@ -5,8 +5,15 @@
 // rendered, at the size asked for (JPEG decodes straight at a reduced scale).
 // No image is ever made larger than Qt's image allocation limit
 // (QImageReader::allocationLimit()).
+//
+// A photo is shown the right way up: when its file says how the stored
+// pixels are to be turned (a JPEG's Exif orientation tag, or whatever
+// QImageReader::transformation() reports for the format), the natural size
+// and every rendering are those of the picture as displayed, while
+// storedSize() and orientation() keep what the file holds.
 #include <QByteArray>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -16,12 +23,26 @@ namespace platform {
 
 class Picture {
 public:
-    // Natural width and height in screen pixels, whole numbers, each at least 1.
+    // Natural width and height in screen pixels of the picture as displayed,
+    // whole numbers, each at least 1: the stored size, with width and height
+    // swapped when the orientation turns the picture by a quarter.
     QSize naturalSize() const { return natural_; }
-    // The picture stretched or shrunk to size with smooth filtering;
-    // nothing when its pixels cannot be decoded or the size is beyond the
-    // allocation limit. An icon or cursor shows its first image, a GIF its
-    // first frame; transparent parts stay transparent.
+    // Width and height of the pixels as the file stores them.
+    QSize storedSize() const { return stored_; }
+    // How the stored pixels are turned to be displayed: first mirrored
+    // left to right (TransformationMirror) and upside down
+    // (TransformationFlip), then turned a quarter clockwise
+    // (TransformationRotate90). Qt's own flags, so that any format whose
+    // reader reports a transformation feeds them unchanged. Exif
+    // orientations 1 to 8 give None, Mirror, Rotate180, Flip,
+    // FlipAndRotate90, Rotate90, MirrorAndRotate90 and Rotate270; a missing,
+    // unreadable or out-of-range tag gives None (as stored).
+    QImageIOHandler::Transformations orientation() const { return orientation_; }
+    // The picture the right way up, stretched or shrunk to size (a
+    // displayed size) with smooth filtering; nothing when its pixels cannot
+    // be decoded or the size is beyond the allocation limit. An icon or
+    // cursor shows its first image, a GIF its first frame; transparent
+    // parts stay transparent.
     std::optional<QImage> render(const QSize& size) const;
     // The picture at its natural size; nothing when it cannot be decoded.
     std::optional<QImage> renderNatural() const { return render(natural_); }
@@ -32,6 +53,8 @@ private:
     friend std::optional<Picture> loadPicture(const QString& path);
     std::shared_ptr<const Source> source_;
     QSize natural_;
+    QSize stored_;
+    QImageIOHandler::Transformations orientation_ = QImageIOHandler::TransformationNone;
 };
 
 // Opens a picture file. The decoder follows the name's extension, taken as

@@ -15,6 +15,7 @@ target_sources(viewer_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/picture_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/places.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/user_data.cpp
 )
 target_sources(viewer_ui PRIVATE

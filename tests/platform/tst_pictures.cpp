@@ -119,8 +119,9 @@ QList<Fixture> jpegFixtures()
     list.append({"jpeg .jpeg progressive", "photo.jpeg", jpegFile(image, 95, true), image, 16});
     list.append({"jpeg .jpe", "photo.jpe", jpegFile(image, 95), image, 16});
     list.append({"jpeg greyscale", "grey.jpg", jpegFile(grey, 95), grey.convertToFormat(QImage::Format_ARGB32), 16});
-    // Shown as stored, as the system's own picture loading always did.
-    list.append({"jpeg with an orientation tag", "turned.jpg", withExifOrientation(jpegFile(image, 95), 6), image, 16});
+    // Orientation 6: the stored picture is shown turned a quarter clockwise.
+    list.append({"jpeg with an orientation tag", "turned.jpg", withExifOrientation(jpegFile(image, 95), 6),
+                 image.transformed(QTransform().rotate(90)), 16});
     list.append({"jpeg named without a dot", "holidayjpeg", jpegFile(image, 95), image, 16});
     return list;
 }

@@ -58,6 +58,9 @@ int main(int argc, char** argv)
     save("jpg", jpegFile(p.toImage(), 80));
     save("jpg", jpegFile(p.toImage(), 80, true));
     save("jpg", jpegFile(p.toImage().convertToFormat(QImage::Format_Grayscale8), 80));
+    // Photos turned by their Exif orientation: a quarter turn and a transposition.
+    save("jpg", withExifOrientation(jpegFile(p.toImage(), 80), 6));
+    save("jpg", withExifOrientation(jpegFile(p.toImage(), 80, true), 5));
     for (const char* extension : {"ico", "cur"}) {
         const bool cursor = extension[0] == 'c';
         save(extension, iconFile({{blocks(16, 16, 16), 32, false, 4}}, cursor));

@@ -1,0 +1,39 @@
+#pragma once
+// Moving files and folders to the desktop's Trash (the freedesktop.org Trash
+// specification, as QFile::moveToTrash implements it), so that the file
+// manager can put them back. Items on the home's volume go to the home
+// trash ($XDG_DATA_HOME/Trash); items on another volume go to that volume's
+// trash ($topdir/.Trash/$UID, else $topdir/.Trash-$UID, made when missing).
+// Each trashed item gets its ".trashinfo" (the original path and the date of
+// deletion). Nothing is ever deleted for good here: when an item cannot go
+// to a trash it stays where it is, and the caller decides what to ask.
+#include <QString>
+
+namespace platform {
+
+struct TrashResult {
+    enum class Outcome {
+        Trashed,       // moved; trashedPath is where it now lies
+        NoUsableTrash, // its volume has no trash this user can move it into
+        Vanished,      // nothing of that name was there any more
+        Failed,        // a trash was there, yet the move failed: see error
+    };
+    Outcome outcome = Outcome::Failed;
+    QString trashedPath;
+    QString error; // the system's words, for Failed
+};
+
+// Moves a file or a folder with its content (a symbolic link: the link
+// itself, never its target) to the trash of its volume. The item is never
+// deleted: on any outcome but Trashed it is left as it was. A link whose
+// target is gone is refused by Qt's trash: Failed.
+TrashResult moveToTrash(const QString& path);
+
+// Whether the item at path could be moved to a trash, asked before any
+// change: the trash of its volume exists and is writable, or could be made
+// (the folders it needs can be created by this user), and lies on the same
+// volume as the item (a trash is filled by renaming, never by copying).
+// False for a path that does not exist.
+bool hasUsableTrash(const QString& path);
+
+} // namespace platform

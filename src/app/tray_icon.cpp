@@ -4,7 +4,7 @@
 #include "app/program.h"
 #include "app/shutdown.h"
 #include "platform/notification_icon.h"
-#include "tools/help_windows.h"
+#include "tools/tool_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@ TrayIcon::TrayIcon(Program& program) : QWidget(nullptr), program_(program)
 
     // About leaves the main window as it is (the Detailed Properties
     // windows stay open), unlike the main window's own commands.
-    connect(aboutItem, &QAction::triggered, this, [this] { tools::showAbout(program_); });
+    connect(aboutItem, &QAction::triggered, this, [this] { program_.tools().about(); });
     // Quit ends the program as the main window's Quit does; the main
     // window's closing then closes this window, which takes the icon away.
     connect(quitItem, &QAction::triggered, this, [this] { runQuit(program_); });

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/preview_part.h"
 #include "app/shutdown.h"
+#include "app/tools_part.h"
 #include "browser/navigation.h"
 #include "fileops/clipboard_commands.h"
 #include "fileops/destination_dialog.h"
@@ -15,7 +16,6 @@
 #include "settings/file_types_dialog.h"
 #include "settings/slide_show_configuration_dialog.h"
 #include "thumbnails/view_switch.h"
-#include "tools/tool_commands.h"
 #include "ui/file_list_box.h"
 #include "viewer/launcher.h"
 
@@ -52,7 +52,7 @@ void Program::wireFeatures()
     settings::wireSlideShowConfiguration(*this);
     fileops::wireRenaming(*this);
     fileops::wireFolderOperations(*this);
-    tools::wireTools(*this);
+    toolsPart_ = std::make_unique<ToolsPart>(*this);
     thumbnails::wireThumbnails(*this);
     setCommand(model::Action::Quit, [this](model::Origin) { runQuit(*this); });
 }
@@ -70,6 +70,11 @@ model::Preview& Program::picturePreview()
 ui::WindowsInFront& Program::windowsInFront()
 {
     return *window_;
+}
+
+tools::ToolCommands& Program::tools()
+{
+    return toolsPart_->commands;
 }
 
 model::PopupMenus& Program::popupMenus()

@@ -25,6 +25,10 @@ class PopupMenus;
 class Preview;
 } // namespace model
 
+namespace tools {
+class ToolCommands;
+}
+
 namespace ui {
 class WindowsInFront;
 }
@@ -34,6 +38,7 @@ namespace app {
 class MainWindow;
 struct MainWindowControls;
 class PreviewPart;
+struct ToolsPart;
 
 class Program {
 public:
@@ -62,6 +67,9 @@ public:
     model::PopupMenus& popupMenus();
     // Where new windows and messages go.
     ui::WindowsInFront& windowsInFront();
+
+    // The desktop tools and the help windows.
+    tools::ToolCommands& tools();
 
     // The thumbnails view's per-entry sizes and the pictures of its page, and
     // whether Ctrl is held over the grid: the thumbnails' own state, kept
@@ -99,6 +107,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<model::Selection> selection_;
     std::unique_ptr<PreviewPart> previewPart_;
+    std::unique_ptr<ToolsPart> toolsPart_;
     thumbnails::ThumbnailTables thumbnailTables_;
     bool ctrlHeld_ = false;
 };

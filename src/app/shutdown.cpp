@@ -67,11 +67,11 @@ std::vector<StepReport> runMainWindowClosing(Program& program)
         {"store the last folder", [&] { return storeLastFolder(program); }},
         {"unload the other windows",
          [&] {
-             program.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog", "keyboardShortcutsWindow",
-                                "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog", "aboutWindow",
+             program.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog",
+                                "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog",
                                 "picturePropertiesWindow", "trayIcon", "clipPropertiesWindow", "advancedDialog",
                                 "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",
-                                "printPreviewWindow", "renameFolderDialog"});
+                                "renameFolderDialog"});
              // The windows held one of a kind close after those, in the
              // order their holders were made.
              program.windowSet().closeAll();

@@ -1,19 +1,21 @@
 #include "app/tray_icon.h"
 
-#include "app/main_window.h"
 #include "app/program.h"
 #include "app/shutdown.h"
 #include "platform/notification_icon.h"
-#include "tools/help_windows.h"
+#include "tools/tool_commands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 
+#include <utility>
+
 namespace app {
 
-TrayIcon::TrayIcon(Program& program) : QWidget(nullptr), program_(program)
+TrayIcon::TrayIcon(platform::NotificationIcon& icon, std::function<void()> about, std::function<void()> quit)
+    : QWidget(nullptr), icon_(icon)
 {
     setObjectName(QStringLiteral("trayIcon"));
     setWindowTitle(QStringLiteral("Form12"));
@@ -27,14 +29,10 @@ TrayIcon::TrayIcon(Program& program) : QWidget(nullptr), program_(program)
     // Quit is the default item, shown in bold.
     menu->setDefaultAction(quitItem);
 
-    // About leaves the main window as it is (the Detailed Properties
-    // windows stay open), unlike the main window's own commands.
-    connect(aboutItem, &QAction::triggered, this, [this] { tools::showAbout(program_); });
-    // Quit ends the program as the main window's Quit does; the main
-    // window's closing then closes this window, which takes the icon away.
-    connect(quitItem, &QAction::triggered, this, [this] { runQuit(program_); });
+    connect(aboutItem, &QAction::triggered, this, [about = std::move(about)] { about(); });
+    connect(quitItem, &QAction::triggered, this, [quit = std::move(quit)] { quit(); });
 
-    iconShown_ = program_.services().desktop.tray.add(QApplication::windowIcon(), menu);
+    iconShown_ = icon_.add(QApplication::windowIcon(), menu);
 }
 
 TrayIcon::~TrayIcon()
@@ -46,7 +44,7 @@ void TrayIcon::removeIcon()
 {
     if (!iconShown_)
         return;
-    program_.services().desktop.tray.remove();
+    icon_.remove();
     iconShown_ = false;
 }
 
@@ -60,7 +58,14 @@ bool addTrayIcon(Program& program)
 {
     auto* window = qobject_cast<TrayIcon*>(program.findWindow(QStringLiteral("trayIcon")));
     if (!window) {
-        window = new TrayIcon(program);
+        // About leaves the main window as it is (the Detailed Properties
+        // windows stay open), unlike the main window's own commands. Quit
+        // ends the program as the main window's Quit does; the main
+        // window's closing then closes this window, which takes the icon
+        // away.
+        window = new TrayIcon(
+            program.services().desktop.tray, [&program] { program.tools().about(); },
+            [&program] { runQuit(program); });
         program.adoptWindow(QStringLiteral("trayIcon"), window);
     }
     return window->iconShown();

@@ -4,8 +4,14 @@
 // when it closes, which every way out of the program does.
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QMenu;
+
+namespace platform {
+class NotificationIcon;
+}
 
 namespace app {
 
@@ -14,7 +20,8 @@ class Program;
 class TrayIcon : public QWidget {
     Q_OBJECT
 public:
-    explicit TrayIcon(Program& program);
+    // about and quit run when their menu item is chosen.
+    TrayIcon(platform::NotificationIcon& icon, std::function<void()> about, std::function<void()> quit);
     ~TrayIcon() override;
 
     QMenu* menu = nullptr;
@@ -31,7 +38,7 @@ protected:
 private:
     void removeIcon();
 
-    Program& program_;
+    platform::NotificationIcon& icon_;
     bool iconShown_ = false;
 };
 

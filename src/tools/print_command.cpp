@@ -1,16 +1,13 @@
-#include "tools/print_command.h"
+#include "tools/tool_commands.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/file_system.h"
 #include "platform/pictures.h"
 #include "platform/printer.h"
 #include "tools/messages.h"
-#include "tools/open_form.h"
 #include "tools/print_layout.h"
-#include "tools/print_preview_window.h"
+#include "ui/look.h"
 #include "ui/messages.h"
 
 #include <QFileInfo>
@@ -22,7 +19,6 @@ namespace tools {
 
 namespace {
 constexpr auto kLaunchPrinting = "             Launch printing ?";
-const QString kPrintPreviewName = QStringLiteral("printPreviewWindow");
 // Pictures larger than this on paper are drawn from a smaller rendering:
 // finer detail than 300 dots per inch would not show.
 constexpr double kPrintDotsPerInch = 300;
@@ -49,55 +45,53 @@ QString freePdfName(platform::FileSystem& fs, const QString& folder, const QStri
 }
 } // namespace
 
-void printCurrentPicture(app::Program& program)
+void ToolCommands::print()
 {
-    app::Services& s = program.services();
-    if (program.listing().currentName().isEmpty())
+    const QString source = parts_.listing.currentPath();
+    if (source.isEmpty())
         return;
-    const QString source = core::joinPath(program.listing().folder(), program.listing().currentName());
     const std::optional<platform::Picture> picture = platform::loadPicture(source);
     if (!picture) {
         // Nothing to preview or print: an earlier preview would show
         // another picture, so it closes too.
-        program.closeWindows({"printPreviewWindow"});
-        ui::warn(s.boxes, kPictureUnreadable);
+        printPreview_.close();
+        ui::warn(parts_.boxes, kPictureUnreadable);
         return;
     }
-    PrintPreviewWindow* preview =
-        openForm<PrintPreviewWindow>(program, kPrintPreviewName, [] { return new PrintPreviewWindow(); });
+    PrintPreviewWindow* preview = showWindow(printPreview_, [] { return new PrintPreviewWindow(); });
     const QSize natural = picture->naturalSize();
     const PreviewLayout layout =
         previewLayout(natural.width() * ui::kTwipsPerPixel, natural.height() * ui::kTwipsPerPixel);
     preview->showPicture(*picture, layout);
 
-    if (!ui::askYesNo(s.boxes, kLaunchPrinting)) {
-        program.closeWindows({"printPreviewWindow"});
+    if (!ui::askYesNo(parts_.boxes, kLaunchPrinting)) {
+        printPreview_.close();
         return;
     }
     const TwipsRect place = printedPlace(layout.place);
     const std::optional<QImage> image = printedImage(*picture, place);
     if (!image) {
-        ui::warn(s.boxes, kPictureUnreadable);
+        ui::warn(parts_.boxes, kPictureUnreadable);
         return;
     }
     // Without a printer the print dialog can still write a PDF file, named
     // after the picture, in the user's documents.
     QString pdf;
-    if (!s.desktop.printers.hasPrinter()) {
-        if (!ui::askYesNo(s.boxes, kNoPrinter))
+    if (!parts_.desktop.printers.hasPrinter()) {
+        if (!ui::askYesNo(parts_.boxes, kNoPrinter))
             return;
         QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!s.fs.isFolder(documents))
+        if (!parts_.fs.isFolder(documents))
             documents = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-        pdf = freePdfName(s.fs, documents, QFileInfo(source).completeBaseName());
+        pdf = freePdfName(parts_.fs, documents, QFileInfo(source).completeBaseName());
     }
     // The preview stays open after printing, showing what was printed.
-    switch (platform::printPicture(s.desktop.printers, *image,
+    switch (platform::printPicture(parts_.desktop.printers, *image,
                                    QRectF(place.left, place.top, place.width, place.height), preview, pdf)) {
     case platform::PrintResult::Printed:
     case platform::PrintResult::Cancelled:
     case platform::PrintResult::NoPrinter: return;
-    case platform::PrintResult::Failed: ui::warn(s.boxes, kPrintFailed); return;
+    case platform::PrintResult::Failed: ui::warn(parts_.boxes, kPrintFailed); return;
     }
 }
 

@@ -27,7 +27,6 @@ target_sources(viewer_core PRIVATE
 )
 target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/about_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/help_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyboard_shortcuts_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_preview_window.cpp

@@ -1,19 +1,23 @@
 #include "tools/tool_commands.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
-#include "tools/help_windows.h"
-#include "tools/print_command.h"
-#include "tools/wallpaper.h"
-
 namespace tools {
 
-void wireTools(app::Program& program)
+ToolCommands::ToolCommands(const ToolParts& parts)
+    : parts_(parts),
+      shortcutsWindow_(parts.windowSet),
+      aboutWindow_(parts.windowSet),
+      printPreview_(parts.windowSet)
 {
-    program.setCommand(model::Action::KeyboardShortcuts, [&program](model::Origin) { showKeyboardShortcuts(program); });
-    program.setCommand(model::Action::About, [&program](model::Origin) { showAbout(program); });
-    program.setCommand(model::Action::Print, [&program](model::Origin) { printCurrentPicture(program); });
-    program.setCommand(model::Action::Wallpaper, [&program](model::Origin) { setWallpaper(program); });
+}
+
+void ToolCommands::keyboardShortcuts()
+{
+    showWindow(shortcutsWindow_, [] { return new KeyboardShortcutsWindow(); });
+}
+
+void ToolCommands::about()
+{
+    showWindow(aboutWindow_, [this] { return new AboutWindow(parts_.desktop.links, configuredMaker()); });
 }
 
 } // namespace tools

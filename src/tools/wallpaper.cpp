@@ -1,7 +1,5 @@
-#include "tools/wallpaper.h"
+#include "tools/tool_commands.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/desktop_wallpaper.h"
@@ -11,24 +9,23 @@
 
 namespace tools {
 
-void setWallpaper(app::Program& program)
+void ToolCommands::wallpaper()
 {
-    app::Services& s = program.services();
-    if (program.listing().currentName().isEmpty())
+    const QString source = parts_.listing.currentPath();
+    if (source.isEmpty())
         return;
-    const QString source = core::joinPath(program.listing().folder(), program.listing().currentName());
-    const QString target = s.folder.entry(core::ProgramFile::Wallpaper);
-    switch (writeWallpaperFile(s.fs, source, target)) {
-    case WallpaperFileResult::PictureUnreadable: ui::warn(s.boxes, kPictureUnreadable); return;
-    case WallpaperFileResult::NotWritten: ui::warn(s.boxes, kWallpaperNotWritten); return;
+    const QString target = parts_.folder.entry(core::ProgramFile::Wallpaper);
+    switch (writeWallpaperFile(parts_.fs, source, target)) {
+    case WallpaperFileResult::PictureUnreadable: ui::warn(parts_.boxes, kPictureUnreadable); return;
+    case WallpaperFileResult::NotWritten: ui::warn(parts_.boxes, kWallpaperNotWritten); return;
     case WallpaperFileResult::Written: break;
     }
-    switch (platform::setDesktopWallpaper(s.desktop.tools, target)) {
+    switch (platform::setDesktopWallpaper(parts_.desktop.tools, target)) {
     case platform::WallpaperResult::Set:
-        ui::inform(s.boxes, u"Desktop wallpaper has been updated !");
+        ui::inform(parts_.boxes, u"Desktop wallpaper has been updated !");
         return;
-    case platform::WallpaperResult::NoTool: ui::warn(s.boxes, kWallpaperNoTool); return;
-    case platform::WallpaperResult::Refused: ui::warn(s.boxes, kWallpaperRefused); return;
+    case platform::WallpaperResult::NoTool: ui::warn(parts_.boxes, kWallpaperNoTool); return;
+    case platform::WallpaperResult::Refused: ui::warn(parts_.boxes, kWallpaperRefused); return;
     }
 }
 

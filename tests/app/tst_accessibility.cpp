@@ -8,6 +8,7 @@
 #include "support/test_env.h"
 
 #include "platform/media/scripted_media_player.h"
+#include "tools/tool_commands.h"
 #include "ui/file_list_box.h"
 #include "ui/folder_tree.h"
 
@@ -242,8 +243,7 @@ void TestAccessibility::windowsNamedByTheirCaptions()
     app_->runCommand(Action::FileTypes, Origin::Menu);
     QCOMPARE(nameOf(app_->findWindow(QStringLiteral("fileTypesDialog"))), QStringLiteral("File types"));
     app_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
-    QCOMPARE(nameOf(app_->findWindow(QStringLiteral("keyboardShortcutsWindow"))),
-             QStringLiteral("Keyboard shortcuts"));
+    QCOMPARE(nameOf(app_->tools().keyboardShortcutsWindow().get()), QStringLiteral("Keyboard shortcuts"));
     app_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
     QCOMPARE(nameOf(app_->findWindow(QStringLiteral("picturePropertiesWindow"))),
              QStringLiteral("Detailed Properties"));

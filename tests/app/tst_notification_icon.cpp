@@ -6,7 +6,7 @@
 #include "support/test_env.h"
 
 #include "app/tray_icon.h"
-#include "tools/about_window.h"
+#include "tools/tool_commands.h"
 #include "ui/folder_tree.h"
 
 #include <QAction>
@@ -75,7 +75,7 @@ void TestNotificationIcon::aboutOpensAboutWindow()
     start();
     const QString folderBefore = app_->controls().folderTree->folder();
     trayIcon()->aboutItem->trigger();
-    auto* about = qobject_cast<tools::AboutWindow*>(app_->findWindow(QStringLiteral("aboutWindow")));
+    tools::AboutWindow* about = app_->tools().aboutWindow().get();
     QVERIFY(about);
     QVERIFY(about->isVisible());
     // The main window stays as it was.

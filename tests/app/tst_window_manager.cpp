@@ -9,6 +9,7 @@
 #include "support/x_server.h"
 
 #include "model/listing.h"
+#include "tools/tool_commands.h"
 #include "ui/file_list_box.h"
 #include "viewer/full_screen_viewer.h"
 #include "viewer/slide_show_window.h"
@@ -58,6 +59,7 @@ private slots:
 
 private:
     void start();
+    QWidget* openedWindow(const QString& name) const;
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::WidgetMessageBoxes> boxes_;
     std::unique_ptr<app::Program> app_;
@@ -100,6 +102,17 @@ void TestWindowManager::start()
     QCOMPARE(app_->listing().currentName(), QStringLiteral("a.bmp"));
 }
 
+// The open window of a row: the tools' help windows by their holders, the
+// others by name.
+QWidget* TestWindowManager::openedWindow(const QString& name) const
+{
+    if (name == u"keyboardShortcutsWindow")
+        return app_->tools().keyboardShortcutsWindow().get();
+    if (name == u"aboutWindow")
+        return app_->tools().aboutWindow().get();
+    return app_->findWindow(name);
+}
+
 void TestWindowManager::printPreviewShownOverMainWindow()
 {
     // The real question box, as the program asks it.
@@ -126,7 +139,7 @@ void TestWindowManager::printPreviewShownOverMainWindow()
         stacking = now;
         question = idOf(box);
         questionOwner = g_display->transientFor(question);
-        if (QWidget* window = app_->findWindow(QStringLiteral("printPreviewWindow"))) {
+        if (QWidget* window = app_->tools().printPreview().get()) {
             preview = idOf(window);
             previewSeen = g_display->isViewable(preview);
         }
@@ -138,7 +151,7 @@ void TestWindowManager::printPreviewShownOverMainWindow()
     QVERIFY(question != 0);
     QVERIFY(preview != 0);
     QVERIFY(previewSeen);
-    QVERIFY(!app_->findWindow(QStringLiteral("printPreviewWindow"))); // No closes it
+    QVERIFY(!app_->tools().printPreview().get()); // No closes it
     QCOMPARE(g_display->transientFor(preview), idOf(&app_->window()));
     QCOMPARE(questionOwner, preview);
     const qsizetype main = stacking.indexOf(idOf(&app_->window()));
@@ -188,7 +201,7 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
     } else {
         app_->runCommand(Action(action), Origin::Menu);
     }
-    QWidget* opened = app_->findWindow(window);
+    QWidget* opened = openedWindow(window);
     QVERIFY(opened);
     QVERIFY(opened->windowHandle());
     QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(opened)), kGenerous);

@@ -1,10 +1,12 @@
 // The keyboard shortcuts window's text, byte for byte, and the About
-// window's links, opened through the desktop's own programs.
+// window's links, opened through the desktop's own programs; the tools'
+// windows close when the program ends.
+#include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
-#include "tools/about_window.h"
-#include "tools/keyboard_shortcuts_window.h"
+#include "app/main_window.h"
 #include "tools/shortcuts_text.h"
+#include "tools/tool_commands.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -27,6 +29,7 @@ private slots:
     void aboutLinksOpenTheirAddress();
     void configuredAddressesAreUsable();
     void aboutLabels();
+    void windowsCloseWithTheProgram();
 
 private:
     std::unique_ptr<testing::TestEnv> env_;
@@ -89,8 +92,7 @@ void TestHelpWindows::shortcutsTextLayout()
 void TestHelpWindows::shortcutsWindowShowsTextOnceOpen()
 {
     app_->action(CommandId::KeyboardShortcutsItem)->trigger();
-    auto* window =
-        qobject_cast<tools::KeyboardShortcutsWindow*>(app_->findWindow(QStringLiteral("keyboardShortcutsWindow")));
+    tools::KeyboardShortcutsWindow* window = app_->tools().keyboardShortcutsWindow().get();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Keyboard shortcuts"));
@@ -102,7 +104,7 @@ void TestHelpWindows::shortcutsWindowShowsTextOnceOpen()
     QVERIFY(window->shortcutsBox->isReadOnly());
     // F1 again brings the same window forward.
     app_->action(CommandId::KeyboardShortcutsItem)->trigger();
-    QCOMPARE(app_->findWindow(QStringLiteral("keyboardShortcutsWindow")), window);
+    QCOMPARE(app_->tools().keyboardShortcutsWindow().get(), window);
 }
 
 void TestHelpWindows::aboutLinksOpenTheirAddress_data()
@@ -152,7 +154,7 @@ void TestHelpWindows::configuredAddressesAreUsable()
         QVERIFY(tools::mailTo(maker.mailAddress).isValid());
     // Help > About opens the window with them.
     app_->action(CommandId::AboutItem)->trigger();
-    auto* about = qobject_cast<tools::AboutWindow*>(app_->findWindow(QStringLiteral("aboutWindow")));
+    tools::AboutWindow* about = app_->tools().aboutWindow().get();
     QVERIFY(about);
     QCOMPARE(about->webLink->address(), maker.webPage);
 }
@@ -160,7 +162,7 @@ void TestHelpWindows::configuredAddressesAreUsable()
 void TestHelpWindows::aboutLabels()
 {
     app_->action(CommandId::AboutItem)->trigger();
-    auto* about = qobject_cast<tools::AboutWindow*>(app_->findWindow(QStringLiteral("aboutWindow")));
+    tools::AboutWindow* about = app_->tools().aboutWindow().get();
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About ..."));
     // The whole texts (a label too narrow for its font shows an ellipsis).
@@ -176,6 +178,35 @@ void TestHelpWindows::aboutLabels()
     QVERIFY(about->findChild<QLabel*>(QStringLiteral("webHeading"))->font().underline());
     QVERIFY(!about->findChild<QLabel*>(QStringLiteral("descriptionLabel"))->font().underline());
     QCOMPARE(about->emblem->pixmap().size(), QSize(100, 100));
+}
+
+void TestHelpWindows::windowsCloseWithTheProgram()
+{
+    // A picture for the print preview, which stays open once the print
+    // dialog is cancelled.
+    app_.reset();
+    const QString folder = env_->home + "/Pictures";
+    QVERIFY(testing::writePicture(folder + "/photo.bmp", QSize(64, 48), Qt::red));
+    app_ = env_->startIn(folder, "*.bmp");
+    env_->printers.printerPresent = true;
+    env_->printers.accept = false;
+    env_->boxes.script({platform::BoxAnswer::Yes});
+    app_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
+    app_->runCommand(Action::About, Origin::Menu);
+    app_->runCommand(Action::Print, Origin::Menu);
+    const tools::ToolCommands& tools = app_->tools();
+    const QList<QPointer<QWidget>> windows{tools.keyboardShortcutsWindow().get(), tools.aboutWindow().get(),
+                                           tools.printPreview().get()};
+    for (const QPointer<QWidget>& window : windows)
+        QVERIFY(window && window->isVisible());
+
+    QVERIFY(app_->window().close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& window : windows)
+        QVERIFY(!window);
+    QVERIFY(!tools.keyboardShortcutsWindow().get());
+    QVERIFY(!tools.aboutWindow().get());
+    QVERIFY(!tools.printPreview().get());
 }
 
 QTEST_MAIN(TestHelpWindows)

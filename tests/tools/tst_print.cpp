@@ -7,7 +7,7 @@
 #include "model/listing.h"
 #include "tools/messages.h"
 #include "tools/print_layout.h"
-#include "tools/print_preview_window.h"
+#include "tools/tool_commands.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -33,10 +33,7 @@ private slots:
 
 private:
     void startWith(QSize pixels);
-    tools::PrintPreviewWindow* preview() const
-    {
-        return qobject_cast<tools::PrintPreviewWindow*>(app_->findWindow(QStringLiteral("printPreviewWindow")));
-    }
+    tools::PrintPreviewWindow* preview() const { return app_->tools().printPreview().get(); }
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<app::Program> app_;
     QString pdf_;

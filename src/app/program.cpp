@@ -10,7 +10,6 @@
 #include "fileops/folder_operations.h"
 #include "fileops/rename_file.h"
 #include "model/selection.h"
-#include "preview/selection.h"
 #include "settings/advanced_dialog.h"
 #include "settings/file_types_dialog.h"
 #include "settings/slide_show_configuration_dialog.h"
@@ -30,7 +29,6 @@ Program::Program(Services services)
                                            listing_, windowSet_))
 {
     selection_ = std::make_unique<model::Selection>(*controls().fileList->selectionModel());
-    previewPart_ = std::make_unique<PreviewPart>(*this);
     // The closing steps run while the window closes, before it reports the end.
     QObject::connect(window_.get(), &MainWindow::closing, window_.get(), [this] { runMainWindowClosing(*this); },
                      Qt::DirectConnection);
@@ -43,7 +41,8 @@ Program::~Program() = default;
 void Program::wireFeatures()
 {
     browser::wireNavigation(*this);
-    preview::wireSelection(*this);
+    previewPart_ = std::make_unique<PreviewPart>(*this);
+    window_->setBeforeEveryCommand([this] { detailedProperties().closeAll(); });
     viewer::wireLaunchers(*this);
     fileops::wireFileClipboard(*this);
     fileops::wireCopyAndMove(*this);
@@ -64,7 +63,12 @@ const MainWindowControls& Program::controls() const
 
 model::Preview& Program::picturePreview()
 {
-    return *previewPart_;
+    return previewPart_->picture;
+}
+
+model::DetailedProperties& Program::detailedProperties()
+{
+    return previewPart_->properties;
 }
 
 ui::WindowsInFront& Program::windowsInFront()
@@ -95,11 +99,6 @@ void Program::runCommand(model::Action action, model::Origin origin)
 void Program::setCommand(model::Action action, std::function<void(model::Origin)> handler)
 {
     window_->setCommand(action, std::move(handler));
-}
-
-void Program::closeDetailedProperties()
-{
-    window_->closeDetailedProperties();
 }
 
 void Program::adoptWindow(const QString& windowName, QWidget* window)

@@ -4,6 +4,7 @@
 // through. Its members are made in the order below and go in reverse.
 #include "app/services.h"
 #include "model/command_states.h"
+#include "model/detailed_properties.h"
 #include "model/listing.h"
 #include "model/preferences.h"
 #include "model/selection.h"
@@ -33,7 +34,7 @@ namespace app {
 
 class MainWindow;
 struct MainWindowControls;
-class PreviewPart;
+struct PreviewPart;
 
 class Program {
 public:
@@ -57,8 +58,12 @@ public:
     MainWindow& window() { return *window_; }
     const MainWindowControls& controls() const;
 
+    // The features.
+    PreviewPart& preview() { return *previewPart_; }
+
     // What one feature offers another.
     model::Preview& picturePreview();
+    model::DetailedProperties& detailedProperties();
     model::PopupMenus& popupMenus();
     // Where new windows and messages go.
     ui::WindowsInFront& windowsInFront();
@@ -77,7 +82,6 @@ public:
     void setCommand(model::Action action, std::function<void(model::Origin)> handler);
 
     // The other windows of the program, by window name (see MainWindow).
-    void closeDetailedProperties();
     void adoptWindow(const QString& windowName, QWidget* window);
     QWidget* findWindow(const QString& windowName) const;
     void closeWindows(std::initializer_list<const char*> names);

@@ -37,7 +37,7 @@ void setFolderCommands(app::Program& program)
 
 void driveChange(app::Program& program)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     // A place that is not ready leaves the tree and the list where they were.
     openDriveFolder(program);
     setFolderCommands(program);
@@ -45,7 +45,7 @@ void driveChange(app::Program& program)
 
 void folderClick(app::Program& program, const QString& folder)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     program.mediaRelease()();
     // A folder deleted meanwhile, or on a volume that went away, leaves the
     // tree and the list where they were.
@@ -55,13 +55,13 @@ void folderClick(app::Program& program, const QString& folder)
 
 void folderTreeMenu(app::Program& program, const QPoint& globalPos)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     program.popupMenus().popupFolderTreeMenu(globalPos);
 }
 
 void fileListPress(app::Program& program, Qt::MouseButton button, const QPoint& globalPos)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     if (button != Qt::RightButton)
         return;
     if (program.controls().fileList->selectedCount() > 0) {
@@ -73,7 +73,7 @@ void fileListPress(app::Program& program, Qt::MouseButton button, const QPoint& 
 
 void refresh(app::Program& program)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     rebuildListing(program);
 }
 
@@ -85,7 +85,7 @@ void wireNavigation(app::Program& program)
     QObject::connect(program.controls().folderTree, &ui::FolderTree::rightPressed, &program.window(),
                      [&program](const QPoint& at) { folderTreeMenu(program, at); });
     QObject::connect(program.controls().folderTree, &ui::FolderTree::otherButtonPressed, &program.window(),
-                     [&program] { program.closeDetailedProperties(); });
+                     [&program] { program.detailedProperties().closeAll(); });
     QObject::connect(program.controls().fileList, &ui::FileListBox::buttonPressed, &program.window(),
                      [&program](Qt::MouseButton b, const QPoint& at) { fileListPress(program, b, at); });
     QObject::connect(program.controls().fileList, &ui::FileListBox::menuKeyPressed, &program.window(),

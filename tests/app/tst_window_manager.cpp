@@ -42,6 +42,19 @@ void recordUpdate(QAccessibleEvent* event)
 
 quint32 idOf(QWidget* window) { return quint32(window->winId()); }
 
+// The program's open window of that object name: one it keeps by name, or
+// one a holder of a kind keeps.
+QWidget* openWindow(app::Program& program, const QString& name)
+{
+    if (QWidget* window = program.findWindow(name))
+        return window;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && program.windowSet().holds(window))
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestWindowManager : public QObject {
@@ -188,7 +201,7 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
     } else {
         app_->runCommand(Action(action), Origin::Menu);
     }
-    QWidget* opened = app_->findWindow(window);
+    QWidget* opened = openWindow(*app_, window);
     QVERIFY(opened);
     QVERIFY(opened->windowHandle());
     QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(opened)), kGenerous);

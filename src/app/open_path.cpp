@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "browser/navigation.h"
 #include "core/pattern_groups.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
@@ -37,9 +36,9 @@ OpenPathResult openPath(Program& program, const QString& path)
     program.detailedProperties().closeAll();
     program.mediaRelease()();
     program.controls().driveList->setDrive(*place, /*silently=*/true);
-    if (!browser::openFolder(program, folder))
+    if (!program.folderBrowser().openFolder(folder))
         return OpenPathResult::NotFound;
-    browser::setFolderCommands(program);
+    program.folderBrowser().updateFolderCommands();
     if (isFolder)
         return OpenPathResult::Opened;
 

@@ -1,10 +1,10 @@
 #include "app/program.h"
 
+#include "app/browser_part.h"
 #include "app/command_table.h"
 #include "app/main_window.h"
 #include "app/preview_part.h"
 #include "app/shutdown.h"
-#include "browser/navigation.h"
 #include "fileops/clipboard_commands.h"
 #include "fileops/destination_dialog.h"
 #include "fileops/folder_operations.h"
@@ -40,9 +40,11 @@ Program::~Program() = default;
 
 void Program::wireFeatures()
 {
-    browser::wireNavigation(*this);
+    // The browser shows the first picture and closes the properties windows:
+    // the preview comes first.
     previewPart_ = std::make_unique<PreviewPart>(*this);
     window_->setBeforeEveryCommand([this] { detailedProperties().closeAll(); });
+    browserPart_ = std::make_unique<BrowserPart>(*this);
     viewer::wireLaunchers(*this);
     fileops::wireFileClipboard(*this);
     fileops::wireCopyAndMove(*this);
@@ -69,6 +71,11 @@ model::Preview& Program::picturePreview()
 model::DetailedProperties& Program::detailedProperties()
 {
     return previewPart_->properties;
+}
+
+model::FolderBrowser& Program::folderBrowser()
+{
+    return browserPart_->navigation;
 }
 
 ui::WindowsInFront& Program::windowsInFront()

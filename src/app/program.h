@@ -5,6 +5,7 @@
 #include "app/services.h"
 #include "model/command_states.h"
 #include "model/detailed_properties.h"
+#include "model/folder_browser.h"
 #include "model/listing.h"
 #include "model/preferences.h"
 #include "model/selection.h"
@@ -34,6 +35,7 @@ namespace app {
 
 class MainWindow;
 struct MainWindowControls;
+struct BrowserPart;
 struct PreviewPart;
 
 class Program {
@@ -60,10 +62,12 @@ public:
 
     // The features.
     PreviewPart& preview() { return *previewPart_; }
+    BrowserPart& browser() { return *browserPart_; }
 
     // What one feature offers another.
     model::Preview& picturePreview();
     model::DetailedProperties& detailedProperties();
+    model::FolderBrowser& folderBrowser();
     model::PopupMenus& popupMenus();
     // Where new windows and messages go.
     ui::WindowsInFront& windowsInFront();
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<model::Selection> selection_;
     std::unique_ptr<PreviewPart> previewPart_;
+    std::unique_ptr<BrowserPart> browserPart_;
     thumbnails::ThumbnailTables thumbnailTables_;
     bool ctrlHeld_ = false;
 };

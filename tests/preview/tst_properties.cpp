@@ -194,6 +194,15 @@ void TestProperties::windows()
     QPointer<QWidget> pictureWindow = properties.pictureWindow().get();
     QTest::mouseClick(pictureWindow->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
     QTRY_VERIFY(!pictureWindow);
+
+    // A command that has nothing to do with the file closes it too: the
+    // main window closes the properties windows before every command.
+    program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    pictureWindow = properties.pictureWindow().get();
+    QVERIFY(pictureWindow);
+    program->action(CommandId::KeyboardShortcutsItem)->trigger();
+    QVERIFY(!properties.pictureWindow().get());
+    QTRY_VERIFY(!pictureWindow);
 }
 
 QTEST_MAIN(TestProperties)

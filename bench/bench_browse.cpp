@@ -8,7 +8,6 @@
 #include "measure.h"
 #include "viewer_session.h"
 
-#include "browser/list_builder.h"
 #include "core/fit_and_centre.h"
 #include "model/listing.h"
 #include "platform/pictures.h"
@@ -108,7 +107,7 @@ bool listSpeed(bench::ViewerSession& s, const Options& o)
         clickShown.keepBest(w.elapsed());
         // The rows alone, from the entries already read (as Refresh does).
         Stopwatch r;
-        browser::rebuildListing(program);
+        program.folderBrowser().rebuildListing();
         rebuildListing.keepBest(r.elapsed());
         s.settle();
         rebuildListingShown.keepBest(r.elapsed());

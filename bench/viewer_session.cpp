@@ -1,7 +1,7 @@
 #include "viewer_session.h"
 
 #include "app/startup.h"
-#include "browser/navigation.h"
+#include "app/browser_part.h"
 #include "model/listing.h"
 #include "ui/file_list_box.h"
 #include "ui/folder_tree.h"
@@ -49,7 +49,7 @@ ViewerSession::~ViewerSession() = default;
 
 bool ViewerSession::open(const QString& folder)
 {
-    browser::folderClick(*app_, folder);
+    app_->browser().navigation.folderClicked(folder);
     return app_->listing().folder() == QDir::cleanPath(folder);
 }
 

@@ -87,7 +87,8 @@ void MainWindow::setCommand(model::Action action, std::function<void(model::Orig
 
 void MainWindow::runCommand(model::Action action, model::Origin origin)
 {
-    closeDetailedProperties();
+    if (beforeEveryCommand_)
+        beforeEveryCommand_();
     const auto it = handlers_.find(action);
     if (it != handlers_.end() && it->second)
         it->second(origin);
@@ -103,11 +104,6 @@ void MainWindow::popupFolderTreeMenu(const QPoint& globalPos)
 {
     controls_.folderTreeMenu->setDefaultAction(action(model::CommandId::FolderTreeNewFolderItem));
     controls_.folderTreeMenu->popup(globalPos);
-}
-
-void MainWindow::closeDetailedProperties()
-{
-    closeWindows({"picturePropertiesWindow", "clipPropertiesWindow"});
 }
 
 void MainWindow::adoptWindow(const QString& windowName, QWidget* window)

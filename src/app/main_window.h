@@ -81,14 +81,15 @@ public:
     void bind(model::CommandId id, QPushButton* button) { buttons_[static_cast<std::size_t>(id)] = button; }
 
     // Runs a command the way every menu item, right-click twin and button of
-    // it does: the Detailed Properties windows close first.
+    // it does: what must happen before every command (the Detailed
+    // Properties windows close) first.
     void runCommand(model::Action action, model::Origin origin);
     void setCommand(model::Action action, std::function<void(model::Origin)> handler);
+    void setBeforeEveryCommand(std::function<void()> before) { beforeEveryCommand_ = std::move(before); }
 
     void popupFileListMenu(const QPoint& globalPos, model::CommandId defaultItem) override;
     void popupFolderTreeMenu(const QPoint& globalPos) override;
 
-    void closeDetailedProperties();
     // The other windows of the program, by window name, closed at the end.
     // Each is made a transient of the window in front when it is adopted,
     // the window it is opened from.
@@ -134,6 +135,7 @@ private:
     std::array<QAction*, model::kCommandCount> actions_{};
     std::array<QPushButton*, model::kCommandCount> buttons_{};
     std::map<model::Action, std::function<void(model::Origin)>> handlers_;
+    std::function<void()> beforeEveryCommand_;
     std::map<QString, QPointer<QWidget>> windows_;
     QPointer<QWidget> lastShown_;
     bool closing_ = false;

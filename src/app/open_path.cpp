@@ -2,13 +2,11 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "browser/navigation.h"
 #include "core/pattern_groups.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/file_system.h"
 #include "platform/places.h"
-#include "preview/selection.h"
 #include "settings/file_types_dialog.h"
 #include "ui/drive_list.h"
 #include "ui/file_list_box.h"
@@ -35,12 +33,12 @@ OpenPathResult openPath(Program& program, const QString& path)
     if (!place || !s.places.isReady(*place))
         return OpenPathResult::NotFound;
 
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     program.mediaRelease()();
     program.controls().driveList->setDrive(*place, /*silently=*/true);
-    if (!browser::openFolder(program, folder))
+    if (!program.folderBrowser().openFolder(folder))
         return OpenPathResult::NotFound;
-    browser::setFolderCommands(program);
+    program.folderBrowser().updateFolderCommands();
     if (isFolder)
         return OpenPathResult::Opened;
 
@@ -63,7 +61,7 @@ OpenPathResult openPath(Program& program, const QString& path)
     program.selection().setPreviewFollows(false);
     program.controls().fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     program.selection().setPreviewFollows(shows);
-    preview::selectionProcessing(program);
+    program.selection().requestProcessing();
     program.controls().fileList->scrollToItem(program.controls().fileList->item(row));
     return OpenPathResult::Opened;
 }

@@ -2,26 +2,43 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "preview/picture_preview.h"
-#include "ui/picture_box.h"
-
-#include <QLabel>
+#include "ui/file_list_box.h"
 
 namespace app {
 
-bool PreviewPart::showPicture(const QString& path)
+PreviewPart::PreviewPart(Program& program)
+    : picture(*program.controls().previewBox, *program.controls().previewCaption, *program.controls().soundAnimation,
+              program.listing()),
+      properties(program.listing(), program.services().fs, program.services().media, program.windowsInFront(),
+                 program.windowSet()),
+      playback({.player = program.services().media,
+                .listing = program.listing(),
+                .videoSurface = *program.controls().videoSurface,
+                .soundAnimation = *program.controls().soundAnimation,
+                .stopButton = *program.button(model::CommandId::StopButton),
+                .volumeSlider = *program.controls().volumeSlider,
+                .timeLineTimer = *program.controls().timeLineTimer,
+                .previewCaption = *program.controls().previewCaption,
+                .fileList = *program.controls().fileList,
+                .properties = properties}),
+      selectionProcessing({.selection = program.selection(),
+                           .listing = program.listing(),
+                           .fileList = *program.controls().fileList,
+                           .previewBox = *program.controls().previewBox,
+                           .soundAnimation = *program.controls().soundAnimation,
+                           .picturePreview = picture,
+                           .mediaPlayback = playback,
+                           .countLine = *program.controls().countLine,
+                           .commands = program.commands(),
+                           .properties = properties,
+                           .releaseMedia = program.mediaRelease()})
 {
-    const MainWindowControls& c = program_.controls();
-    c.soundAnimation->hide();
-    c.previewBox->show();
-    return preview::showPreview(program_, path);
-}
-
-void PreviewPart::clear()
-{
-    const MainWindowControls& c = program_.controls();
-    c.previewBox->clear();
-    c.previewCaption->clear();
+    program.setCommand(model::Action::Stop, [&program](model::Origin) { program.mediaRelease()(); });
+    program.setCommand(model::Action::DetailedProperties,
+                       [this](model::Origin) { properties.showForCurrentFile(); });
+    // Every change of the list's selection or current row is processed once.
+    QObject::connect(program.controls().fileList, &ui::FileListBox::selectionProcessingWanted, &program.selection(),
+                     &model::Selection::requestProcessing);
 }
 
 } // namespace app

@@ -1,21 +1,25 @@
 #pragma once
-// The preview box as the other features use it, over the preview's
-// functions, until the preview has an object of its own.
-#include "model/preview.h"
+// The preview of the current file: the picture in the preview box, the
+// clips played there, the Detailed Properties windows and the following of
+// the sorted list's selection, built from the program's state and controls.
+#include "preview/media_playback.h"
+#include "preview/picture_preview.h"
+#include "preview/properties_window.h"
+#include "preview/selection.h"
 
 namespace app {
 
 class Program;
 
-class PreviewPart final : public model::Preview {
-public:
-    explicit PreviewPart(Program& program) : program_(program) {}
+struct PreviewPart {
+    // Builds the preview's objects and binds the Stop and Detailed
+    // properties commands.
+    explicit PreviewPart(Program& program);
 
-    bool showPicture(const QString& path) override;
-    void clear() override;
-
-private:
-    Program& program_;
+    preview::PicturePreview picture;
+    preview::PropertiesWindows properties;
+    preview::MediaPlayback playback;
+    preview::SelectionProcessing selectionProcessing;
 };
 
 } // namespace app

@@ -1,17 +1,16 @@
 #include "app/program.h"
 
+#include "app/browser_part.h"
 #include "app/command_table.h"
 #include "app/main_window.h"
 #include "app/preview_part.h"
 #include "app/shutdown.h"
 #include "app/tools_part.h"
-#include "browser/navigation.h"
 #include "fileops/clipboard_commands.h"
 #include "fileops/destination_dialog.h"
 #include "fileops/folder_operations.h"
 #include "fileops/rename_file.h"
 #include "model/selection.h"
-#include "preview/selection.h"
 #include "settings/advanced_dialog.h"
 #include "settings/file_types_dialog.h"
 #include "settings/slide_show_configuration_dialog.h"
@@ -30,7 +29,6 @@ Program::Program(Services services)
                                            listing_, windowSet_))
 {
     selection_ = std::make_unique<model::Selection>(*controls().fileList->selectionModel());
-    previewPart_ = std::make_unique<PreviewPart>(*this);
     // The closing steps run while the window closes, before it reports the end.
     QObject::connect(window_.get(), &MainWindow::closing, window_.get(), [this] { runMainWindowClosing(*this); },
                      Qt::DirectConnection);
@@ -42,8 +40,11 @@ Program::~Program() = default;
 
 void Program::wireFeatures()
 {
-    browser::wireNavigation(*this);
-    preview::wireSelection(*this);
+    // The browser shows the first picture and closes the properties windows:
+    // the preview comes first.
+    previewPart_ = std::make_unique<PreviewPart>(*this);
+    window_->setBeforeEveryCommand([this] { detailedProperties().closeAll(); });
+    browserPart_ = std::make_unique<BrowserPart>(*this);
     viewer::wireLaunchers(*this);
     fileops::wireFileClipboard(*this);
     fileops::wireCopyAndMove(*this);
@@ -64,7 +65,17 @@ const MainWindowControls& Program::controls() const
 
 model::Preview& Program::picturePreview()
 {
-    return *previewPart_;
+    return previewPart_->picture;
+}
+
+model::DetailedProperties& Program::detailedProperties()
+{
+    return previewPart_->properties;
+}
+
+model::FolderBrowser& Program::folderBrowser()
+{
+    return browserPart_->navigation;
 }
 
 ui::WindowsInFront& Program::windowsInFront()
@@ -100,11 +111,6 @@ void Program::runCommand(model::Action action, model::Origin origin)
 void Program::setCommand(model::Action action, std::function<void(model::Origin)> handler)
 {
     window_->setCommand(action, std::move(handler));
-}
-
-void Program::closeDetailedProperties()
-{
-    window_->closeDetailedProperties();
 }
 
 void Program::adoptWindow(const QString& windowName, QWidget* window)

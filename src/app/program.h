@@ -4,6 +4,8 @@
 // through. Its members are made in the order below and go in reverse.
 #include "app/services.h"
 #include "model/command_states.h"
+#include "model/detailed_properties.h"
+#include "model/folder_browser.h"
 #include "model/listing.h"
 #include "model/preferences.h"
 #include "model/selection.h"
@@ -37,7 +39,8 @@ namespace app {
 
 class MainWindow;
 struct MainWindowControls;
-class PreviewPart;
+struct BrowserPart;
+struct PreviewPart;
 struct ToolsPart;
 
 class Program {
@@ -62,8 +65,14 @@ public:
     MainWindow& window() { return *window_; }
     const MainWindowControls& controls() const;
 
+    // The features.
+    PreviewPart& preview() { return *previewPart_; }
+    BrowserPart& browser() { return *browserPart_; }
+
     // What one feature offers another.
     model::Preview& picturePreview();
+    model::DetailedProperties& detailedProperties();
+    model::FolderBrowser& folderBrowser();
     model::PopupMenus& popupMenus();
     // Where new windows and messages go.
     ui::WindowsInFront& windowsInFront();
@@ -85,7 +94,6 @@ public:
     void setCommand(model::Action action, std::function<void(model::Origin)> handler);
 
     // The other windows of the program, by window name (see MainWindow).
-    void closeDetailedProperties();
     void adoptWindow(const QString& windowName, QWidget* window);
     QWidget* findWindow(const QString& windowName) const;
     void closeWindows(std::initializer_list<const char*> names);
@@ -107,6 +115,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<model::Selection> selection_;
     std::unique_ptr<PreviewPart> previewPart_;
+    std::unique_ptr<BrowserPart> browserPart_;
     std::unique_ptr<ToolsPart> toolsPart_;
     thumbnails::ThumbnailTables thumbnailTables_;
     bool ctrlHeld_ = false;

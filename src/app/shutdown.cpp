@@ -47,7 +47,7 @@ bool deleteClipboardCopies(platform::FileSystem& fs, const core::ProgramFolder& 
 std::vector<StepReport> runQuit(Program& program)
 {
     const Step steps[] = {
-        {"close the detailed properties", [&] { program.closeDetailedProperties(); return StepOutcome::Done; }},
+        {"close the detailed properties", [&] { program.detailedProperties().closeAll(); return StepOutcome::Done; }},
         {"store the last folder", [&] { return storeLastFolder(program); }},
         {"delete the clipboard copies",
          [&] { return doneIf(deleteClipboardCopies(program.services().fs, program.services().folder)); }},
@@ -69,7 +69,7 @@ std::vector<StepReport> runMainWindowClosing(Program& program)
          [&] {
              program.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog",
                                 "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog",
-                                "picturePropertiesWindow", "trayIcon", "clipPropertiesWindow", "advancedDialog",
+                                "trayIcon", "advancedDialog",
                                 "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",
                                 "renameFolderDialog"});
              // The windows held one of a kind close after those, in the

@@ -1,11 +1,11 @@
 #include "app/startup.h"
 
+#include "app/browser_part.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/open_path.h"
 #include "app/startup_screen.h"
 #include "app/tray_icon.h"
-#include "browser/navigation.h"
 #include "core/pattern_groups.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
@@ -33,7 +33,7 @@ StepOutcome openLastFolder(Program& program, core::SettingsFiles& settings)
     const QString value = settings.read(lastFolderFile);
     if (settings.size(lastFolderFile).value_or(0) == 0) {
         program.controls().driveList->setDrive(s.places.home());
-        return browser::openDriveFolder(program) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
+        return program.browser().navigation.openPlaceFolder() ? StepOutcome::Done : StepOutcome::FolderUnavailable;
     }
     const QString folder = platform::cleanFolderPath(value);
     const QList<platform::Place> places = s.places.list();
@@ -44,13 +44,13 @@ StepOutcome openLastFolder(Program& program, core::SettingsFiles& settings)
     // change event: opening the drive's own folder first would only build a
     // list that is replaced at once.
     program.controls().driveList->setDrive(*place, /*silently=*/true);
-    return browser::openFolder(program, folder) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
+    return program.folderBrowser().openFolder(folder) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
 }
 
 StepOutcome fallBackToHome(Program& program)
 {
     program.controls().driveList->setDrive(program.services().places.home());
-    return browser::openDriveFolder(program) ? StepOutcome::Done : StepOutcome::FolderUnavailable;
+    return program.browser().navigation.openPlaceFolder() ? StepOutcome::Done : StepOutcome::FolderUnavailable;
 }
 } // namespace
 
@@ -146,7 +146,7 @@ std::vector<StepReport> runStartup(Program& program, const QString& firstPath)
          }},
         {"set the folder commands",
          [&] {
-             browser::setFolderCommands(program);
+             program.folderBrowser().updateFolderCommands();
              return StepOutcome::Done;
          }},
     };

@@ -1,51 +1,54 @@
 #include "browser/list_builder.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/file_kinds.h"
 #include "core/program_folder.h"
 #include "core/row_format.h"
+#include "model/command_states.h"
 #include "model/listing.h"
-#include "platform/file_system.h"
 #include "model/preview.h"
+#include "model/view_mode.h"
+#include "platform/file_system.h"
 #include "ui/file_list_box.h"
 
 #include <QLabel>
 
 namespace browser {
 
-void rebuildListing(app::Program& program)
+ListBuilder::ListBuilder(const ListBuilderParts& parts) : parts_(parts)
 {
-    model::Listing& files = program.listing();
+    connect(&parts_.listing, &model::Listing::folderChanged, this, &ListBuilder::rebuildListing);
+}
+
+void ListBuilder::rebuildListing()
+{
+    model::Listing& files = parts_.listing;
     // The thumbnails stop a build under way and clear the grid.
     files.beginRebuild();
-    model::Preview& preview = program.picturePreview();
-    preview.clear();
-    program.controls().countLine->clear();
+    parts_.preview.clear();
+    parts_.countLine.clear();
 
     QStringList rows;
     int pictures = 0;
     if (files.count() > 0) {
         files.setCurrentIndex(0);
         if (core::isPicture(files.currentName()))
-            preview.showPicture(files.currentPath());
-        program.controls().countLine->setText(core::countLine(files.count()));
+            parts_.preview.showPicture(files.currentPath());
+        parts_.countLine.setText(core::countLine(files.count()));
         rows.reserve(files.count());
-        platform::FileSystem& fs = program.services().fs;
         // Names hold no "/", so every path is this prefix and the name.
         const QString prefix = core::joinPath(files.folder(), QString());
         for (const QString& name : files.entries()) {
             // A file that vanished since the folder was read still gets its row.
-            rows.append(core::formatRow(name, fs.facts(prefix + name)));
+            rows.append(core::formatRow(name, parts_.fs.facts(prefix + name)));
             if (core::isPicture(name))
                 ++pictures;
         }
     }
-    program.controls().fileList->setRows(rows);
+    parts_.fileList.setRows(rows);
     // The thumbnails, when shown, are built again for the new rows.
     files.endRebuild(pictures);
-    program.commands().apply(
-        model::events::ListBuilt{int(rows.size()), files.pictureCount(), program.viewMode().showsThumbnails()});
+    parts_.commands.apply(
+        model::events::ListBuilt{int(rows.size()), files.pictureCount(), parts_.viewMode.showsThumbnails()});
 }
 
 } // namespace browser

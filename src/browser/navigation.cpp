@@ -1,97 +1,119 @@
 #include "browser/navigation.h"
 
-#include "app/command_table.h"
-#include "app/main_window.h"
-#include "app/program.h"
 #include "browser/list_builder.h"
+#include "model/command_states.h"
+#include "model/detailed_properties.h"
 #include "model/listing.h"
+#include "model/popup_menus.h"
+#include "model/preview.h"
+#include "platform/media_player.h"
 #include "platform/places.h"
 #include "ui/drive_list.h"
 #include "ui/file_list_box.h"
 #include "ui/folder_tree.h"
 
-
 namespace browser {
 
-bool openFolder(app::Program& program, const QString& folder)
+Navigation::Navigation(const NavigationParts& parts) : parts_(parts)
 {
-    if (!program.controls().folderTree->setFolder(folder, program.controls().driveList->drive().root))
+    connect(&parts_.driveList, &ui::DriveList::driveChanged, this, &Navigation::driveChanged);
+    connect(&parts_.folderTree, &ui::FolderTree::folderClicked, this, &Navigation::folderClicked);
+    connect(&parts_.folderTree, &ui::FolderTree::rightPressed, this, &Navigation::folderTreePressed);
+    connect(&parts_.folderTree, &ui::FolderTree::otherButtonPressed, this, [this] { parts_.properties.closeAll(); });
+    connect(&parts_.fileList, &ui::FileListBox::buttonPressed, this, &Navigation::fileListPressed);
+    connect(&parts_.fileList, &ui::FileListBox::menuKeyPressed, this,
+            [this](const QPoint& at) { fileListPressed(Qt::RightButton, at); });
+}
+
+void Navigation::rebuildListing()
+{
+    parts_.listBuilder.rebuildListing();
+}
+
+void Navigation::reloadListing()
+{
+    parts_.listing.refresh();
+    parts_.fileList.clear();
+    parts_.preview.clear();
+    parts_.listBuilder.rebuildListing();
+}
+
+bool Navigation::openFolder(const QString& folder)
+{
+    if (!parts_.folderTree.setFolder(folder, parts_.driveList.drive().root))
         return false;
-    program.listing().setFolder(program.controls().folderTree->folder());
+    parts_.listing.setFolder(parts_.folderTree.folder());
     return true;
 }
 
-bool openDriveFolder(app::Program& program)
+bool Navigation::openPlaceFolder()
 {
-    const platform::Places& places = program.services().places;
-    const platform::Place place = program.controls().driveList->drive();
-    if (!places.isReady(place))
+    const platform::Place place = parts_.driveList.drive();
+    if (!parts_.places.isReady(place))
         return false;
-    return openFolder(program, places.currentFolder(place));
+    return openFolder(parts_.places.currentFolder(place));
 }
 
-void setFolderCommands(app::Program& program)
+void Navigation::updateFolderCommands()
 {
-    program.commands().apply(model::events::FolderOpened{platform::isPlaceRoot(program.services().places, program.controls().folderTree->folder())});
+    parts_.commands.apply(model::events::FolderOpened{platform::isPlaceRoot(parts_.places, parts_.folderTree.folder())});
 }
 
-void driveChange(app::Program& program)
+QString Navigation::currentFolder() const
 {
-    program.closeDetailedProperties();
+    return parts_.folderTree.folder();
+}
+
+platform::Place Navigation::currentPlace() const
+{
+    return parts_.driveList.drive();
+}
+
+void Navigation::refreshFolderTree()
+{
+    parts_.folderTree.setFolder(parts_.folderTree.folder(), parts_.driveList.drive().root);
+}
+
+void Navigation::driveChanged()
+{
+    parts_.properties.closeAll();
     // A place that is not ready leaves the tree and the list where they were.
-    openDriveFolder(program);
-    setFolderCommands(program);
+    openPlaceFolder();
+    updateFolderCommands();
 }
 
-void folderClick(app::Program& program, const QString& folder)
+void Navigation::folderClicked(const QString& folder)
 {
-    program.closeDetailedProperties();
-    program.mediaRelease()();
+    parts_.properties.closeAll();
+    parts_.releaseMedia();
     // A folder deleted meanwhile, or on a volume that went away, leaves the
     // tree and the list where they were.
-    openFolder(program, folder);
-    setFolderCommands(program);
+    openFolder(folder);
+    updateFolderCommands();
 }
 
-void folderTreeMenu(app::Program& program, const QPoint& globalPos)
+void Navigation::folderTreePressed(const QPoint& globalPos)
 {
-    program.closeDetailedProperties();
-    program.popupMenus().popupFolderTreeMenu(globalPos);
+    parts_.properties.closeAll();
+    parts_.popupMenus.popupFolderTreeMenu(globalPos);
 }
 
-void fileListPress(app::Program& program, Qt::MouseButton button, const QPoint& globalPos)
+void Navigation::fileListPressed(Qt::MouseButton button, const QPoint& globalPos)
 {
-    program.closeDetailedProperties();
+    parts_.properties.closeAll();
     if (button != Qt::RightButton)
         return;
-    if (program.controls().fileList->selectedCount() > 0) {
-        program.popupMenus().popupFileListMenu(globalPos, model::CommandId::FileListDetailedPropertiesItem);
-    } else if (program.controls().fileList->count() == 0 && program.commands().isEnabled(model::CommandId::FileListPasteItem)) {
-        program.popupMenus().popupFileListMenu(globalPos, model::CommandId::FileListPasteItem);
+    if (parts_.fileList.selectedCount() > 0) {
+        parts_.popupMenus.popupFileListMenu(globalPos, model::CommandId::FileListDetailedPropertiesItem);
+    } else if (parts_.fileList.count() == 0 && parts_.commands.isEnabled(model::CommandId::FileListPasteItem)) {
+        parts_.popupMenus.popupFileListMenu(globalPos, model::CommandId::FileListPasteItem);
     }
 }
 
-void refresh(app::Program& program)
+void Navigation::refresh()
 {
-    program.closeDetailedProperties();
-    rebuildListing(program);
-}
-
-void wireNavigation(app::Program& program)
-{
-    QObject::connect(program.controls().driveList, &ui::DriveList::driveChanged, &program.window(), [&program] { driveChange(program); });
-    QObject::connect(program.controls().folderTree, &ui::FolderTree::folderClicked, &program.window(),
-                     [&program](const QString& path) { folderClick(program, path); });
-    QObject::connect(program.controls().folderTree, &ui::FolderTree::rightPressed, &program.window(),
-                     [&program](const QPoint& at) { folderTreeMenu(program, at); });
-    QObject::connect(program.controls().folderTree, &ui::FolderTree::otherButtonPressed, &program.window(),
-                     [&program] { program.closeDetailedProperties(); });
-    QObject::connect(program.controls().fileList, &ui::FileListBox::buttonPressed, &program.window(),
-                     [&program](Qt::MouseButton b, const QPoint& at) { fileListPress(program, b, at); });
-    QObject::connect(program.controls().fileList, &ui::FileListBox::menuKeyPressed, &program.window(),
-                     [&program](const QPoint& at) { fileListPress(program, Qt::RightButton, at); });
-    QObject::connect(&program.listing(), &model::Listing::folderChanged, &program.window(), [&program] { rebuildListing(program); });
-    program.setCommand(model::Action::Refresh, [&program](model::Origin) { refresh(program); });
+    parts_.properties.closeAll();
+    parts_.listBuilder.rebuildListing();
 }
 
 } // namespace browser

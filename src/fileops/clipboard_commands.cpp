@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "browser/list_builder.h"
 #include "fileops/clipboard_list.h"
 #include "fileops/file_steps.h"
 #include "model/listing.h"
@@ -44,11 +43,7 @@ QStringList selectedFileNames(app::Program& program)
 
 void rebuildList(app::Program& program)
 {
-    program.listing().refresh();
-    program.controls().fileList->clear();
-    program.controls().previewBox->clear();
-    program.controls().previewCaption->clear();
-    browser::rebuildListing(program);
+    program.folderBrowser().reloadListing();
 }
 
 void copyCommand(app::Program& program, model::Origin origin)
@@ -66,7 +61,7 @@ void cutCommand(app::Program& program, model::Origin origin)
     // The player lets go of the current clip so that it can be deleted.
     program.mediaRelease()();
     if (!confirmDelete(program, int(names.size()))) {
-        browser::rebuildListing(program);
+        program.folderBrowser().rebuildListing();
         showFailures(program.services().boxes, report);
         return;
     }
@@ -98,7 +93,7 @@ void deleteCommand(app::Program& program)
     program.mediaRelease()();
     const QStringList names = selectedFileNames(program);
     if (!confirmDelete(program, int(names.size()))) {
-        browser::rebuildListing(program);
+        program.folderBrowser().rebuildListing();
         return;
     }
     FailureReport report;

@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "browser/list_builder.h"
 #include "fileops/clipboard_commands.h"
 #include "fileops/dialog_button.h"
 #include "fileops/file_steps.h"

@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "browser/navigation.h"
 #include "core/program_folder.h"
 #include "fileops/clipboard_list.h"
 #include "fileops/naming.h"
@@ -62,7 +61,7 @@ bool isRoot(app::Program& program, const QString& folder)
 
 void refreshTree(app::Program& program)
 {
-    program.controls().folderTree->setFolder(program.controls().folderTree->folder(), program.controls().driveList->drive().root);
+    program.folderBrowser().refreshFolderTree();
 }
 
 template <class Dialog>
@@ -165,9 +164,9 @@ void FolderNameDialog::confirmRenameFolder()
     case platform::RenameResult::Done:
         break;
     }
-    if (!browser::openFolder(program_, newPath))
+    if (!program_.folderBrowser().openFolder(newPath))
         refreshTree(program_);
-    browser::setFolderCommands(program_);
+    program_.folderBrowser().updateFolderCommands();
     close();
 }
 
@@ -195,9 +194,9 @@ void deleteFolder(app::Program& program)
         const platform::FolderRemoval removal = platform::removeFolderTree(folder);
         if (!removal.complete())
             ui::warn(program.services().boxes, notDeletedText(removal.notRemoved));
-        browser::openFolder(program, program.controls().driveList->drive().root);
+        program.folderBrowser().openFolder(program.controls().driveList->drive().root);
     }
-    browser::setFolderCommands(program);
+    program.folderBrowser().updateFolderCommands();
 }
 
 void wireFolderOperations(app::Program& program)

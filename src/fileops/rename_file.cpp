@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "browser/list_builder.h"
 #include "core/program_folder.h"
 #include "fileops/naming.h"
 #include "fileops/rename_series.h"
@@ -56,7 +55,7 @@ void RenameFileDialog::confirm()
 {
     if (nameBox->text().isEmpty()) {
         ui::warn(program_.services().boxes, kInvalidFileName);
-        browser::rebuildListing(program_);
+        program_.folderBrowser().rebuildListing();
         return;
     }
     switch (renameInFolder(folder_, name_, nameBox->text() + extension_)) {
@@ -75,7 +74,7 @@ void RenameFileDialog::confirm()
     program_.listing().refresh();
     program_.controls().fileList->setRows({});
     close();
-    browser::rebuildListing(program_);
+    program_.folderBrowser().rebuildListing();
 }
 
 void openRenameFile(app::Program& program)

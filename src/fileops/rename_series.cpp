@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "browser/list_builder.h"
 #include "fileops/naming.h"
 #include "model/listing.h"
 #include "ui/file_list_box.h"
@@ -66,7 +65,7 @@ void RenameSeriesDialog::confirm()
     const QString pattern = templateBox->text();
     if (pattern.isEmpty()) {
         ui::warn(program_.services().boxes, kInvalidFileName);
-        browser::rebuildListing(program_);
+        program_.folderBrowser().rebuildListing();
         return;
     }
     const SeriesRun run = renameSeries(folder_, names_, pattern);
@@ -74,7 +73,7 @@ void RenameSeriesDialog::confirm()
         program_.listing().refresh();
         program_.controls().fileList->setRows({});
         close();
-        browser::rebuildListing(program_);
+        program_.folderBrowser().rebuildListing();
         return;
     }
     // Stopped part way: the dialog now lists the names on disk, so a second
@@ -84,7 +83,7 @@ void RenameSeriesDialog::confirm()
     showNames();
     if (run.renamed > 0) {
         program_.listing().refresh();
-        browser::rebuildListing(program_);
+        program_.folderBrowser().rebuildListing();
     }
     if (run.stop == platform::RenameResult::AlreadyExists) {
         ui::warn(program_.services().boxes, kSomeFilesExist);

@@ -1,7 +1,5 @@
 #include "preview/picture_preview.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/fit_and_centre.h"
 #include "model/listing.h"
 #include "platform/pictures.h"
@@ -16,20 +14,42 @@ QString sizeCaption(int width, int height)
     return QStringLiteral("Size in pixels :     %1x%2").arg(width).arg(height);
 }
 
-bool showPreview(app::Program& program, const QString& path)
+PicturePreview::PicturePreview(ui::PictureBox& previewBox, QLabel& previewCaption, QWidget& soundAnimation,
+                               const model::Listing& listing)
+    : previewBox_(previewBox), previewCaption_(previewCaption), soundAnimation_(soundAnimation), listing_(listing)
 {
-    program.controls().previewCaption->clear();
+    // Whenever the box is cleared its tooltip names the current file.
+    connect(&previewBox_, &ui::PictureBox::cleared, this,
+            [this] { previewBox_.setToolTip(listing_.currentName()); });
+}
+
+bool PicturePreview::showPicture(const QString& path)
+{
+    soundAnimation_.hide();
+    previewBox_.show();
+    return paint(path);
+}
+
+void PicturePreview::clear()
+{
+    previewBox_.clear();
+    previewCaption_.clear();
+}
+
+bool PicturePreview::paint(const QString& path)
+{
+    previewCaption_.clear();
     const std::optional<platform::Picture> picture = platform::loadPicture(path);
     if (!picture)
         return false;
     const QSize natural = picture->naturalSize();
     const QRect target = core::fitAndCentre(natural, core::kPreviewFit);
-    const std::optional<QImage> image = picture->render(target.size() * program.controls().previewBox->renderScale());
+    const std::optional<QImage> image = picture->render(target.size() * previewBox_.renderScale());
     if (!image)
         return false;
-    program.controls().previewCaption->setText(sizeCaption(natural.width(), natural.height()));
-    program.controls().previewBox->paintPicture(*image, target);
-    program.controls().previewBox->setToolTip(program.listing().currentName());
+    previewCaption_.setText(sizeCaption(natural.width(), natural.height()));
+    previewBox_.paintPicture(*image, target);
+    previewBox_.setToolTip(listing_.currentName());
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "preview/properties_window.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/file_kinds.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
@@ -12,6 +10,7 @@
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
 #include "ui/look.h"
+#include "ui/windows_in_front.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,20 +29,6 @@ constexpr Geometry kPictureWindow{"picturePropertiesWindow", {5895, 1695}, {120,
                                   {4920, 1200, 735, 255}, true};
 constexpr Geometry kClipWindow{"clipPropertiesWindow", {5895, 2055}, {120, 120, 5655, 1815},
                                {4920, 1560, 735, 255}, false};
-
-void show(app::Program& program, PropertiesWindow::Kind kind, const QString& text)
-{
-    const Geometry& g = kind == PropertiesWindow::Kind::Picture ? kPictureWindow : kClipWindow;
-    // Opened from the main window's list or from the full-screen viewer.
-    auto* window = new PropertiesWindow(kind, text, program.frontWindow());
-    program.adoptWindow(QString::fromUtf8(g.windowName), window);
-    ui::showInFront(window);
-}
-
-QString currentPath(app::Program& program)
-{
-    return core::joinPath(program.listing().folder(), program.listing().currentName());
-}
 } // namespace
 
 PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owner)
@@ -92,29 +77,62 @@ PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owne
     }
 }
 
-void openPictureProperties(app::Program& program)
+PropertiesWindows::PropertiesWindows(const model::Listing& listing, platform::FileSystem& fs,
+                                     platform::MediaPlayer& player, ui::WindowsInFront& windowsInFront,
+                                     ui::WindowSet& windowSet)
+    : listing_(listing),
+      fs_(fs),
+      player_(player),
+      windowsInFront_(windowsInFront),
+      pictureWindow_(windowSet),
+      clipWindow_(windowSet)
 {
-    program.closeDetailedProperties();
-    const QString path = currentPath(program);
-    PictureFacts facts{program.listing().currentName(), program.listing().folder(), program.services().fs.facts(path), {}};
-    if (const std::optional<platform::Picture> picture = platform::loadPicture(path))
-        facts.dimensions = picture->naturalSize();
-    show(program, PropertiesWindow::Kind::Picture, pictureProperties(facts));
 }
 
-void openDetailedProperties(app::Program& program)
+void PropertiesWindows::closeAll()
 {
-    program.closeDetailedProperties();
-    const std::optional<core::FileKind> kind = core::kindOf(program.listing().currentName());
+    pictureWindow_.close();
+    clipWindow_.close();
+}
+
+void PropertiesWindows::show(PropertiesWindow::Kind kind, const QString& text)
+{
+    // Opened from the main window's list or from the full-screen viewer.
+    QWidget* owner = windowsInFront_.frontWindow();
+    auto* window = new PropertiesWindow(kind, text, owner);
+    (kind == PropertiesWindow::Kind::Picture ? pictureWindow_ : clipWindow_).adopt(window, owner);
+    ui::showInFront(window);
+}
+
+QString PropertiesWindows::currentPath() const
+{
+    return core::joinPath(listing_.folder(), listing_.currentName());
+}
+
+void PropertiesWindows::showPictureProperties()
+{
+    closeAll();
+    const QString path = currentPath();
+    PictureFacts facts{listing_.currentName(), listing_.folder(), fs_.facts(path), {}};
+    if (const std::optional<platform::Picture> picture = platform::loadPicture(path))
+        facts.dimensions = picture->naturalSize();
+    show(PropertiesWindow::Kind::Picture, pictureProperties(facts));
+}
+
+void PropertiesWindows::showForCurrentFile()
+{
+    closeAll();
+    const std::optional<core::FileKind> kind = core::kindOf(listing_.currentName());
     if (kind == core::FileKind::Picture) {
-        openPictureProperties(program);
+        showPictureProperties();
     } else if (kind) {
-        platform::MediaPlayer& player = program.services().media;
-        ClipFacts facts{program.listing().currentName(), program.listing().folder(),
-                        program.services().fs.facts(currentPath(program)),
-                        player.mediaInformation(platform::MediaPlayer::Title),
-                        player.mediaInformation(platform::MediaPlayer::Author), player.duration()};
-        show(program, PropertiesWindow::Kind::Clip, clipProperties(facts));
+        ClipFacts facts{listing_.currentName(),
+                        listing_.folder(),
+                        fs_.facts(currentPath()),
+                        player_.mediaInformation(platform::MediaPlayer::Title),
+                        player_.mediaInformation(platform::MediaPlayer::Author),
+                        player_.duration()};
+        show(PropertiesWindow::Kind::Clip, clipProperties(facts));
     }
 }
 

@@ -1,14 +1,15 @@
 #include "preview/selection.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/file_kinds.h"
 #include "core/program_folder.h"
 #include "core/row_format.h"
+#include "model/command_states.h"
+#include "model/detailed_properties.h"
 #include "model/listing.h"
+#include "model/selection.h"
+#include "platform/media_player.h"
 #include "preview/media_playback.h"
 #include "preview/picture_preview.h"
-#include "preview/properties_window.h"
 #include "ui/file_list_box.h"
 #include "ui/picture_box.h"
 
@@ -18,51 +19,45 @@ namespace preview {
 
 namespace {
 // Shows the current file; returns the kind it was shown as.
-std::optional<core::FileKind> showCurrentFile(app::Program& program)
+std::optional<core::FileKind> showCurrentFile(const SelectionProcessingParts& p)
 {
-    program.listing().setCurrentIndex(program.controls().fileList->currentRow());
-    const QString name = program.listing().currentName();
+    p.listing.setCurrentIndex(p.fileList.currentRow());
+    const QString name = p.listing.currentName();
     if (name.isEmpty())
         return std::nullopt;
     const std::optional<core::FileKind> kind = core::kindOf(name);
     if (!kind)
         return std::nullopt;
-    const QString path = core::joinPath(program.listing().folder(), name);
-    program.controls().previewBox->clear();
+    const QString path = core::joinPath(p.listing.folder(), name);
+    p.previewBox.clear();
     if (*kind == core::FileKind::Picture) {
-        program.controls().soundAnimation->hide();
+        p.soundAnimation.hide();
         // A picture that cannot be decoded leaves the box cleared and the
         // caption empty; the commands below still follow the selection.
-        showPreview(program, path);
+        p.picturePreview.paint(path);
     } else {
-        mediaStart(program, *kind);
+        p.mediaPlayback.start(*kind);
     }
     return kind;
 }
 } // namespace
 
-void selectionProcessing(app::Program& program)
+SelectionProcessing::SelectionProcessing(const SelectionProcessingParts& parts) : parts_(parts)
 {
-    program.closeDetailedProperties();
-    const int selected = program.controls().fileList->selectedCount();
-    std::optional<core::FileKind> shown;
-    if (program.selection().previewFollows()) {
-        program.mediaRelease()();
-        shown = showCurrentFile(program);
-    }
-    program.commands().apply(model::events::SelectionChanged{selected, program.controls().fileList->count(), shown});
-    program.controls().countLine->setText(core::countLine(program.listing().count(), selected));
+    connect(&parts_.selection, &model::Selection::processingWanted, this, &SelectionProcessing::run);
 }
 
-void wireSelection(app::Program& program)
+void SelectionProcessing::run()
 {
-    wireMediaPlayback(program);
-    program.setCommand(model::Action::DetailedProperties, [&program](model::Origin) { openDetailedProperties(program); });
-    QObject::connect(program.controls().fileList, &ui::FileListBox::selectionProcessingWanted, &program.window(),
-                     [&program] { selectionProcessing(program); });
-    // Whenever the preview box is cleared its tooltip names the current file.
-    QObject::connect(program.controls().previewBox, &ui::PictureBox::cleared, &program.window(),
-                     [&program] { program.controls().previewBox->setToolTip(program.listing().currentName()); });
+    parts_.properties.closeAll();
+    const int selected = parts_.fileList.selectedCount();
+    std::optional<core::FileKind> shown;
+    if (parts_.selection.previewFollows()) {
+        parts_.releaseMedia();
+        shown = showCurrentFile(parts_);
+    }
+    parts_.commands.apply(model::events::SelectionChanged{selected, parts_.fileList.count(), shown});
+    parts_.countLine.setText(core::countLine(parts_.listing.count(), selected));
 }
 
 } // namespace preview

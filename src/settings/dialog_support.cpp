@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "browser/list_builder.h"
 #include "core/settings_file.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
@@ -111,7 +110,7 @@ void returnToSortedList(app::Program& program)
 {
     program.listing().setThumbnailsOutOfDate(false);
     program.viewMode().setView(model::ViewMode::View::SortedList);
-    browser::rebuildListing(program);
+    program.folderBrowser().rebuildListing();
 }
 
 } // namespace settings

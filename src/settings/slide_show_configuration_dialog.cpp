@@ -140,7 +140,7 @@ void SlideShowConfigurationDialog::closeEvent(QCloseEvent* event)
 
 void openSlideShowConfiguration(app::Program& program)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     if (QWidget* open = program.findWindow(QStringLiteral("slideShowConfigurationDialog"))) {
         ui::showInFront(open);
         return;

@@ -214,7 +214,7 @@ void showFirstPage(app::Program& program)
 
 void showPage(app::Program& program)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     program.controls().thumbnailGrid->clear();
     const int top = program.controls().pageScrollBar->value();
     const int n = pageLength(top, entryCount(program));

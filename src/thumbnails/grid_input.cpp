@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "preview/selection.h"
 #include "thumbnails/grid.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "ui/file_list_box.h"
@@ -31,7 +30,7 @@ void changeSelection(app::Program& program, Change&& change)
         change(*model);
     }
     program.controls().fileList->viewport()->update();
-    preview::selectionProcessing(program);
+    program.selection().requestProcessing();
 }
 
 
@@ -66,7 +65,7 @@ protected:
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
                 return false;
             afterDoubleClick_ = true;
-            program_.closeDetailedProperties();
+            program_.detailedProperties().closeAll();
             viewer::launchFullScreen(program_);
             return true;
         case QEvent::KeyPress: {
@@ -94,7 +93,7 @@ private:
 
 void gridClick(app::Program& program, QPoint at)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     int top = 0;
     // Without Ctrl the click starts a new selection. The list's reaction
     // runs once, for the end state, rather than once for the clearing and
@@ -115,7 +114,7 @@ void gridClick(app::Program& program, QPoint at)
     const int row = cell ? top + *cell : -1;
     if (!cell || row > program.controls().fileList->count() - 1) {
         if (cleared)
-            preview::selectionProcessing(program);
+            program.selection().requestProcessing();
         return;
     }
     changeSelection(program, [&](QItemSelectionModel& model) {
@@ -126,7 +125,7 @@ void gridClick(app::Program& program, QPoint at)
 
 void gridButtonPressed(app::Program& program, Qt::MouseButton button, QPoint globalPos)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     if (button != Qt::RightButton)
         return;
     const QModelIndex current = program.controls().fileList->currentIndex();
@@ -140,7 +139,7 @@ void gridButtonPressed(app::Program& program, Qt::MouseButton button, QPoint glo
 
 void gridKeyDown(app::Program& program, int key)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     if (isEnter(key))
         viewer::launchFullScreen(program);
     else if (key == Qt::Key_Control)
@@ -149,14 +148,14 @@ void gridKeyDown(app::Program& program, int key)
 
 void gridKeyUp(app::Program& program, int key)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     if (key == Qt::Key_Control)
         program.setCtrlHeld(false);
 }
 
 void selectAll(app::Program& program)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     program.mediaRelease()();
     program.selection().setPreviewFollows(false);
     program.controls().fileList->selectAll();
@@ -169,7 +168,7 @@ void selectAll(app::Program& program)
 
 void deselectAll(app::Program& program)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     program.mediaRelease()();
     program.selection().setPreviewFollows(false);
     program.controls().fileList->clearSelection();

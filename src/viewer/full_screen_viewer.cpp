@@ -5,7 +5,6 @@
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/pictures.h"
-#include "preview/properties_window.h"
 #include "ui/picture_box.h"
 #include "viewer/slide_rules.h"
 
@@ -33,7 +32,7 @@ FullScreenViewer::FullScreenViewer(app::Program& program)
     pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
     QAction* properties = pictureMenu->addAction(QStringLiteral("Propriétés détaillées"));
     properties->setObjectName(QStringLiteral("detailedPropertiesItem"));
-    connect(properties, &QAction::triggered, this, [this] { preview::openPictureProperties(program_); });
+    connect(properties, &QAction::triggered, this, [this] { program_.detailedProperties().showPictureProperties(); });
 
     program_.mediaRelease()();
 }

@@ -36,7 +36,7 @@ void replaceMainWindow(app::Program& program, const char* windowName)
 
 void launchFullScreen(app::Program& program)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     // The player is enabled exactly while a video is loaded.
     if (program.controls().videoSurface->isEnabled()) {
         program.services().media.setDisplaySize(platform::MediaPlayer::FullScreen);
@@ -56,7 +56,7 @@ void launchFullScreen(app::Program& program)
 
 void launchSlideShow(app::Program& program)
 {
-    program.closeDetailedProperties();
+    program.detailedProperties().closeAll();
     if (raiseIfOpen(program, "slideShowWindow"))
         return;
     replaceMainWindow<SlideShowWindow>(program, "slideShowWindow");

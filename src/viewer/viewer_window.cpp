@@ -84,7 +84,7 @@ void ViewerWindow::returnToMainWindow(int deselectRow)
     if (program_.isClosing())
         return;
     ui::showInFront(&program_.window());
-    program_.closeDetailedProperties();
+    program_.detailedProperties().closeAll();
     const int index = program_.listing().currentIndex();
     if (index >= 0 && index < program_.controls().fileList->count()) {
         // Two changes, each running the selection processing.

@@ -7,6 +7,7 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
+#include "app/preview_part.h"
 #include "platform/media/scripted_media_player.h"
 #include "tools/tool_commands.h"
 #include "ui/file_list_box.h"
@@ -222,7 +223,7 @@ void TestAccessibility::propertiesTextReadAsShown()
 {
     click(0);
     app_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QWidget* window = app_->findWindow(QStringLiteral("picturePropertiesWindow"));
+    QWidget* window = app_->preview().properties.pictureWindow().get();
     QVERIFY(window);
     auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("propertiesText"));
     QVERIFY(box);
@@ -245,7 +246,7 @@ void TestAccessibility::windowsNamedByTheirCaptions()
     app_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
     QCOMPARE(nameOf(app_->tools().keyboardShortcutsWindow().get()), QStringLiteral("Keyboard shortcuts"));
     app_->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QCOMPARE(nameOf(app_->findWindow(QStringLiteral("picturePropertiesWindow"))),
+    QCOMPARE(nameOf(app_->preview().properties.pictureWindow().get()),
              QStringLiteral("Detailed Properties"));
 }
 

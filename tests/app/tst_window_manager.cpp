@@ -43,6 +43,19 @@ void recordUpdate(QAccessibleEvent* event)
 
 quint32 idOf(QWidget* window) { return quint32(window->winId()); }
 
+// The program's open window of that object name: one it keeps by name, or
+// one a holder of a kind keeps.
+QWidget* openWindow(app::Program& program, const QString& name)
+{
+    if (QWidget* window = program.findWindow(name))
+        return window;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && program.windowSet().holds(window))
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestWindowManager : public QObject {
@@ -59,7 +72,6 @@ private slots:
 
 private:
     void start();
-    QWidget* openedWindow(const QString& name) const;
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<platform::WidgetMessageBoxes> boxes_;
     std::unique_ptr<app::Program> app_;
@@ -100,17 +112,6 @@ void TestWindowManager::start()
     QTRY_VERIFY_WITH_TIMEOUT(app_->window().isActiveWindow(), kGenerous);
     app_->controls().fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     QCOMPARE(app_->listing().currentName(), QStringLiteral("a.bmp"));
-}
-
-// The open window of a row: the tools' help windows by their holders, the
-// others by name.
-QWidget* TestWindowManager::openedWindow(const QString& name) const
-{
-    if (name == u"keyboardShortcutsWindow")
-        return app_->tools().keyboardShortcutsWindow().get();
-    if (name == u"aboutWindow")
-        return app_->tools().aboutWindow().get();
-    return app_->findWindow(name);
 }
 
 void TestWindowManager::printPreviewShownOverMainWindow()
@@ -201,7 +202,7 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
     } else {
         app_->runCommand(Action(action), Origin::Menu);
     }
-    QWidget* opened = openedWindow(window);
+    QWidget* opened = openWindow(*app_, window);
     QVERIFY(opened);
     QVERIFY(opened->windowHandle());
     QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(opened)), kGenerous);

@@ -4,8 +4,7 @@
 #include "support/test_env.h"
 
 #include "app/startup.h"
-#include "browser/list_builder.h"
-#include "browser/navigation.h"
+#include "app/browser_part.h"
 #include "model/listing.h"
 #include "ui/drive_list.h"
 #include "ui/file_list_box.h"
@@ -197,8 +196,8 @@ void TestBrowsing::refreshKeepsEntriesAndSurvivesVanishedFiles()
     QVERIFY(!app_->controls().fileList->item(1)->text().contains(QStringLiteral("Ko")));
     QVERIFY(app_->controls().fileList->item(2)->text().contains(QStringLiteral("0Ko")));
     // Opening the folder again reads it.
-    browser::folderClick(*app_, env_->home);
-    browser::folderClick(*app_, dir_);
+    app_->browser().navigation.folderClicked(env_->home);
+    app_->browser().navigation.folderClicked(dir_);
     QCOMPARE(app_->listing().entries(), (QStringList{"a.bmp", "c.bmp", "d.bmp"}));
 }
 
@@ -223,13 +222,13 @@ void TestBrowsing::folderClicks()
     QVERIFY(folderCommandsOn());
     QCOMPARE(env_->media.held(), env_->entry(core::ProgramFile::PlaceholderSound)); // media released first
 
-    browser::folderClick(*app_, dir_ + "/2026/June");
+    app_->browser().navigation.folderClicked(dir_ + "/2026/June");
     QCOMPARE(app_->controls().folderTree->topLevelItem(0)->text(0), env_->home); // ancestors up to the place's root
     QVERIFY(folderCommandsOn());
 
     // A folder deleted meanwhile leaves everything where it was.
     QDir(dir_ + "/2026").removeRecursively();
-    browser::folderClick(*app_, dir_ + "/2026");
+    app_->browser().navigation.folderClicked(dir_ + "/2026");
     QCOMPARE(app_->controls().folderTree->folder(), dir_ + "/2026/June");
     QVERIFY(env_->boxes.asked().isEmpty());
 
@@ -263,7 +262,7 @@ void TestBrowsing::fileListMenu()
 
     // An empty folder after a copy by menu: the menu opens on Paste.
     app_->commands().apply(events::ClipboardFilled{Origin::Menu});
-    browser::folderClick(*app_, env_->home);
+    app_->browser().navigation.folderClicked(env_->home);
     QCOMPARE(app_->controls().fileList->count(), 0);
     QTest::mouseClick(app_->controls().fileList->viewport(), Qt::RightButton, {}, QPoint(20, 20));
     QVERIFY(app_->controls().fileListMenu->isVisible());

@@ -3,6 +3,7 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
+#include "app/preview_part.h"
 #include "app/startup.h"
 #include "core/date_text.h"
 #include "platform/media/scripted_media_player.h"
@@ -155,43 +156,52 @@ void TestProperties::windows()
     auto select = [&](int row) {
         program->controls().fileList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     };
-    auto text = [&](const char* windowName) {
-        QWidget* w = program->findWindow(QString::fromUtf8(windowName));
-        return w ? static_cast<PropertiesWindow*>(w)->text() : QString();
+    PropertiesWindows& properties = program->preview().properties;
+    auto text = [](const ui::OneOfAKind<PropertiesWindow>& holder) {
+        return holder.get() ? holder.get()->text() : QString();
     };
 
     select(0);
     program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QVERIFY(program->findWindow("picturePropertiesWindow"));
-    QCOMPARE(program->findWindow("picturePropertiesWindow")->windowTitle(), QStringLiteral("Detailed Properties"));
-    QCOMPARE(program->findWindow("picturePropertiesWindow")->size(), QSize(393, 113));
-    QVERIFY(text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : 64x48\r\n")));
-    QVERIFY(text("picturePropertiesWindow").endsWith(QStringLiteral("Folder : ") + dir));
+    QVERIFY(properties.pictureWindow().get());
+    QCOMPARE(properties.pictureWindow().get()->windowTitle(), QStringLiteral("Detailed Properties"));
+    QCOMPARE(properties.pictureWindow().get()->size(), QSize(393, 113));
+    QVERIFY(text(properties.pictureWindow()).contains(QStringLiteral("\r\nDimensions : 64x48\r\n")));
+    QVERIFY(text(properties.pictureWindow()).endsWith(QStringLiteral("Folder : ") + dir));
 
     // A clip: the player's title and duration; the picture window closes.
     player.setClip(59.6, QStringLiteral("Hymn"));
     select(1);
     program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
-    QTRY_VERIFY(!program->findWindow("picturePropertiesWindow"));
-    QVERIFY(text("clipPropertiesWindow")
+    QTRY_VERIFY(!properties.pictureWindow().get());
+    QVERIFY(text(properties.clipWindow())
                 .contains(QStringLiteral("\r\nTitle : Hymn\r\nAuthor : Unable to find information\r\n")));
-    QVERIFY(text("clipPropertiesWindow").contains(QStringLiteral("\r\nDuration :  1' 0'\r\n")));
-    QCOMPARE(program->findWindow("clipPropertiesWindow")->size(), QSize(393, 137));
+    QVERIFY(text(properties.clipWindow()).contains(QStringLiteral("\r\nDuration :  1' 0'\r\n")));
+    QCOMPARE(properties.clipWindow().get()->size(), QSize(393, 137));
 
     // Any command of the main window closes it: here Refresh.
-    QPointer<QWidget> clipWindow = program->findWindow("clipPropertiesWindow");
+    QPointer<QWidget> clipWindow = properties.clipWindow().get();
     program->action(CommandId::RefreshItem)->trigger();
-    QVERIFY(!program->findWindow("clipPropertiesWindow"));
+    QVERIFY(!properties.clipWindow().get());
     QTRY_VERIFY(!clipWindow);
 
     // A picture that cannot be decoded still gets its window.
     select(2);
     program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
     QVERIFY(
-        text("picturePropertiesWindow").contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
+        text(properties.pictureWindow()).contains(QStringLiteral("\r\nDimensions : Unable to find information\r\n")));
     // Its CLOSE button closes it.
-    QPointer<QWidget> pictureWindow = program->findWindow("picturePropertiesWindow");
+    QPointer<QWidget> pictureWindow = properties.pictureWindow().get();
     QTest::mouseClick(pictureWindow->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
+    QTRY_VERIFY(!pictureWindow);
+
+    // A command that has nothing to do with the file closes it too: the
+    // main window closes the properties windows before every command.
+    program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    pictureWindow = properties.pictureWindow().get();
+    QVERIFY(pictureWindow);
+    program->action(CommandId::KeyboardShortcutsItem)->trigger();
+    QVERIFY(!properties.pictureWindow().get());
     QTRY_VERIFY(!pictureWindow);
 }
 

@@ -3,8 +3,7 @@
 // drives the way the user would, in one place, so a feature's tests never
 // call into another feature's functions themselves.
 #include "app/program.h"
-#include "browser/list_builder.h"
-#include "browser/navigation.h"
+#include "app/browser_part.h"
 #include "thumbnails/view_switch.h"
 #include "viewer/launcher.h"
 
@@ -15,20 +14,20 @@ namespace testing {
 // A click on a folder of the folder tree.
 inline void clickFolder(app::Program& program, const QString& folder)
 {
-    browser::folderClick(program, folder);
+    program.browser().navigation.folderClicked(folder);
 }
 
 // Opens a folder in the tree and the list, as start-up does; false when it
 // cannot be opened.
 inline bool openFolder(app::Program& program, const QString& folder)
 {
-    return browser::openFolder(program, folder);
+    return program.folderBrowser().openFolder(folder);
 }
 
 // Builds the sorted list again from the listing.
 inline void rebuildListing(app::Program& program)
 {
-    browser::rebuildListing(program);
+    program.folderBrowser().rebuildListing();
 }
 
 // The full-screen viewer on the current file, as a double-click opens it.

@@ -6,7 +6,7 @@
 #include "platform/picture_files.h"
 
 #include "model/listing.h"
-#include "preview/properties_window.h"
+#include "app/preview_part.h"
 #include "viewer/full_screen_viewer.h"
 #include "viewer/launcher.h"
 
@@ -299,8 +299,7 @@ void TestFullScreen::rightButton()
     QCOMPARE(items[0]->text(), QStringLiteral("Propriétés détaillées"));
     items[0]->trigger();
     viewer->pictureMenu->hide();
-    auto* properties =
-        qobject_cast<preview::PropertiesWindow*>(f_->program->findWindow(QStringLiteral("picturePropertiesWindow")));
+    auto* properties = f_->program->preview().properties.pictureWindow().get();
     QVERIFY(properties);
     QVERIFY(properties->text().contains(QStringLiteral("c.jpg")));
     // Back from the properties window, the viewer shows the file again.
@@ -310,10 +309,10 @@ void TestFullScreen::rightButton()
     viewer->activateWindow();
     QTRY_VERIFY(looksLike(colourAt(viewer->pictureBox, 495, 359), Qt::green));
     items[0]->trigger();
-    QVERIFY(f_->program->findWindow(QStringLiteral("picturePropertiesWindow")));
+    QVERIFY(f_->program->preview().properties.pictureWindow().get());
     // Closing the viewer closes the properties window too.
     viewer->close();
-    QTRY_VERIFY(!f_->program->findWindow(QStringLiteral("picturePropertiesWindow")));
+    QTRY_VERIFY(!f_->program->preview().properties.pictureWindow().get());
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
 }
 

@@ -93,6 +93,13 @@ void FullScreenViewer::hideAnimation()
 
 void FullScreenViewer::keyPressEvent(QKeyEvent* event)
 {
+    // Escape leaves full screen, as in every viewer people know; the other
+    // keys step through the folder or show the current file again.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
     hideLine();
     pictureBox->clear();
     const int count = program_.listing().count();

@@ -83,8 +83,11 @@ void SlideShowWindow::decodeAhead()
 
 void SlideShowWindow::keyPressEvent(QKeyEvent* event)
 {
-    // The show takes the keys so that nothing else gets them, and ignores them.
+    // The show takes the keys so that nothing else gets them; Escape ends
+    // it, as in every viewer people know, and the others are ignored.
     event->accept();
+    if (event->key() == Qt::Key_Escape)
+        close();
 }
 
 void SlideShowWindow::closeEvent(QCloseEvent* event)

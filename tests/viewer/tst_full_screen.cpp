@@ -38,6 +38,7 @@ private slots:
     void rightButton();
     void emptyFolder();
     void closingFromThumbnails();
+    void escapeLeaves();
 
 private:
     viewer::FullScreenViewer* fullScreenViewer() const
@@ -352,6 +353,25 @@ void TestFullScreen::closingFromThumbnails()
     QVERIFY(program.controls().fileList->isEnabled());
     QVERIFY(!program.controls().thumbnailGrid->isVisible());
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
+}
+
+void TestFullScreen::escapeLeaves()
+{
+    // Escape ends full screen where the user stepped to: back in the main
+    // window, the file shown last selected and previewed.
+    f_->writeStandardFolder();
+    f_->start();
+    openOn(0);
+    QVERIFY(fullScreenViewer());
+    press(Qt::Key_Down);
+    QCOMPARE(f_->program->listing().currentName(), QStringLiteral("b.wav"));
+    press(Qt::Key_Down);
+    QCOMPARE(f_->program->listing().currentName(), QStringLiteral("c.jpg"));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!fullScreenViewer());
+    QVERIFY(f_->program->window().isVisible());
+    QCOMPARE(f_->selectedRows(), QList<int>({2}));
+    QCOMPARE(f_->program->controls().previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
 }
 
 QTEST_MAIN(TestFullScreen)

@@ -137,15 +137,17 @@ void TestSlideShow::stopping_data()
     QTest::addColumn<bool>("forwards");
     QTest::addColumn<int>("alsoSelected"); // a row selected with the start row, -1 for none
     QTest::addColumn<int>("ticks");
-    QTest::addColumn<bool>("doubleClick"); // else the close box
+    QTest::addColumn<QString>("ending"); // "double-click", "close box" or "Escape"
     QTest::addColumn<int>("current");
     QTest::addColumn<QList<int>>("selected");
-    QTest::newRow("after two slides") << 0 << true << -1 << 2 << true << 1 << QList<int>{1};
-    QTest::newRow("on the start row") << 0 << true << -1 << 1 << false << 0 << QList<int>{};
-    QTest::newRow("round to the start row") << 1 << false << -1 << 4 << true << 1 << QList<int>{};
-    QTest::newRow("before the first tick, forwards") << 0 << true << -1 << 0 << false << 2 << QList<int>{2};
-    QTest::newRow("before the first tick, backwards") << 0 << false << -1 << 0 << true << 1 << QList<int>{1};
-    QTest::newRow("other selected rows stay") << 0 << true << 2 << 2 << true << 1 << QList<int>{1, 2};
+    const QString dclick = QStringLiteral("double-click"), closeBox = QStringLiteral("close box");
+    QTest::newRow("after two slides") << 0 << true << -1 << 2 << dclick << 1 << QList<int>{1};
+    QTest::newRow("on the start row") << 0 << true << -1 << 1 << closeBox << 0 << QList<int>{};
+    QTest::newRow("round to the start row") << 1 << false << -1 << 4 << dclick << 1 << QList<int>{};
+    QTest::newRow("before the first tick, forwards") << 0 << true << -1 << 0 << closeBox << 2 << QList<int>{2};
+    QTest::newRow("before the first tick, backwards") << 0 << false << -1 << 0 << dclick << 1 << QList<int>{1};
+    QTest::newRow("other selected rows stay") << 0 << true << 2 << 2 << dclick << 1 << QList<int>{1, 2};
+    QTest::newRow("Escape after two slides") << 0 << true << -1 << 2 << QStringLiteral("Escape") << 1 << QList<int>{1};
 }
 
 void TestSlideShow::stopping()
@@ -154,7 +156,7 @@ void TestSlideShow::stopping()
     QFETCH(bool, forwards);
     QFETCH(int, alsoSelected);
     QFETCH(int, ticks);
-    QFETCH(bool, doubleClick);
+    QFETCH(QString, ending);
     QFETCH(int, current);
     QFETCH(QList<int>, selected);
     f_->writeStandardFolder();
@@ -171,8 +173,10 @@ void TestSlideShow::stopping()
     QVERIFY(show);
     for (int i = 0; i < ticks; ++i)
         show->tick();
-    if (doubleClick)
+    if (ending == u"double-click")
         QTest::mouseDClick(show->pictureBox, Qt::LeftButton, {}, QPoint(300, 300));
+    else if (ending == u"Escape")
+        QTest::keyClick(show, Qt::Key_Escape);
     else
         show->close();
     QTRY_VERIFY(!slideShowWindow());

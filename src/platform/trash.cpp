@@ -66,8 +66,8 @@ QString homeTrash()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
 }
 
-// The trash the item would go to, in the order of the Trash specification
-// (the order QFile::moveToTrash follows), or nothing.
+// The trash the item would go to, in the order desktops look for one (the
+// order QFile::moveToTrash follows), or nothing.
 QString trashFor(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();

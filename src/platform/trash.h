@@ -1,7 +1,7 @@
 #pragma once
-// Moving files and folders to the desktop's Trash (the freedesktop.org Trash
-// specification, as QFile::moveToTrash implements it), so that the file
-// manager can put them back. Items on the home's volume go to the home
+// Moving files and folders to the desktop's Trash (the freedesktop.org
+// trash layout that QFile::moveToTrash writes and file managers read), so
+// that the file manager can put them back. Items on the home's volume go to the home
 // trash ($XDG_DATA_HOME/Trash); items on another volume go to that volume's
 // trash ($topdir/.Trash/$UID, else $topdir/.Trash-$UID, made when missing).
 // Each trashed item gets its ".trashinfo" (the original path and the date of

@@ -3,10 +3,9 @@
 // the sorted list, and settings files that cannot be written.
 #include "support/test_env.h"
 
+#include "app/settings_part.h"
 #include "app/shutdown.h"
 #include "model/listing.h"
-#include "settings/advanced_dialog.h"
-#include "settings/file_types_dialog.h"
 #include "ui/file_list_box.h"
 #include "ui/picture_box.h"
 
@@ -52,13 +51,24 @@ std::unique_ptr<app::Program> startWithFiles(TestEnv& env)
 FileTypesDialog* openFileTypes(app::Program& program)
 {
     program.runCommand(model::Action::FileTypes, model::Origin::Menu);
-    return qobject_cast<FileTypesDialog*>(program.findWindow(QStringLiteral("fileTypesDialog")));
+    return program.settings().dialogs.fileTypesDialog().get();
 }
 
 AdvancedDialog* openAdvanced(app::Program& program)
 {
     program.runCommand(model::Action::AdvancedSettings, model::Origin::Menu);
-    return qobject_cast<AdvancedDialog*>(program.findWindow(QStringLiteral("advancedDialog")));
+    return program.settings().dialogs.advancedDialog().get();
+}
+
+// The open dialog of a settings command; nullptr when none.
+QWidget* dialogOf(app::Program& program, model::Action command)
+{
+    const settings::SettingsDialogs& dialogs = program.settings().dialogs;
+    switch (command) {
+    case model::Action::FileTypes: return dialogs.fileTypesDialog().get();
+    case model::Action::AdvancedSettings: return dialogs.advancedDialog().get();
+    default: return nullptr;
+    }
 }
 
 QCheckBox* boxNamed(QWidget* dialog, const QString& name)
@@ -235,12 +245,13 @@ void TestSettingsDialogs::openingReleasesOnlyForFileTypes()
     const QString clip = env.home + "/g.mp3";
     env.media.open(clip);
     program->runCommand(command, model::Origin::Menu);
-    QWidget* dialog = program->findWindow(windowName);
+    QWidget* dialog = dialogOf(*program, command);
     QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->objectName(), windowName);
     QCOMPARE(env.media.held(), released ? env.entry(ProgramFile::PlaceholderSound) : clip);
     // The menu again brings the same window forward: one of each at most.
     program->runCommand(command, model::Origin::Menu);
-    QCOMPARE(program->findWindow(windowName), dialog);
+    QCOMPARE(dialogOf(*program, command), dialog);
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList_data()
@@ -269,8 +280,9 @@ void TestSettingsDialogs::closingInGridReturnsToList()
     program->runCommand(command, model::Origin::Menu);
     // A file that arrives meanwhile shows once the list is rebuilt.
     TestEnv::put(env.home + "/new.bmp", "x");
-    QPointer<QWidget> dialog = program->findWindow(windowName);
+    QPointer<QWidget> dialog = dialogOf(*program, command);
     QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), windowName);
     if (byEscape) {
         // Escape reaches the dialog from the control that has the focus.
         QWidget* focused = dialog->findChildren<QWidget*>().constFirst();
@@ -338,8 +350,11 @@ void TestSettingsDialogs::unwritableFile()
         QVERIFY(QDir().mkpath(env.entry(file)));
     }
     program->runCommand(command, model::Origin::Menu);
-    boxNamed(program->findWindow(windowName), box)->click();
-    QVERIFY(program->findWindow(windowName)->close());
+    QWidget* dialog = dialogOf(*program, command);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), windowName);
+    boxNamed(dialog, box)->click();
+    QVERIFY(dialog->close());
 
     // The choice applies all the same, and one message says it was not saved.
     QCOMPARE(program->listing().entries(), listed);
@@ -353,7 +368,9 @@ void TestSettingsDialogs::unwritableFile()
 
     // Opened again in the same run, the dialog shows the choice in force.
     program->runCommand(command, model::Origin::Menu);
-    QVERIFY(boxNamed(program->findWindow(windowName), box)->isChecked());
+    QWidget* again = dialogOf(*program, command);
+    QVERIFY(again);
+    QVERIFY(boxNamed(again, box)->isChecked());
 }
 
 QTEST_MAIN(TestSettingsDialogs)

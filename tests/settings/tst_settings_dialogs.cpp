@@ -1,6 +1,8 @@
 // The File types and Advanced dialogs on a real temporary folder: what
 // closing writes and applies, quitting while they are open, the return to
-// the sorted list, and settings files that cannot be written.
+// the sorted list, and settings files that cannot be written. With the
+// slide show configuration: one of each, and the order they close in when
+// the program ends.
 #include "support/test_env.h"
 
 #include "app/settings_part.h"
@@ -35,6 +37,10 @@ private slots:
     void quitWhileOpenSaves();
     void unwritableFile_data();
     void unwritableFile();
+    void reopenedRightAfterClosing_data();
+    void reopenedRightAfterClosing();
+    void notSavedAtQuitInClosingOrder_data();
+    void notSavedAtQuitInClosingOrder();
 };
 
 namespace {
@@ -67,6 +73,7 @@ QWidget* dialogOf(app::Program& program, model::Action command)
     switch (command) {
     case model::Action::FileTypes: return dialogs.fileTypesDialog().get();
     case model::Action::AdvancedSettings: return dialogs.advancedDialog().get();
+    case model::Action::SlideShowConfiguration: return dialogs.slideShowConfigurationDialog().get();
     default: return nullptr;
     }
 }
@@ -371,6 +378,73 @@ void TestSettingsDialogs::unwritableFile()
     QWidget* again = dialogOf(*program, command);
     QVERIFY(again);
     QVERIFY(boxNamed(again, box)->isChecked());
+}
+
+void TestSettingsDialogs::reopenedRightAfterClosing_data()
+{
+    QTest::addColumn<model::Action>("command");
+
+    QTest::newRow("File types") << model::Action::FileTypes;
+    QTest::newRow("Advanced") << model::Action::AdvancedSettings;
+    QTest::newRow("Slide show configuration") << model::Action::SlideShowConfiguration;
+}
+
+void TestSettingsDialogs::reopenedRightAfterClosing()
+{
+    // The menu chosen again before the closed dialog is gone: a new dialog
+    // opens and stays, the closed one is not shown again to vanish.
+    QFETCH(model::Action, command);
+    TestEnv env;
+    auto program = startWithFiles(env);
+    program->runCommand(command, model::Origin::Menu);
+    QPointer<QWidget> closed = dialogOf(*program, command);
+    QVERIFY(closed);
+    QVERIFY(closed->close());
+    program->runCommand(command, model::Origin::Menu);
+    QPointer<QWidget> opened = dialogOf(*program, command);
+    QVERIFY(opened);
+    QVERIFY(opened != closed);
+    QTRY_VERIFY(!closed);
+    QVERIFY(opened);
+    QVERIFY(opened->isVisible());
+}
+
+void TestSettingsDialogs::notSavedAtQuitInClosingOrder_data()
+{
+    QTest::addColumn<QList<model::Action>>("opened"); // in this order
+
+    using A = model::Action;
+    QTest::newRow("opened in the menu's order") << QList{A::FileTypes, A::SlideShowConfiguration, A::AdvancedSettings};
+    QTest::newRow("opened the other way round")
+        << QList{A::AdvancedSettings, A::SlideShowConfiguration, A::FileTypes};
+}
+
+void TestSettingsDialogs::notSavedAtQuitInClosingOrder()
+{
+    // The three dialogs open when the program ends, none of their files
+    // writable: they close File types first, then Advanced, then the slide
+    // show configuration, each with its message, whatever order they were
+    // opened in.
+    QFETCH(QList<model::Action>, opened);
+    TestEnv env;
+    auto program = startWithFiles(env);
+    for (ProgramFile file : {ProgramFile::FileTypes, ProgramFile::FileTypeBoxes, ProgramFile::AdvancedSettings,
+                             ProgramFile::SlideShow}) {
+        QFile::remove(env.entry(file));
+        QVERIFY(QDir().mkpath(env.entry(file)));
+    }
+    for (model::Action command : opened) {
+        program->runCommand(command, model::Origin::Menu);
+        QVERIFY(dialogOf(*program, command));
+    }
+    app::runQuit(*program);
+
+    QStringList messages;
+    for (const platform::BoxRequest& asked : env.boxes.asked())
+        messages.append(asked.text);
+    QCOMPARE(messages, (QStringList{"File types could not be saved ! They apply until you quit.",
+                                    "Advanced settings could not be saved ! They apply until you quit.",
+                                    "The slide show configuration could not be saved !"}));
 }
 
 QTEST_MAIN(TestSettingsDialogs)

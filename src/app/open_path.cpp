@@ -2,12 +2,12 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "app/settings_part.h"
 #include "core/pattern_groups.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
 #include "platform/file_system.h"
 #include "platform/places.h"
-#include "settings/file_types_dialog.h"
 #include "ui/drive_list.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
@@ -51,7 +51,7 @@ OpenPathResult openPath(Program& program, const QString& path)
         if (program.listing().hidesAsHidden(name))
             return OpenPathResult::HiddenFile;
         if (!program.listing().patternMatches(name))
-            settings::switchOnFileTypes(program, *group);
+            program.settings().dialogs.switchOnFileTypes(*group);
         row = int(program.listing().entries().indexOf(name));
         if (row < 0)
             return OpenPathResult::NotFound; // gone meanwhile

@@ -4,6 +4,7 @@
 #include "app/command_table.h"
 #include "app/main_window.h"
 #include "app/preview_part.h"
+#include "app/settings_part.h"
 #include "app/shutdown.h"
 #include "app/tools_part.h"
 #include "fileops/clipboard_commands.h"
@@ -11,9 +12,6 @@
 #include "fileops/folder_operations.h"
 #include "fileops/rename_file.h"
 #include "model/selection.h"
-#include "settings/advanced_dialog.h"
-#include "settings/file_types_dialog.h"
-#include "settings/slide_show_configuration_dialog.h"
 #include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
 #include "viewer/launcher.h"
@@ -48,9 +46,7 @@ void Program::wireFeatures()
     viewer::wireLaunchers(*this);
     fileops::wireFileClipboard(*this);
     fileops::wireCopyAndMove(*this);
-    settings::wireFileTypes(*this);
-    settings::wireAdvancedSettings(*this);
-    settings::wireSlideShowConfiguration(*this);
+    settingsPart_ = std::make_unique<SettingsPart>(*this);
     fileops::wireRenaming(*this);
     fileops::wireFolderOperations(*this);
     toolsPart_ = std::make_unique<ToolsPart>(*this);

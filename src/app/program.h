@@ -41,6 +41,7 @@ class MainWindow;
 struct MainWindowControls;
 struct BrowserPart;
 struct PreviewPart;
+struct SettingsPart;
 struct ToolsPart;
 
 class Program {
@@ -68,6 +69,7 @@ public:
     // The features.
     PreviewPart& preview() { return *previewPart_; }
     BrowserPart& browser() { return *browserPart_; }
+    SettingsPart& settings() { return *settingsPart_; }
 
     // What one feature offers another.
     model::Preview& picturePreview();
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<model::Selection> selection_;
     std::unique_ptr<PreviewPart> previewPart_;
     std::unique_ptr<BrowserPart> browserPart_;
+    std::unique_ptr<SettingsPart> settingsPart_;
     std::unique_ptr<ToolsPart> toolsPart_;
     thumbnails::ThumbnailTables thumbnailTables_;
     bool ctrlHeld_ = false;

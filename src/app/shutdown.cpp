@@ -67,10 +67,10 @@ std::vector<StepReport> runMainWindowClosing(Program& program)
         {"store the last folder", [&] { return storeLastFolder(program); }},
         {"unload the other windows",
          [&] {
-             program.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog",
+             program.closeWindows({"newFolderDialog", "renameFileDialog",
                                 "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog",
-                                "trayIcon", "advancedDialog",
-                                "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",
+                                "trayIcon",
+                                "startupScreen", "renameSeriesDialog",
                                 "renameFolderDialog"});
              // The windows held one of a kind close after those, in the
              // order their holders were made.

@@ -13,6 +13,7 @@ target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/open_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preview_part.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings_part.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shutdown.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_screen.cpp

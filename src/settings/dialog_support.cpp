@@ -1,14 +1,9 @@
 #include "settings/dialog_support.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
-#include "core/settings_file.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
 #include "ui/look.h"
-#include "ui/messages.h"
 
-#include <QHash>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -32,22 +27,6 @@ protected:
             return false;
         static_cast<QWidget*>(watched)->close();
         return true;
-    }
-};
-
-// Choices that could not be written, by file path. It lives as a child of the
-// main window, so it lasts exactly one run.
-class UnsavedChoices : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    QHash<QString, QString> values;
-
-    static UnsavedChoices& of(app::Program& program)
-    {
-        if (auto* existing = program.window().findChild<UnsavedChoices*>(QString(), Qt::FindDirectChildrenOnly))
-            return *existing;
-        return *new UnsavedChoices(&program.window());
     }
 };
 } // namespace
@@ -80,39 +59,4 @@ void paintInProgramColour(QWidget* control)
     control->setAutoFillBackground(true);
 }
 
-QString readChoice(app::Program& program, const QString& path)
-{
-    core::SettingsFiles files(program.services().fs);
-    const QString value = files.read(path);
-    const UnsavedChoices& unsaved = UnsavedChoices::of(program);
-    const auto it = unsaved.values.constFind(path);
-    return it != unsaved.values.cend() ? *it : value;
-}
-
-bool writeChoice(app::Program& program, const QString& path, const QString& value)
-{
-    core::SettingsFiles files(program.services().fs);
-    UnsavedChoices& unsaved = UnsavedChoices::of(program);
-    if (files.write(path, value)) {
-        unsaved.values.remove(path);
-        return true;
-    }
-    unsaved.values.insert(path, value);
-    return false;
-}
-
-void tellNotSaved(app::Program& program, const QString& what)
-{
-    ui::warn(program.services().boxes, what + QStringLiteral(" could not be saved ! They apply until you quit."));
-}
-
-void returnToSortedList(app::Program& program)
-{
-    program.listing().setThumbnailsOutOfDate(false);
-    program.viewMode().setView(model::ViewMode::View::SortedList);
-    program.folderBrowser().rebuildListing();
-}
-
 } // namespace settings
-
-#include "dialog_support.moc"

@@ -1,11 +1,6 @@
 #include "settings/file_types_dialog.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
-#include "core/program_folder.h"
-#include "model/listing.h"
 #include "settings/dialog_support.h"
-#include "ui/fixed_window.h"
 #include "ui/fonts.h"
 #include "ui/look.h"
 
@@ -52,14 +47,9 @@ QString buttonStyle()
     return QStringLiteral("QPushButton { background-color: rgb(192, 192, 255); border: 1px solid rgb(120, 120, 160);"
                           " padding: 0px; } QPushButton:pressed { background-color: rgb(167, 167, 222); }");
 }
-
-QString fileTypeBoxesPath(app::Program& program)
-{
-    return program.services().folder.entry(core::ProgramFile::FileTypeBoxes);
-}
 } // namespace
 
-FileTypesDialog::FileTypesDialog(app::Program& program) : QWidget(nullptr), program_(program)
+FileTypesDialog::FileTypesDialog(const core::GroupChoice& shown) : QWidget(nullptr)
 {
     setUpDialog(this, "fileTypesDialog", QStringLiteral("File types"), kSize);
 
@@ -93,7 +83,7 @@ FileTypesDialog::FileTypesDialog(app::Program& program) : QWidget(nullptr), prog
     selectAll->setAutoDefault(false);
     connect(selectAll, &QPushButton::clicked, this, &FileTypesDialog::selectAllOrNothing);
 
-    showChoice(core::choiceFromBoxesValue(readChoice(program_, fileTypeBoxesPath(program_))));
+    showChoice(shown);
 }
 
 core::GroupChoice FileTypesDialog::choice() const
@@ -119,42 +109,20 @@ void FileTypesDialog::selectAllOrNothing()
     showChoice(c);
 }
 
-void FileTypesDialog::saveAndApply()
+void FileTypesDialog::switchOn(std::size_t row)
 {
-    applyFileTypes(program_, choice());
-}
-
-void applyFileTypes(app::Program& program, const core::GroupChoice& choice)
-{
-    const QString pattern = core::patternOf(choice);
-    // Setting the pattern re-reads the folder.
-    program.listing().setPattern(pattern);
-    bool saved = writeChoice(program, program.services().folder.entry(core::ProgramFile::FileTypes), pattern);
-    saved = writeChoice(program, fileTypeBoxesPath(program), core::boxesValue(choice)) && saved;
-    returnToSortedList(program);
-    if (!saved)
-        tellNotSaved(program, QStringLiteral("File types"));
-}
-
-void switchOnFileTypes(app::Program& program, std::size_t row)
-{
-    core::GroupChoice choice = core::choiceFromBoxesValue(readChoice(program, fileTypeBoxesPath(program)));
-    choice[row] = true;
-    auto* open = qobject_cast<FileTypesDialog*>(program.findWindow(QStringLiteral("fileTypesDialog")));
-    if (open && !open->isHidden())
-        open->box(row)->setChecked(true);
-    applyFileTypes(program, choice);
+    boxes_[row]->setChecked(true);
 }
 
 void FileTypesDialog::closeEvent(QCloseEvent* event)
 {
-    // Closed by its close box or unloaded when the program ends: both save,
-    // once.
+    // Closed by its close box or unloaded when the program ends: both hand
+    // the choice over, once.
     if (!closed_) {
         closed_ = true;
         // Out of sight first: a message about the save stands alone.
         hide();
-        saveAndApply();
+        emit closed(choice());
     }
     event->accept();
 }
@@ -166,25 +134,6 @@ void FileTypesDialog::paintEvent(QPaintEvent* event)
     painter.setPen(QPen(Qt::black, 1));
     for (const QLine& line : kFrameLines)
         painter.drawLine(ui::toPixels(line));
-}
-
-void openFileTypes(app::Program& program)
-{
-    program.mediaRelease()();
-    QWidget* open = program.findWindow(QStringLiteral("fileTypesDialog"));
-    // A dialog that has closed is on its way out: a new one reads the saved choice.
-    if (open && !open->isHidden()) {
-        ui::showInFront(open);
-        return;
-    }
-    auto* dialog = new FileTypesDialog(program);
-    program.adoptWindow(QStringLiteral("fileTypesDialog"), dialog);
-    ui::showInFront(dialog);
-}
-
-void wireFileTypes(app::Program& program)
-{
-    program.setCommand(model::Action::FileTypes, [&program](model::Origin) { openFileTypes(program); });
 }
 
 } // namespace settings

@@ -1,28 +1,30 @@
 #pragma once
 // The "File types" dialog: which kinds of file the list shows. Bitmaps
-// always; each other group of the pattern table has a check box. Closing the window
-// (its only way out) saves the choice and applies it at once.
+// always; each other group of the pattern table has a check box. Closing the
+// window (its only way out) hands the choice over once, to be saved and
+// applied at once.
 #include "core/pattern_groups.h"
 
 #include <QWidget>
 
 class QCheckBox;
-class QPushButton;
-
-namespace app {
-class Program;
-}
 
 namespace settings {
 
 class FileTypesDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit FileTypesDialog(app::Program& program);
+    // Opens showing the choice in force.
+    explicit FileTypesDialog(const core::GroupChoice& shown);
 
-    // The check box of a row of the pattern table.
-    QCheckBox* box(std::size_t row) const { return boxes_[row]; }
     core::GroupChoice choice() const;
+    // Checks the box of a row of the pattern table.
+    void switchOn(std::size_t row);
+
+signals:
+    // The first closing, by the close box, Escape or the end of the program;
+    // the dialog is already out of sight.
+    void closed(const core::GroupChoice& choice);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,25 +33,9 @@ protected:
 private:
     void showChoice(const core::GroupChoice& choice);
     void selectAllOrNothing();
-    void saveAndApply();
 
-    app::Program& program_;
     std::array<QCheckBox*, core::kGroupCount> boxes_{};
     bool closed_ = false;
 };
-
-// What closing the dialog does with a choice: the pattern of the listing, then
-// "types.brk" and "cases.brk" written, the sorted list back and rebuilt (a
-// message when a file could not be written).
-void applyFileTypes(app::Program& program, const core::GroupChoice& choice);
-// The saved choice with the group of a row of the pattern table switched
-// on, applied as when the user checks its box and closes the dialog. An open
-// dialog shows the box checked too, so that closing it keeps the group.
-void switchOnFileTypes(app::Program& program, std::size_t row);
-
-// The File types item: releases the media, then opens the dialog (or brings the open
-// one to the front).
-void openFileTypes(app::Program& program);
-void wireFileTypes(app::Program& program);
 
 } // namespace settings

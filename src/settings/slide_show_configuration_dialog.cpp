@@ -1,13 +1,8 @@
 #include "settings/slide_show_configuration_dialog.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
-#include "core/program_folder.h"
-#include "core/settings_file.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
 #include "ui/look.h"
-#include "ui/messages.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -46,24 +41,18 @@ constexpr Group kGroups[] = {
 };
 } // namespace
 
-SlideShowConfigurationDialog::SlideShowConfigurationDialog(app::Program& program)
-    : program_(program),
-      path_(program.services().folder.entry(core::ProgramFile::SlideShow))
+SlideShowConfigurationDialog::SlideShowConfigurationDialog(const SlideShowChoice& shown) : choice_(shown)
 {
     ui::setUpFixedWindow(*this, {.objectName = "slideShowConfigurationDialog",
                                  .title = QStringLiteral("Slide show configuration"),
                                  .sizeTwips = kWindow});
-    setWindowIcon(program.window().windowIcon());
 
-    QLabel** labels[] = {&directionHeading, &intervalHeading};
-    for (std::size_t i = 0; i < std::size(kGroups); ++i) {
-        const Group& g = kGroups[i];
+    for (const Group& g : kGroups) {
         auto* label = new QLabel(QString::fromUtf8(g.caption), this);
         label->setObjectName(QString::fromUtf8(g.labelName));
         label->setGeometry(ui::toPixels(g.label));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(ui::fontFor(ui::FontRole::Header));
-        *labels[i] = label;
     }
     // The boxes are painted in the window's colour, captions in the
     // dialog font of the layout, not bold.
@@ -82,23 +71,21 @@ SlideShowConfigurationDialog::SlideShowConfigurationDialog(app::Program& program
             choice_.click(box, nowChecked);
             showChoice();
         });
-        checks[std::size_t(box)] = check;
+        checks_[std::size_t(box)] = check;
     }
-    checks[SlideShowChoice::kForward]->setAccessibleName(QStringLiteral("Slide show direction: Forward"));
-    checks[SlideShowChoice::kReverse]->setAccessibleName(QStringLiteral("Slide show direction: Reverse"));
+    checks_[SlideShowChoice::kForward]->setAccessibleName(QStringLiteral("Slide show direction: Forward"));
+    checks_[SlideShowChoice::kReverse]->setAccessibleName(QStringLiteral("Slide show direction: Reverse"));
     for (int box = SlideShowChoice::kFirstInterval; box < SlideShowChoice::kBoxCount; ++box)
-        checks[std::size_t(box)]->setAccessibleName(QStringLiteral("Time interval: %1 seconds")
-                                                        .arg(SlideShowChoice::caption(box)));
+        checks_[std::size_t(box)]->setAccessibleName(QStringLiteral("Time interval: %1 seconds")
+                                                         .arg(SlideShowChoice::caption(box)));
 
-    core::SettingsFiles settings(program.services().fs);
-    choice_ = SlideShowChoice::fromValue(settings.read(path_));
     showChoice();
 }
 
 void SlideShowConfigurationDialog::showChoice()
 {
     for (int box = 0; box < SlideShowChoice::kBoxCount; ++box)
-        checks[std::size_t(box)]->setChecked(choice_.isChecked(box));
+        checks_[std::size_t(box)]->setChecked(choice_.isChecked(box));
 }
 
 void SlideShowConfigurationDialog::paintEvent(QPaintEvent* event)
@@ -121,39 +108,14 @@ void SlideShowConfigurationDialog::paintEvent(QPaintEvent* event)
 
 void SlideShowConfigurationDialog::closeEvent(QCloseEvent* event)
 {
-    // Quitting the program closes the dialog too; it saves once.
-    if (!saved_) {
-        saved_ = true;
-        core::SettingsFiles settings(program_.services().fs);
-        const bool written = settings.write(path_, choice_.value());
-        // The choice holds for this run even when it could not be kept.
-        core::SlideShowSettings slideShow = program_.preferences().slideShow();
-        choice_.applyTo(slideShow);
-        program_.preferences().setSlideShow(slideShow);
-        if (!written) {
-            hide(); // the message stands alone, the dialog already gone
-            ui::warn(program_.services().boxes, u"The slide show configuration could not be saved !");
-        }
+    // Quitting the program closes the dialog too; it hands the choice over
+    // once. Out of sight first: a message about the save stands alone.
+    if (!closed_) {
+        closed_ = true;
+        hide();
+        emit closed(choice_);
     }
     event->accept();
-}
-
-void openSlideShowConfiguration(app::Program& program)
-{
-    program.detailedProperties().closeAll();
-    if (QWidget* open = program.findWindow(QStringLiteral("slideShowConfigurationDialog"))) {
-        ui::showInFront(open);
-        return;
-    }
-    auto* dialog = new SlideShowConfigurationDialog(program);
-    program.adoptWindow(QStringLiteral("slideShowConfigurationDialog"), dialog);
-    ui::showInFront(dialog);
-}
-
-void wireSlideShowConfiguration(app::Program& program)
-{
-    program.setCommand(model::Action::SlideShowConfiguration,
-                    [&program](model::Origin) { openSlideShowConfiguration(program); });
 }
 
 } // namespace settings

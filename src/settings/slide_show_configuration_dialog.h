@@ -1,30 +1,27 @@
 #pragma once
 // Slide show configuration: the slide show's direction and the time
 // each slide stays on screen. There is no OK button: closing the window
-// saves the choice in "diapo.brk" and hands it to the slide show at once.
+// hands the choice over once, to be saved in "diapo.brk" and given to the
+// slide show at once.
 #include "settings/slide_show_choice.h"
 
 #include <QWidget>
 #include <array>
 
 class QCheckBox;
-class QLabel;
-
-namespace app {
-class Program;
-}
 
 namespace settings {
 
 class SlideShowConfigurationDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit SlideShowConfigurationDialog(app::Program& program);
+    // Opens showing the choice read from "diapo.brk".
+    explicit SlideShowConfigurationDialog(const SlideShowChoice& shown);
 
-    QLabel* directionHeading = nullptr;
-    QLabel* intervalHeading = nullptr;
-    // Forward, Reverse, then the intervals 1/10 .. 5 seconds.
-    std::array<QCheckBox*, SlideShowChoice::kBoxCount> checks{};
+signals:
+    // The first closing, by the close box or the end of the program; the
+    // dialog is already out of sight.
+    void closed(const settings::SlideShowChoice& choice);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,15 +30,10 @@ protected:
 private:
     void showChoice();
 
-    app::Program& program_;
-    QString path_; // "diapo.brk"
+    // Forward, Reverse, then the intervals 1/10 .. 5 seconds.
+    std::array<QCheckBox*, SlideShowChoice::kBoxCount> checks_{};
     SlideShowChoice choice_;
-    bool saved_ = false;
+    bool closed_ = false;
 };
-
-// Options > Slide show configuration: opens the dialog, or brings it
-// forward when it is open.
-void openSlideShowConfiguration(app::Program& program);
-void wireSlideShowConfiguration(app::Program& program);
 
 } // namespace settings

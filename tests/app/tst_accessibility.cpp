@@ -8,6 +8,7 @@
 #include "support/test_env.h"
 
 #include "app/preview_part.h"
+#include "app/settings_part.h"
 #include "platform/media/scripted_media_player.h"
 #include "tools/tool_commands.h"
 #include "ui/file_list_box.h"
@@ -242,7 +243,7 @@ void TestAccessibility::windowsNamedByTheirCaptions()
 
     click(0);
     app_->runCommand(Action::FileTypes, Origin::Menu);
-    QCOMPARE(nameOf(app_->findWindow(QStringLiteral("fileTypesDialog"))), QStringLiteral("File types"));
+    QCOMPARE(nameOf(app_->settings().dialogs.fileTypesDialog().get()), QStringLiteral("File types"));
     app_->runCommand(Action::KeyboardShortcuts, Origin::Menu);
     QCOMPARE(nameOf(app_->tools().keyboardShortcutsWindow().get()), QStringLiteral("Keyboard shortcuts"));
     app_->action(CommandId::FileListDetailedPropertiesItem)->trigger();

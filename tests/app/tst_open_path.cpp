@@ -4,10 +4,10 @@
 #include "support/test_env.h"
 
 #include "app/open_path.h"
+#include "app/settings_part.h"
 #include "app/startup.h"
 #include "model/listing.h"
 #include "platform/single_instance.h"
-#include "settings/file_types_dialog.h"
 #include "ui/file_list_box.h"
 #include "ui/folder_tree.h"
 
@@ -175,15 +175,18 @@ void TestOpenPath::handedOverWhileFileTypesOpen()
     // keeps both.
     auto program = env_->startIn(photos_, "*.bmp");
     program->runCommand(Action::FileTypes, Origin::Menu);
-    auto* dialog = qobject_cast<settings::FileTypesDialog*>(program->findWindow(QStringLiteral("fileTypesDialog")));
+    QWidget* dialog = program->settings().dialogs.fileTypesDialog().get();
     QVERIFY(dialog);
-    dialog->box(1)->setChecked(true); // GIF
+    auto* gif = dialog->findChild<QCheckBox*>(QStringLiteral("gifBox"));
+    auto* jpg = dialog->findChild<QCheckBox*>(QStringLiteral("jpgBox"));
+    QVERIFY(gif && jpg);
+    gif->setChecked(true);
 
     openHandedPath(*program, photos_ + "/b.jpg");
     QCOMPARE(program->listing().currentName(), QStringLiteral("b.jpg"));
     QCOMPARE(program->controls().previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
     QVERIFY(env_->boxes.asked().isEmpty());
-    QVERIFY(dialog->box(2)->isChecked()); // JPG
+    QVERIFY(jpg->isChecked());
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileTypeBoxes)), QByteArray("\"010000\"\r\n"));
 
     dialog->close();

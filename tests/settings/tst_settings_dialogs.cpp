@@ -1,12 +1,13 @@
 // The File types and Advanced dialogs on a real temporary folder: what
 // closing writes and applies, quitting while they are open, the return to
-// the sorted list, and settings files that cannot be written.
+// the sorted list, and settings files that cannot be written. With the
+// slide show configuration: one of each, and the order they close in when
+// the program ends.
 #include "support/test_env.h"
 
+#include "app/settings_part.h"
 #include "app/shutdown.h"
 #include "model/listing.h"
-#include "settings/advanced_dialog.h"
-#include "settings/file_types_dialog.h"
 #include "ui/file_list_box.h"
 #include "ui/picture_box.h"
 
@@ -36,6 +37,10 @@ private slots:
     void quitWhileOpenSaves();
     void unwritableFile_data();
     void unwritableFile();
+    void reopenedRightAfterClosing_data();
+    void reopenedRightAfterClosing();
+    void notSavedAtQuitInClosingOrder_data();
+    void notSavedAtQuitInClosingOrder();
 };
 
 namespace {
@@ -52,13 +57,25 @@ std::unique_ptr<app::Program> startWithFiles(TestEnv& env)
 FileTypesDialog* openFileTypes(app::Program& program)
 {
     program.runCommand(model::Action::FileTypes, model::Origin::Menu);
-    return qobject_cast<FileTypesDialog*>(program.findWindow(QStringLiteral("fileTypesDialog")));
+    return program.settings().dialogs.fileTypesDialog().get();
 }
 
 AdvancedDialog* openAdvanced(app::Program& program)
 {
     program.runCommand(model::Action::AdvancedSettings, model::Origin::Menu);
-    return qobject_cast<AdvancedDialog*>(program.findWindow(QStringLiteral("advancedDialog")));
+    return program.settings().dialogs.advancedDialog().get();
+}
+
+// The open dialog of a settings command; nullptr when none.
+QWidget* dialogOf(app::Program& program, model::Action command)
+{
+    const settings::SettingsDialogs& dialogs = program.settings().dialogs;
+    switch (command) {
+    case model::Action::FileTypes: return dialogs.fileTypesDialog().get();
+    case model::Action::AdvancedSettings: return dialogs.advancedDialog().get();
+    case model::Action::SlideShowConfiguration: return dialogs.slideShowConfigurationDialog().get();
+    default: return nullptr;
+    }
 }
 
 QCheckBox* boxNamed(QWidget* dialog, const QString& name)
@@ -235,12 +252,13 @@ void TestSettingsDialogs::openingReleasesOnlyForFileTypes()
     const QString clip = env.home + "/g.mp3";
     env.media.open(clip);
     program->runCommand(command, model::Origin::Menu);
-    QWidget* dialog = program->findWindow(windowName);
+    QWidget* dialog = dialogOf(*program, command);
     QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->objectName(), windowName);
     QCOMPARE(env.media.held(), released ? env.entry(ProgramFile::PlaceholderSound) : clip);
     // The menu again brings the same window forward: one of each at most.
     program->runCommand(command, model::Origin::Menu);
-    QCOMPARE(program->findWindow(windowName), dialog);
+    QCOMPARE(dialogOf(*program, command), dialog);
 }
 
 void TestSettingsDialogs::closingInGridReturnsToList_data()
@@ -269,8 +287,9 @@ void TestSettingsDialogs::closingInGridReturnsToList()
     program->runCommand(command, model::Origin::Menu);
     // A file that arrives meanwhile shows once the list is rebuilt.
     TestEnv::put(env.home + "/new.bmp", "x");
-    QPointer<QWidget> dialog = program->findWindow(windowName);
+    QPointer<QWidget> dialog = dialogOf(*program, command);
     QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), windowName);
     if (byEscape) {
         // Escape reaches the dialog from the control that has the focus.
         QWidget* focused = dialog->findChildren<QWidget*>().constFirst();
@@ -338,8 +357,11 @@ void TestSettingsDialogs::unwritableFile()
         QVERIFY(QDir().mkpath(env.entry(file)));
     }
     program->runCommand(command, model::Origin::Menu);
-    boxNamed(program->findWindow(windowName), box)->click();
-    QVERIFY(program->findWindow(windowName)->close());
+    QWidget* dialog = dialogOf(*program, command);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), windowName);
+    boxNamed(dialog, box)->click();
+    QVERIFY(dialog->close());
 
     // The choice applies all the same, and one message says it was not saved.
     QCOMPARE(program->listing().entries(), listed);
@@ -353,7 +375,76 @@ void TestSettingsDialogs::unwritableFile()
 
     // Opened again in the same run, the dialog shows the choice in force.
     program->runCommand(command, model::Origin::Menu);
-    QVERIFY(boxNamed(program->findWindow(windowName), box)->isChecked());
+    QWidget* again = dialogOf(*program, command);
+    QVERIFY(again);
+    QVERIFY(boxNamed(again, box)->isChecked());
+}
+
+void TestSettingsDialogs::reopenedRightAfterClosing_data()
+{
+    QTest::addColumn<model::Action>("command");
+
+    QTest::newRow("File types") << model::Action::FileTypes;
+    QTest::newRow("Advanced") << model::Action::AdvancedSettings;
+    QTest::newRow("Slide show configuration") << model::Action::SlideShowConfiguration;
+}
+
+void TestSettingsDialogs::reopenedRightAfterClosing()
+{
+    // The menu chosen again before the closed dialog is gone: a new dialog
+    // opens and stays, the closed one is not shown again to vanish.
+    QFETCH(model::Action, command);
+    TestEnv env;
+    auto program = startWithFiles(env);
+    program->runCommand(command, model::Origin::Menu);
+    QPointer<QWidget> closed = dialogOf(*program, command);
+    QVERIFY(closed);
+    QVERIFY(closed->close());
+    program->runCommand(command, model::Origin::Menu);
+    QPointer<QWidget> opened = dialogOf(*program, command);
+    QVERIFY(opened);
+    QVERIFY(opened != closed);
+    QTRY_VERIFY(!closed);
+    QVERIFY(opened);
+    QVERIFY(opened->isVisible());
+}
+
+void TestSettingsDialogs::notSavedAtQuitInClosingOrder_data()
+{
+    QTest::addColumn<QList<model::Action>>("opened"); // in this order
+
+    using A = model::Action;
+    QTest::newRow("opened in the menu's order") << QList{A::FileTypes, A::SlideShowConfiguration, A::AdvancedSettings};
+    QTest::newRow("opened the other way round")
+        << QList{A::AdvancedSettings, A::SlideShowConfiguration, A::FileTypes};
+}
+
+void TestSettingsDialogs::notSavedAtQuitInClosingOrder()
+{
+    // The three dialogs open when the program ends, none of their files
+    // writable: they close File types first, then Advanced, then the slide
+    // show configuration, each with its message, whatever order they were
+    // opened in.
+    QFETCH(QList<model::Action>, opened);
+    TestEnv env;
+    auto program = startWithFiles(env);
+    for (ProgramFile file : {ProgramFile::FileTypes, ProgramFile::FileTypeBoxes, ProgramFile::AdvancedSettings,
+                             ProgramFile::SlideShow}) {
+        QFile::remove(env.entry(file));
+        QVERIFY(QDir().mkpath(env.entry(file)));
+    }
+    for (model::Action command : opened) {
+        program->runCommand(command, model::Origin::Menu);
+        QVERIFY(dialogOf(*program, command));
+    }
+    app::runQuit(*program);
+
+    QStringList messages;
+    for (const platform::BoxRequest& asked : env.boxes.asked())
+        messages.append(asked.text);
+    QCOMPARE(messages, (QStringList{"File types could not be saved ! They apply until you quit.",
+                                    "Advanced settings could not be saved ! They apply until you quit.",
+                                    "The slide show configuration could not be saved !"}));
 }
 
 QTEST_MAIN(TestSettingsDialogs)

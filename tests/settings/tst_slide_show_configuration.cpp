@@ -3,6 +3,7 @@
 // bytes it leaves there, and what it hands to the slide show.
 #include "support/test_env.h"
 
+#include "app/settings_part.h"
 #include "app/shutdown.h"
 #include "settings/slide_show_configuration_dialog.h"
 
@@ -14,9 +15,23 @@ using namespace app;
 using namespace model;
 
 namespace {
+// The check boxes in the dialog's order: the directions, then the
+// intervals from 1/10 to 5 seconds.
+const char* const kBoxNames[] = {
+    "forwardBox",    "reverseBox",      "tenthSecondBox", "halfSecondBox",  "oneSecondBox",
+    "twoSecondsBox", "threeSecondsBox", "fourSecondsBox", "fiveSecondsBox",
+};
+
+// The check box of a place in the dialog's order, 1 to 9.
+QCheckBox* boxAt(QWidget* dialog, int place)
+{
+    return dialog->findChild<QCheckBox*>(QString::fromLatin1(kBoxNames[place - 1]));
+}
+
 // On the box's square, where a click always lands.
 void click(QCheckBox* box)
 {
+    QVERIFY(box);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
 }
 } // namespace
@@ -56,16 +71,18 @@ settings::SlideShowConfigurationDialog* TestSlideShowConfiguration::open()
 {
     app_ = env_->startIn(env_->home, "*.bmp");
     app_->action(CommandId::SlideShowConfigurationItem)->trigger();
-    return qobject_cast<settings::SlideShowConfigurationDialog*>(
-        app_->findWindow(QStringLiteral("slideShowConfigurationDialog")));
+    return app_->settings().dialogs.slideShowConfigurationDialog().get();
 }
 
 // The captions of the checked boxes, in the dialog's order.
 QString TestSlideShowConfiguration::checkedBoxes(settings::SlideShowConfigurationDialog* dialog) const
 {
     QStringList on;
-    for (QCheckBox* box : dialog->checks) {
-        if (box->isChecked())
+    for (int place = 1; place <= int(std::size(kBoxNames)); ++place) {
+        const QCheckBox* box = boxAt(dialog, place);
+        if (!box)
+            on.append(QStringLiteral("(no %1)").arg(QLatin1String(kBoxNames[place - 1])));
+        else if (box->isChecked())
             on.append(box->text());
     }
     return on.join(u' ');
@@ -111,7 +128,7 @@ void TestSlideShowConfiguration::clicks()
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QTEST(checkedBoxes(dialog), "opensWith");
     for (int box : clicks)
-        click(dialog->checks[std::size_t(box - 1)]);
+        click(boxAt(dialog, box));
     QTEST(checkedBoxes(dialog), "closesWith");
     dialog->close();
     QTEST(testing::TestEnv::contentOf(slideShowFile_), "after");
@@ -124,8 +141,8 @@ void TestSlideShowConfiguration::quitWhileOpen()
 {
     settings::SlideShowConfigurationDialog* dialog = open();
     QVERIFY(dialog);
-    click(dialog->checks[1]); // Reverse
-    click(dialog->checks[2]); // 1/10
+    click(boxAt(dialog, 2)); // Reverse
+    click(boxAt(dialog, 3)); // 1/10
     app_->action(CommandId::QuitItem)->trigger();
     QCOMPARE(testing::TestEnv::contentOf(slideShowFile_), QByteArray("\"21\"\r\n"));
 }
@@ -136,7 +153,7 @@ void TestSlideShowConfiguration::cannotBeSaved()
     QVERIFY(QDir().mkpath(slideShowFile_));
     settings::SlideShowConfigurationDialog* dialog = open();
     QVERIFY(dialog);
-    click(dialog->checks[3]); // 1/2
+    click(boxAt(dialog, 4)); // 1/2
     dialog->close();
     QVERIFY(QFileInfo(slideShowFile_).isDir());
     QCOMPARE(app_->preferences().slideShow().intervalMs, 500.0f); // still applies for this run
@@ -152,7 +169,8 @@ void TestSlideShowConfiguration::oneDialogAtATime()
     settings::SlideShowConfigurationDialog* dialog = open();
     QVERIFY(dialog);
     app_->action(CommandId::SlideShowConfigurationItem)->trigger();
-    QCOMPARE(app_->findWindow(QStringLiteral("slideShowConfigurationDialog")), dialog);
+    QCOMPARE(app_->settings().dialogs.slideShowConfigurationDialog().get(), dialog);
+    QCOMPARE(dialog->objectName(), QStringLiteral("slideShowConfigurationDialog"));
     int dialogs = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         dialogs += qobject_cast<settings::SlideShowConfigurationDialog*>(w) != nullptr;

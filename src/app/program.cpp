@@ -2,14 +2,11 @@
 
 #include "app/browser_part.h"
 #include "app/command_table.h"
+#include "app/fileops_part.h"
 #include "app/main_window.h"
 #include "app/preview_part.h"
 #include "app/shutdown.h"
 #include "app/tools_part.h"
-#include "fileops/clipboard_commands.h"
-#include "fileops/destination_dialog.h"
-#include "fileops/folder_operations.h"
-#include "fileops/rename_file.h"
 #include "model/selection.h"
 #include "settings/advanced_dialog.h"
 #include "settings/file_types_dialog.h"
@@ -46,13 +43,10 @@ void Program::wireFeatures()
     window_->setBeforeEveryCommand([this] { detailedProperties().closeAll(); });
     browserPart_ = std::make_unique<BrowserPart>(*this);
     viewer::wireLaunchers(*this);
-    fileops::wireFileClipboard(*this);
-    fileops::wireCopyAndMove(*this);
+    fileOpsPart_ = std::make_unique<FileOpsPart>(*this);
     settings::wireFileTypes(*this);
     settings::wireAdvancedSettings(*this);
     settings::wireSlideShowConfiguration(*this);
-    fileops::wireRenaming(*this);
-    fileops::wireFolderOperations(*this);
     toolsPart_ = std::make_unique<ToolsPart>(*this);
     thumbnails::wireThumbnails(*this);
     setCommand(model::Action::Quit, [this](model::Origin) { runQuit(*this); });

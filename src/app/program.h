@@ -40,6 +40,7 @@ namespace app {
 class MainWindow;
 struct MainWindowControls;
 struct BrowserPart;
+struct FileOpsPart;
 struct PreviewPart;
 struct ToolsPart;
 
@@ -68,6 +69,7 @@ public:
     // The features.
     PreviewPart& preview() { return *previewPart_; }
     BrowserPart& browser() { return *browserPart_; }
+    FileOpsPart& fileOps() { return *fileOpsPart_; }
 
     // What one feature offers another.
     model::Preview& picturePreview();
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<model::Selection> selection_;
     std::unique_ptr<PreviewPart> previewPart_;
     std::unique_ptr<BrowserPart> browserPart_;
+    std::unique_ptr<FileOpsPart> fileOpsPart_;
     std::unique_ptr<ToolsPart> toolsPart_;
     thumbnails::ThumbnailTables thumbnailTables_;
     bool ctrlHeld_ = false;

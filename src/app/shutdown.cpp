@@ -67,11 +67,10 @@ std::vector<StepReport> runMainWindowClosing(Program& program)
         {"store the last folder", [&] { return storeLastFolder(program); }},
         {"unload the other windows",
          [&] {
-             program.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog",
-                                "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog",
+             program.closeWindows({"fileTypesDialog",
+                                "fullScreenViewer", "slideShowWindow",
                                 "trayIcon", "advancedDialog",
-                                "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",
-                                "renameFolderDialog"});
+                                "slideShowConfigurationDialog", "startupScreen"});
              // The windows held one of a kind close after those, in the
              // order their holders were made.
              program.windowSet().closeAll();

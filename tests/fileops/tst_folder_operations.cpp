@@ -4,6 +4,7 @@
 #include "support/driving.h"
 #include "support/test_env.h"
 
+#include "app/fileops_part.h"
 #include "fileops/folder_operations.h"
 #include "model/listing.h"
 #include "platform/folder_removal.h"
@@ -59,14 +60,29 @@ private slots:
 
 private:
     void start(const QString& folder);
+    // The open dialog of that window name.
     fileops::FolderNameDialog* dialog(const char* name) const
     {
-        return qobject_cast<fileops::FolderNameDialog*>(app_->findWindow(QString::fromUtf8(name)));
+        const fileops::FolderCommands& folders = app_->fileOps().folders;
+        const QString windowName = QString::fromUtf8(name);
+        fileops::FolderNameDialog* open = windowName == "newFolderDialog" ? folders.newFolderDialog().get()
+                                                                         : folders.renameFolderDialog().get();
+        return open && open->objectName() == windowName ? open : nullptr;
     }
+    static QLabel* folderLabel(fileops::FolderNameDialog* d) { return d->findChild<QLabel*>("folderLabel"); }
     void confirm(fileops::FolderNameDialog* d, const QString& name)
     {
-        d->nameBox->setText(name);
-        QTest::keyClick(d->nameBox, Qt::Key_Return);
+        auto* nameBox = d->findChild<QLineEdit*>("nameBox");
+        QVERIFY(nameBox);
+        nameBox->setText(name);
+        QTest::keyClick(nameBox, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The user closes the dialog.
+    void close(fileops::FolderNameDialog* d)
+    {
+        QVERIFY(d);
+        d->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool folderCommandsOn() const
@@ -138,7 +154,7 @@ void TestFolderOperations::newFolder()
     fileops::FolderNameDialog* d = dialog("newFolderDialog");
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("New folder"));
-    QCOMPARE(d->folderLabel->text(), photos_);
+    QCOMPARE(folderLabel(d)->text(), photos_);
     confirm(d, typed);
 
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), folders);
@@ -299,10 +315,10 @@ void TestFolderOperations::dialogsFollowTheCurrentFolder()
     start(photos_ + "/old");
     app_->action(CommandId::RenameFolderItem)->trigger();
     fileops::FolderNameDialog* d = dialog("renameFolderDialog");
-    QCOMPARE(d->folderLabel->text(), photos_ + "/old");
+    QCOMPARE(folderLabel(d)->text(), photos_ + "/old");
     // The user opens another folder: the dialog shows, and renames, that one.
     testing::clickFolder(*app_, photos_ + "/other");
-    QCOMPARE(d->folderLabel->text(), photos_ + "/other");
+    QCOMPARE(folderLabel(d)->text(), photos_ + "/other");
     confirm(d, "renamed");
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{"old", "renamed"}));
@@ -317,7 +333,7 @@ void TestFolderOperations::dialogsFollowTheCurrentFolder()
     QVERIFY(!QFileInfo::exists(env_->temp.filePath("gone")));
     // Delete folder reached on the root by any path deletes nothing.
     const auto before = testing::census(env_->home);
-    fileops::deleteFolder(*app_);
+    app_->fileOps().folders.deleteFolder();
     QCOMPARE(testing::census(env_->home), before);
 }
 
@@ -331,7 +347,7 @@ void TestFolderOperations::folderVanishedBeforeTheCommand()
     confirm(dialog("renameFolderDialog"), "new");
     QVERIFY(dialog("renameFolderDialog")); // refused silently, the dialog stays
     QVERIFY(!QFileInfo::exists(photos_ + "/new"));
-    app_->closeWindows({"renameFolderDialog"});
+    close(dialog("renameFolderDialog"));
     app_->action(CommandId::DeleteFolderItem)->trigger();
     // Nothing was left to delete: no report; the tree goes to the root.
     QVERIFY(env_->boxes.asked().isEmpty());
@@ -377,13 +393,13 @@ void TestFolderOperations::fullFileSystemMountedInside()
     confirm(dialog("newFolderDialog"), "x");
     QVERIFY(dialog("newFolderDialog"));
     QVERIFY(env_->boxes.asked().isEmpty());
-    app_->closeWindows({"newFolderDialog"});
+    close(dialog("newFolderDialog"));
     // Rename folder on the mount's root: the system refuses to move it.
     app_->action(CommandId::RenameFolderItem)->trigger();
     confirm(dialog("renameFolderDialog"), "moved");
     QVERIFY(dialog("renameFolderDialog"));
     QVERIFY(!QFileInfo::exists(env_->home + "/moved"));
-    app_->closeWindows({"renameFolderDialog"});
+    close(dialog("renameFolderDialog"));
     // Delete folder on the mount's root: nothing of it is touched, and the
     // user is told.
     app_->action(CommandId::DeleteFolderItem)->trigger();

@@ -27,6 +27,20 @@ using platform::BoxAnswer;
 using platform::BoxRequest;
 
 namespace {
+// Records the object name of every watched window that is asked to close.
+class CloseRecorder : public QObject {
+public:
+    QStringList closed;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            closed << watched->objectName();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 bool link(const QString& target, const QString& at)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
@@ -57,6 +71,7 @@ private slots:
     void folderVanishedBeforeTheCommand();
     void currentFolderReachedThroughALink();
     void fullFileSystemMountedInside();
+    void dialogsCloseWithTheMainWindow();
 
 private:
     void start(const QString& folder);
@@ -407,6 +422,43 @@ void TestFolderOperations::fullFileSystemMountedInside()
     QVERIFY(env_->boxes.asked()[0].text.contains(full));
     QCOMPARE(testing::census(full), before);
     QCOMPARE(app_->controls().folderTree->folder(), env_->home);
+}
+
+// The six file dialogs open at once close with the main window, in one
+// fixed order, and are gone afterwards.
+void TestFolderOperations::dialogsCloseWithTheMainWindow()
+{
+    start(photos_ + "/old");
+    app_->controls().fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(app_->listing().currentName(), QStringLiteral("a.jpg"));
+    for (Action action : {Action::RenameFolder, Action::MoveTo, Action::RenameSeries, Action::CopyTo, Action::Rename,
+                          Action::NewFolder})
+        app_->runCommand(action, Origin::Menu);
+    const FileOpsPart& part = app_->fileOps();
+    QList<QWidget*> dialogs{part.folders.newFolderDialog().get(),
+                            part.renaming.fileDialog().get(),
+                            part.destinations.dialog(fileops::DestinationDialog::Kind::CopyTo).get(),
+                            part.destinations.dialog(fileops::DestinationDialog::Kind::MoveTo).get(),
+                            part.renaming.seriesDialog().get(),
+                            part.folders.renameFolderDialog().get()};
+    CloseRecorder recorder;
+    for (QWidget* d : dialogs) {
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        d->installEventFilter(&recorder);
+    }
+
+    QVERIFY(app_->window().close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(recorder.closed, (QStringList{"newFolderDialog", "renameFileDialog", "copyToDialog", "moveToDialog",
+                                           "renameSeriesDialog", "renameFolderDialog"}));
+    QVERIFY(!part.folders.newFolderDialog().get());
+    QVERIFY(!part.folders.renameFolderDialog().get());
+    QVERIFY(!part.renaming.fileDialog().get());
+    QVERIFY(!part.renaming.seriesDialog().get());
+    QVERIFY(!part.destinations.dialog(fileops::DestinationDialog::Kind::CopyTo).get());
+    QVERIFY(!part.destinations.dialog(fileops::DestinationDialog::Kind::MoveTo).get());
 }
 
 QTEST_MAIN(TestFolderOperations)

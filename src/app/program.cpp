@@ -2,15 +2,12 @@
 
 #include "app/browser_part.h"
 #include "app/command_table.h"
+#include "app/fileops_part.h"
 #include "app/main_window.h"
 #include "app/preview_part.h"
 #include "app/settings_part.h"
 #include "app/shutdown.h"
 #include "app/tools_part.h"
-#include "fileops/clipboard_commands.h"
-#include "fileops/destination_dialog.h"
-#include "fileops/folder_operations.h"
-#include "fileops/rename_file.h"
 #include "model/selection.h"
 #include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
@@ -44,11 +41,8 @@ void Program::wireFeatures()
     window_->setBeforeEveryCommand([this] { detailedProperties().closeAll(); });
     browserPart_ = std::make_unique<BrowserPart>(*this);
     viewer::wireLaunchers(*this);
-    fileops::wireFileClipboard(*this);
-    fileops::wireCopyAndMove(*this);
+    fileOpsPart_ = std::make_unique<FileOpsPart>(*this);
     settingsPart_ = std::make_unique<SettingsPart>(*this);
-    fileops::wireRenaming(*this);
-    fileops::wireFolderOperations(*this);
     toolsPart_ = std::make_unique<ToolsPart>(*this);
     thumbnails::wireThumbnails(*this);
     setCommand(model::Action::Quit, [this](model::Origin) { runQuit(*this); });

@@ -40,6 +40,7 @@ namespace app {
 class MainWindow;
 struct MainWindowControls;
 struct BrowserPart;
+struct FileOpsPart;
 struct PreviewPart;
 struct SettingsPart;
 struct ToolsPart;
@@ -69,6 +70,7 @@ public:
     // The features.
     PreviewPart& preview() { return *previewPart_; }
     BrowserPart& browser() { return *browserPart_; }
+    FileOpsPart& fileOps() { return *fileOpsPart_; }
     SettingsPart& settings() { return *settingsPart_; }
 
     // What one feature offers another.
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<model::Selection> selection_;
     std::unique_ptr<PreviewPart> previewPart_;
     std::unique_ptr<BrowserPart> browserPart_;
+    std::unique_ptr<FileOpsPart> fileOpsPart_;
     std::unique_ptr<SettingsPart> settingsPart_;
     std::unique_ptr<ToolsPart> toolsPart_;
     thumbnails::ThumbnailTables thumbnailTables_;

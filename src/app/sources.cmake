@@ -8,6 +8,7 @@ target_sources(viewer_core PRIVATE
 )
 target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/browser_part.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileops_part.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/open_path.cpp

@@ -1,11 +1,10 @@
 #include "fileops/destination_dialog.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
-#include "fileops/clipboard_commands.h"
 #include "fileops/dialog_button.h"
 #include "fileops/file_steps.h"
+#include "model/folder_browser.h"
 #include "model/listing.h"
+#include "model/selection.h"
 #include "platform/file_copy.h"
 #include "platform/places.h"
 #include "ui/drive_list.h"
@@ -13,6 +12,7 @@
 #include "ui/folder_tree.h"
 #include "ui/fonts.h"
 #include "ui/look.h"
+#include "ui/windows_in_front.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,88 +77,86 @@ bool isConfirmKey(const QKeyEvent* key)
 }
 } // namespace
 
-DestinationDialog::DestinationDialog(app::Program& program, Kind kind)
-    : program_(program), kind_(kind)
+DestinationDialog::DestinationDialog(const FileOpsParts& parts, Kind kind) : parts_(parts), kind_(kind)
 {
     const Texts& texts = textsOf(kind);
     ui::setUpFixedWindow(*this, {.objectName = texts.windowName,
                                  .title = QString::fromUtf8(texts.title),
                                  .sizeTwips = kClientTwips});
 
-    heading = new QLabel(QStringLiteral("Select destination folder"), this);
+    auto* heading = new QLabel(QStringLiteral("Select destination folder"), this);
     heading->setObjectName(QStringLiteral("heading"));
     heading->setGeometry(toPixels(kHeadingPlace));
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(ui::fontFor(ui::FontRole::Header));
 
-    driveList = new ui::DriveList(program.services().places, this);
-    driveList->setObjectName(QStringLiteral("driveList"));
-    driveList->setAccessibleName(QStringLiteral("Destination place"));
-    driveList->setGeometry(toPixels(kDriveListPlace));
-    paintField(driveList);
+    driveList_ = new ui::DriveList(parts_.places, this);
+    driveList_->setObjectName(QStringLiteral("driveList"));
+    driveList_->setAccessibleName(QStringLiteral("Destination place"));
+    driveList_->setGeometry(toPixels(kDriveListPlace));
+    paintField(driveList_);
 
-    folderTree = new ui::FolderTree(program.services().fs, this);
-    folderTree->setObjectName(QStringLiteral("folderTree"));
-    folderTree->setAccessibleName(QStringLiteral("Destination folder"));
-    folderTree->setGeometry(toPixels(kFolderTreePlace));
-    folderTree->followHiddenSwitchOf(&program.listing());
-    paintField(folderTree);
-    folderTree->installEventFilter(this);
+    folderTree_ = new ui::FolderTree(parts_.fs, this);
+    folderTree_->setObjectName(QStringLiteral("folderTree"));
+    folderTree_->setAccessibleName(QStringLiteral("Destination folder"));
+    folderTree_->setGeometry(toPixels(kFolderTreePlace));
+    folderTree_->followHiddenSwitchOf(&parts_.listing);
+    paintField(folderTree_);
+    folderTree_->installEventFilter(this);
 
-    okButton = makeButton(this, "okButton", "OK", kOkPlace);
-    stopButton = makeButton(this, "stopButton", "STOP", kStopPlace);
+    QPushButton* okButton = makeButton(this, "okButton", "OK", kOkPlace);
+    QPushButton* stopButton = makeButton(this, "stopButton", "STOP", kStopPlace);
 
-    connect(driveList, &ui::DriveList::driveChanged, this, [this] { driveChange(); });
-    connect(folderTree, &ui::FolderTree::folderClicked, this, [this](const QString& path) { openFolder(path); });
+    connect(driveList_, &ui::DriveList::driveChanged, this, [this] { driveChange(); });
+    connect(folderTree_, &ui::FolderTree::folderClicked, this, [this](const QString& path) { openFolder(path); });
     connect(okButton, &QPushButton::clicked, this, [this] { confirm(); });
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The dialog opens on the main window's place and folder.
-    const platform::Place place = program.controls().driveList->drive();
-    driveList->setDrive(place, /*silently=*/true);
-    folderTree->setFolder(program.controls().folderTree->folder(), place.root);
-    folderTree->setFocus();
+    const platform::Place place = parts_.folderBrowser.currentPlace();
+    driveList_->setDrive(place, /*silently=*/true);
+    folderTree_->setFolder(parts_.folderBrowser.currentFolder(), place.root);
+    folderTree_->setFocus();
 }
 
 QString DestinationDialog::destination() const
 {
-    return folderTree->folder();
+    return folderTree_->folder();
 }
 
 void DestinationDialog::driveChange()
 {
-    const platform::Places& places = program_.services().places;
-    const platform::Place place = driveList->drive();
+    const platform::Places& places = parts_.places;
+    const platform::Place place = driveList_->drive();
     // A place that went away leaves the tree where it was.
     if (places.isReady(place))
-        folderTree->setFolder(places.currentFolder(place), place.root);
+        folderTree_->setFolder(places.currentFolder(place), place.root);
 }
 
 void DestinationDialog::openFolder(const QString& folder)
 {
-    folderTree->setFolder(folder, driveList->drive().root);
+    folderTree_->setFolder(folder, driveList_->drive().root);
 }
 
 void DestinationDialog::confirm()
 {
-    app::Program& program = program_;
     const QString target = destination();
-    const QString current = program.listing().folder();
+    const QString current = parts_.listing.folder();
     // Compared as folders on the disk, so that a linked path to the current
     // folder is the current folder: a move onto itself would lose files.
     const bool here = target.isEmpty() || platform::sameEntry(target, current);
     FailureReport report;
     if (kind_ == Kind::CopyTo) {
         if (!here)
-            copyFilesTo(current, selectedFileNames(program), target, report);
+            copyFilesTo(current, model::selectedNames(parts_.selection, parts_.listing), target, report);
         close();
     } else {
         if (!here)
-            moveFilesTo(current, selectedFileNames(program), target, report);
+            moveFilesTo(current, model::selectedNames(parts_.selection, parts_.listing), target, report);
         close();
-        rebuildList(program);
+        parts_.folderBrowser.reloadListing();
     }
-    showFailures(program.services().boxes, report);
+    showFailures(parts_.boxes, report);
 }
 
 void DestinationDialog::paintEvent(QPaintEvent* event)
@@ -172,11 +170,11 @@ void DestinationDialog::paintEvent(QPaintEvent* event)
 
 bool DestinationDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == folderTree && event->type() == QEvent::KeyPress && isConfirmKey(static_cast<QKeyEvent*>(event))) {
+    if (watched == folderTree_ && event->type() == QEvent::KeyPress && isConfirmKey(static_cast<QKeyEvent*>(event))) {
         // The highlighted folder is the one the user sees chosen: open it
         // first when the arrows moved there without opening it.
-        const QString highlighted = ui::FolderTree::pathOf(folderTree->currentItem());
-        if (!highlighted.isEmpty() && highlighted != folderTree->folder())
+        const QString highlighted = ui::FolderTree::pathOf(folderTree_->currentItem());
+        if (!highlighted.isEmpty() && highlighted != folderTree_->folder())
             openFolder(highlighted);
         confirm();
         return true;
@@ -185,27 +183,25 @@ bool DestinationDialog::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-DestinationDialog* openDestinationDialog(app::Program& program, DestinationDialog::Kind kind)
+DestinationCommands::DestinationCommands(const FileOpsParts& parts, ui::OneOfAKind<DestinationDialog>& copyTo,
+                                         ui::OneOfAKind<DestinationDialog>& moveTo)
+    : parts_(parts), copyTo_(copyTo), moveTo_(moveTo)
 {
-    const QString name = QString::fromUtf8(textsOf(kind).windowName);
-    if (auto* open = qobject_cast<DestinationDialog*>(program.findWindow(name))) {
-        ui::showInFront(open);
+}
+
+DestinationDialog* DestinationCommands::open(DestinationDialog::Kind kind)
+{
+    ui::OneOfAKind<DestinationDialog>& holder = kind == DestinationDialog::Kind::CopyTo ? copyTo_ : moveTo_;
+    if (DestinationDialog* open = holder.raiseOpen())
         return open;
-    }
-    auto* dialog = new DestinationDialog(program, kind);
-    program.adoptWindow(name, dialog);
+    auto* dialog = holder.adopt(new DestinationDialog(parts_, kind), parts_.windowsInFront.frontWindow());
     ui::showInFront(dialog);
     return dialog;
 }
 
-void wireCopyAndMove(app::Program& program)
+const ui::OneOfAKind<DestinationDialog>& DestinationCommands::dialog(DestinationDialog::Kind kind) const
 {
-    program.setCommand(model::Action::CopyTo, [&program](model::Origin) {
-        openDestinationDialog(program, DestinationDialog::Kind::CopyTo);
-    });
-    program.setCommand(model::Action::MoveTo, [&program](model::Origin) {
-        openDestinationDialog(program, DestinationDialog::Kind::MoveTo);
-    });
+    return kind == DestinationDialog::Kind::CopyTo ? copyTo_ : moveTo_;
 }
 
 } // namespace fileops

@@ -1,13 +1,10 @@
 #include "fileops/dialog_look.h"
 #include "fileops/dialog_button.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "fileops/naming.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
 #include "ui/look.h"
-#include "ui/picture_box.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -106,12 +103,6 @@ void NameBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-void clearMainPreview(app::Program& program)
-{
-    program.controls().previewBox->clear();
-    program.controls().previewCaption->clear();
 }
 
 } // namespace fileops

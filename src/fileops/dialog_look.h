@@ -11,10 +11,6 @@
 class QLabel;
 class QPushButton;
 
-namespace app {
-class Program;
-}
-
 namespace fileops {
 
 // A dialog window: fixed size, centred, painted in the program's colour,
@@ -55,9 +51,5 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-// Steps the file dialogs share with the main window.
-// Closing a rename dialog clears the main window's preview and its caption.
-void clearMainPreview(app::Program& program);
 
 } // namespace fileops

@@ -1,17 +1,16 @@
 #include "fileops/folder_operations.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/program_folder.h"
 #include "fileops/clipboard_list.h"
 #include "fileops/naming.h"
+#include "model/folder_browser.h"
 #include "model/listing.h"
+#include "model/preferences.h"
 #include "platform/folder_removal.h"
+#include "platform/media_player.h"
 #include "platform/places.h"
-#include "ui/drive_list.h"
-#include "ui/fixed_window.h"
-#include "ui/folder_tree.h"
 #include "ui/messages.h"
+#include "ui/windows_in_front.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -54,61 +53,35 @@ QString notDeletedText(const QStringList& paths)
     return text;
 }
 
-bool isRoot(app::Program& program, const QString& folder)
-{
-    return platform::isPlaceRoot(program.services().places, folder);
-}
-
-void refreshTree(app::Program& program)
-{
-    program.folderBrowser().refreshFolderTree();
-}
-
-template <class Dialog>
-Dialog* bringToFront(app::Program& program, const char* windowName)
-{
-    auto* open = qobject_cast<Dialog*>(program.findWindow(QString::fromUtf8(windowName)));
-    if (open) {
-        ui::showInFront(open);
-        open->nameBox->setFocus();
-    }
-    return open;
-}
-
-void openFolderDialog(app::Program& program, FolderNameDialog::Kind kind)
-{
-    const char* name = specOf(kind).windowName;
-    if (bringToFront<FolderNameDialog>(program, name))
-        return;
-    auto* dialog = new FolderNameDialog(program, kind);
-    program.adoptWindow(QString::fromUtf8(name), dialog);
-    ui::showInFront(dialog);
-}
-
 } // namespace
 
-FolderNameDialog::FolderNameDialog(app::Program& program, Kind kind)
+FolderNameDialog::FolderNameDialog(const FileOpsParts& parts, Kind kind)
     : FileDialog(specOf(kind).windowName, QString::fromUtf8(specOf(kind).title), {4680, 1725}, specOf(kind).lines),
-      program_(program), kind_(kind)
+      parts_(parts), kind_(kind)
 {
     const FolderDialogSpec& spec = specOf(kind);
-    heading = addLabel("heading", QStringLiteral("Current folder"), spec.label1, true);
-    folderLabel = addLabel("folderLabel", program.controls().folderTree->folder(), {240, 480, 4215, 255}, false);
-    prompt = addLabel("prompt", QString::fromUtf8(spec.prompt), {120, 960, 3735, 255}, false);
+    addLabel("heading", QStringLiteral("Current folder"), spec.label1, true);
+    folderLabel_ = addLabel("folderLabel", parts_.folderBrowser.currentFolder(), {240, 480, 4215, 255}, false);
+    QLabel* prompt = addLabel("prompt", QString::fromUtf8(spec.prompt), {120, 960, 3735, 255}, false);
     prompt->setAlignment(Qt::AlignCenter);
-    nameBox = addNameBox("nameBox", {120, 1290, 3735, 285});
-    nameBox->setAccessibleName(QString::fromUtf8(spec.prompt).chopped(2));
-    okButton = addButton("okButton", QStringLiteral("OK"), {3960, 1080, 615, 255});
-    stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 1320, 615, 255});
+    nameBox_ = addNameBox("nameBox", {120, 1290, 3735, 285});
+    nameBox_->setAccessibleName(QString::fromUtf8(spec.prompt).chopped(2));
+    QPushButton* okButton = addButton("okButton", QStringLiteral("OK"), {3960, 1080, 615, 255});
+    QPushButton* stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 1320, 615, 255});
 
-    connect(this, &FileDialog::activated, this, [this] { nameBox->setFocus(); });
-    connect(static_cast<NameBox*>(nameBox), &NameBox::confirmed, this, &FolderNameDialog::confirm);
+    connect(this, &FileDialog::activated, this, &FolderNameDialog::focusNameBox);
+    connect(static_cast<NameBox*>(nameBox_), &NameBox::confirmed, this, &FolderNameDialog::confirm);
     connect(okButton, &QPushButton::clicked, this, &FolderNameDialog::confirm);
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
     // The dialog acts on the main window's folder as it is when the user
     // confirms, so it always shows that folder.
-    connect(&program.listing(), &model::Listing::folderChanged, this,
-            [this] { folderLabel->setText(program_.controls().folderTree->folder()); });
+    connect(&parts_.listing, &model::Listing::folderChanged, this,
+            [this] { folderLabel_->setText(parts_.folderBrowser.currentFolder()); });
+}
+
+void FolderNameDialog::focusNameBox()
+{
+    nameBox_->setFocus();
 }
 
 void FolderNameDialog::confirm()
@@ -121,89 +94,98 @@ void FolderNameDialog::confirm()
 
 void FolderNameDialog::confirmNewFolder()
 {
-    const QString name = nameBox->text();
+    const QString name = nameBox_->text();
     if (name.isEmpty()) {
-        ui::warn(program_.services().boxes, kInvalidFolderName);
+        ui::warn(parts_.boxes, kInvalidFolderName);
         return;
     }
     if (!isBareName(name))
         return;
-    switch (platform::createFolder(core::joinPath(program_.controls().folderTree->folder(), name))) {
+    switch (platform::createFolder(core::joinPath(parts_.folderBrowser.currentFolder(), name))) {
     case platform::FolderCreation::Refused:
         return;
     case platform::FolderCreation::AlreadyExists:
-        ui::warn(program_.services().boxes, kFolderExists);
+        ui::warn(parts_.boxes, kFolderExists);
         break;
     case platform::FolderCreation::Done:
         break;
     }
-    refreshTree(program_);
+    parts_.folderBrowser.refreshFolderTree();
     close();
 }
 
 void FolderNameDialog::confirmRenameFolder()
 {
-    const QString name = nameBox->text();
+    const QString name = nameBox_->text();
     if (name.isEmpty()) {
-        ui::warn(program_.services().boxes, kInvalidFolderName);
+        ui::warn(parts_.boxes, kInvalidFolderName);
         return;
     }
-    const QString oldPath = program_.controls().folderTree->folder();
+    const QString oldPath = parts_.folderBrowser.currentFolder();
     // The folder may have become a place root since the dialog opened.
-    if (!isBareName(name) || isRoot(program_, oldPath))
+    if (!isBareName(name) || platform::isPlaceRoot(parts_.places, oldPath))
         return;
     const QString newPath = core::joinPath(parentFolder(oldPath), name);
     switch (platform::renameNoReplace(oldPath, newPath)) {
     case platform::RenameResult::AlreadyExists:
         // The other folder (or file) of that name stays as it is, and so
         // does this one: the user may type another name.
-        ui::warn(program_.services().boxes, kFolderExists);
+        ui::warn(parts_.boxes, kFolderExists);
         return;
     case platform::RenameResult::Refused:
         return;
     case platform::RenameResult::Done:
         break;
     }
-    if (!program_.folderBrowser().openFolder(newPath))
-        refreshTree(program_);
-    program_.folderBrowser().updateFolderCommands();
+    if (!parts_.folderBrowser.openFolder(newPath))
+        parts_.folderBrowser.refreshFolderTree();
+    parts_.folderBrowser.updateFolderCommands();
     close();
 }
 
-void openNewFolder(app::Program& program)
+FolderCommands::FolderCommands(const FileOpsParts& parts, ui::OneOfAKind<FolderNameDialog>& newFolderDialog,
+                               ui::OneOfAKind<FolderNameDialog>& renameFolderDialog)
+    : parts_(parts), newFolderDialog_(newFolderDialog), renameFolderDialog_(renameFolderDialog)
 {
-    openFolderDialog(program, FolderNameDialog::Kind::NewFolder);
 }
 
-void openRenameFolder(app::Program& program)
+void FolderCommands::newFolder()
 {
-    if (isRoot(program, program.controls().folderTree->folder()))
+    openDialog(newFolderDialog_, FolderNameDialog::Kind::NewFolder);
+}
+
+void FolderCommands::renameFolder()
+{
+    if (platform::isPlaceRoot(parts_.places, parts_.folderBrowser.currentFolder()))
         return;
-    openFolderDialog(program, FolderNameDialog::Kind::RenameFolder);
+    openDialog(renameFolderDialog_, FolderNameDialog::Kind::RenameFolder);
 }
 
-void deleteFolder(app::Program& program)
+void FolderCommands::deleteFolder()
 {
-    program.mediaRelease()();
-    const QString folder = program.controls().folderTree->folder();
+    parts_.releaseMedia();
+    const QString folder = parts_.folderBrowser.currentFolder();
     bool goAhead = true;
-    if (program.preferences().askBeforeDelete()) {
-        goAhead = ui::askYesNo(program.services().boxes, kDeleteFolderQuestion);
+    if (parts_.preferences.askBeforeDelete()) {
+        goAhead = ui::askYesNo(parts_.boxes, kDeleteFolderQuestion);
     }
-    if (goAhead && !isRoot(program, folder)) {
+    if (goAhead && !platform::isPlaceRoot(parts_.places, folder)) {
         const platform::FolderRemoval removal = platform::removeFolderTree(folder);
         if (!removal.complete())
-            ui::warn(program.services().boxes, notDeletedText(removal.notRemoved));
-        program.folderBrowser().openFolder(program.controls().driveList->drive().root);
+            ui::warn(parts_.boxes, notDeletedText(removal.notRemoved));
+        parts_.folderBrowser.openFolder(parts_.folderBrowser.currentPlace().root);
     }
-    program.folderBrowser().updateFolderCommands();
+    parts_.folderBrowser.updateFolderCommands();
 }
 
-void wireFolderOperations(app::Program& program)
+void FolderCommands::openDialog(ui::OneOfAKind<FolderNameDialog>& holder, FolderNameDialog::Kind kind)
 {
-    program.setCommand(model::Action::NewFolder, [&program](model::Origin) { openNewFolder(program); });
-    program.setCommand(model::Action::RenameFolder, [&program](model::Origin) { openRenameFolder(program); });
-    program.setCommand(model::Action::RemoveFolder, [&program](model::Origin) { deleteFolder(program); });
+    if (FolderNameDialog* open = holder.raiseOpen()) {
+        open->focusNameBox();
+        return;
+    }
+    auto* dialog = holder.adopt(new FolderNameDialog(parts_, kind), parts_.windowsInFront.frontWindow());
+    ui::showInFront(dialog);
 }
 
 } // namespace fileops

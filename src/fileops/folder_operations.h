@@ -1,15 +1,12 @@
 #pragma once
-// New folder, Rename folder and Delete folder, on the current folder of the
-// main window.
+// New folder, Rename folder and Delete folder, on the folder browser's
+// current folder.
 #include "fileops/dialog_look.h"
+#include "fileops/file_ops_parts.h"
+#include "ui/one_of_a_kind.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
-
-namespace app {
-class Program;
-}
 
 namespace fileops {
 
@@ -19,31 +16,46 @@ class FolderNameDialog : public FileDialog {
     Q_OBJECT
 public:
     enum class Kind { NewFolder, RenameFolder };
-    FolderNameDialog(app::Program& program, Kind kind);
+    FolderNameDialog(const FileOpsParts& parts, Kind kind);
 
     Kind kind() const { return kind_; }
 
-    QLabel* heading = nullptr;
-    QLabel* folderLabel = nullptr;
-    QLabel* prompt = nullptr;
-    QLineEdit* nameBox = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* stopButton = nullptr;
-
+    // The name box takes the keyboard.
+    void focusNameBox();
     void confirm();
 
 private:
     void confirmNewFolder();
     void confirmRenameFolder();
 
-    app::Program& program_;
+    FileOpsParts parts_;
     Kind kind_;
+    QLabel* folderLabel_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
 };
 
-void openNewFolder(app::Program& program);
-void openRenameFolder(app::Program& program);
-void deleteFolder(app::Program& program);
+class FolderCommands {
+public:
+    FolderCommands(const FileOpsParts& parts, ui::OneOfAKind<FolderNameDialog>& newFolderDialog,
+                   ui::OneOfAKind<FolderNameDialog>& renameFolderDialog);
 
-void wireFolderOperations(app::Program& program);
+    // Each opens its dialog, or brings the open one to the front; Rename
+    // folder does nothing on a place's root.
+    void newFolder();
+    void renameFolder();
+    // Deletes the current folder and all it holds once the user agrees
+    // (never a place's root), then opens the place's root.
+    void deleteFolder();
+
+    const ui::OneOfAKind<FolderNameDialog>& newFolderDialog() const { return newFolderDialog_; }
+    const ui::OneOfAKind<FolderNameDialog>& renameFolderDialog() const { return renameFolderDialog_; }
+
+private:
+    void openDialog(ui::OneOfAKind<FolderNameDialog>& holder, FolderNameDialog::Kind kind);
+
+    FileOpsParts parts_;
+    ui::OneOfAKind<FolderNameDialog>& newFolderDialog_;
+    ui::OneOfAKind<FolderNameDialog>& renameFolderDialog_;
+};
 
 } // namespace fileops

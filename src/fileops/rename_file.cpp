@@ -1,13 +1,10 @@
 #include "fileops/rename_file.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/program_folder.h"
 #include "fileops/naming.h"
-#include "fileops/rename_series.h"
+#include "model/folder_browser.h"
 #include "model/listing.h"
-#include "ui/file_list_box.h"
-#include "ui/fixed_window.h"
+#include "model/preview.h"
 #include "ui/messages.h"
 
 #include <QLabel>
@@ -22,45 +19,49 @@ constexpr QLine kLines[] = {
 };
 } // namespace
 
-RenameFileDialog::RenameFileDialog(app::Program& program, const QString& folder, const QString& name)
+RenameFileDialog::RenameFileDialog(const FileOpsParts& parts, const QString& folder, const QString& name)
     : FileDialog("renameFileDialog", QStringLiteral("Rename a file"), {4650, 1695}, kLines),
-      program_(program), folder_(folder), name_(name)
+      parts_(parts), folder_(folder), name_(name)
 {
-    const NameParts parts = splitName(name);
-    extension_ = parts.extension;
-    heading = addLabel("heading", QStringLiteral("Selected file"), {360, 120, 1095, 255}, true);
-    fileLabel = addLabel("fileLabel", core::joinPath(folder, name), {240, 480, 4215, 255}, false);
-    prompt = addLabel("prompt", QStringLiteral("Select a new name for the file :"), {120, 960, 3735, 255}, false);
+    const NameParts nameParts = splitName(name);
+    extension_ = nameParts.extension;
+    addLabel("heading", QStringLiteral("Selected file"), {360, 120, 1095, 255}, true);
+    addLabel("fileLabel", core::joinPath(folder, name), {240, 480, 4215, 255}, false);
+    QLabel* prompt = addLabel("prompt", QStringLiteral("Select a new name for the file :"), {120, 960, 3735, 255}, false);
     prompt->setAlignment(Qt::AlignCenter);
-    nameBox = addNameBox("nameBox", {120, 1290, 3735, 285});
-    nameBox->setAccessibleName(QStringLiteral("New name for the file"));
+    nameBox_ = addNameBox("nameBox", {120, 1290, 3735, 285});
+    nameBox_->setAccessibleName(QStringLiteral("New name for the file"));
     // A long name is shown whole; the user still types at most 30 characters
     // of a new one.
-    nameBox->setMaxLength(std::max<int>(kMaxTypedName, int(parts.base.size())));
-    nameBox->setText(parts.base);
-    okButton = addButton("okButton", QStringLiteral("OK"), {3960, 1080, 615, 255});
-    stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 1320, 615, 255});
+    nameBox_->setMaxLength(std::max<int>(kMaxTypedName, int(nameParts.base.size())));
+    nameBox_->setText(nameParts.base);
+    QPushButton* okButton = addButton("okButton", QStringLiteral("OK"), {3960, 1080, 615, 255});
+    QPushButton* stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 1320, 615, 255});
 
-    connect(this, &FileDialog::activated, this, [this] {
-        nameBox->setFocus();
-        nameBox->selectAll();
-    });
-    connect(static_cast<NameBox*>(nameBox), &NameBox::confirmed, this, &RenameFileDialog::confirm);
+    connect(this, &FileDialog::activated, this, &RenameFileDialog::focusNameBox);
+    connect(static_cast<NameBox*>(nameBox_), &NameBox::confirmed, this, &RenameFileDialog::confirm);
     connect(okButton, &QPushButton::clicked, this, &RenameFileDialog::confirm);
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(this, &FileDialog::closed, this, [this] { clearMainPreview(program_); });
+    // Closing clears the main window's preview and its caption.
+    connect(this, &FileDialog::closed, this, [this] { parts_.preview.clear(); });
+}
+
+void RenameFileDialog::focusNameBox()
+{
+    nameBox_->setFocus();
+    nameBox_->selectAll();
 }
 
 void RenameFileDialog::confirm()
 {
-    if (nameBox->text().isEmpty()) {
-        ui::warn(program_.services().boxes, kInvalidFileName);
-        program_.folderBrowser().rebuildListing();
+    if (nameBox_->text().isEmpty()) {
+        ui::warn(parts_.boxes, kInvalidFileName);
+        parts_.folderBrowser.rebuildListing();
         return;
     }
-    switch (renameInFolder(folder_, name_, nameBox->text() + extension_)) {
+    switch (renameInFolder(folder_, name_, nameBox_->text() + extension_)) {
     case platform::RenameResult::AlreadyExists:
-        ui::warn(program_.services().boxes, kFileExists);
+        ui::warn(parts_.boxes, kFileExists);
         close();
         return;
     case platform::RenameResult::Refused:
@@ -71,38 +72,9 @@ void RenameFileDialog::confirm()
     case platform::RenameResult::Done:
         break;
     }
-    program_.listing().refresh();
-    program_.controls().fileList->setRows({});
+    parts_.listing.refresh();
     close();
-    program_.folderBrowser().rebuildListing();
-}
-
-void openRenameFile(app::Program& program)
-{
-    program.mediaRelease()();
-    if (auto* open = qobject_cast<RenameFileDialog*>(program.findWindow(QStringLiteral("renameFileDialog")))) {
-        ui::showInFront(open);
-        open->nameBox->setFocus();
-        open->nameBox->selectAll();
-        return;
-    }
-    const QString name = program.listing().currentName();
-    if (name.isEmpty())
-        return;
-    auto* dialog = new RenameFileDialog(program, program.listing().folder(), name);
-    program.adoptWindow(QStringLiteral("renameFileDialog"), dialog);
-    ui::showInFront(dialog);
-}
-
-void wireRenaming(app::Program& program)
-{
-    program.setCommand(model::Action::Rename, [&program](model::Origin origin) {
-        if (origin == model::Origin::Button && program.controls().fileList->selectedCount() >= 2)
-            openRenameSeries(program);
-        else
-            openRenameFile(program);
-    });
-    program.setCommand(model::Action::RenameSeries, [&program](model::Origin) { openRenameSeries(program); });
+    parts_.folderBrowser.rebuildListing();
 }
 
 } // namespace fileops

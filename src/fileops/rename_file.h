@@ -2,14 +2,9 @@
 // The "Rename a file" dialog: renames the current file of the main window in
 // its folder; the user edits the base name, the extension stays.
 #include "fileops/dialog_look.h"
+#include "fileops/file_ops_parts.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
-
-namespace app {
-class Program;
-}
 
 namespace fileops {
 
@@ -18,30 +13,20 @@ class RenameFileDialog : public FileDialog {
 public:
     // The file it renames is fixed here: later changes of the main
     // window's selection or folder do not change it.
-    RenameFileDialog(app::Program& program, const QString& folder, const QString& name);
+    RenameFileDialog(const FileOpsParts& parts, const QString& folder, const QString& name);
 
     QString folder() const { return folder_; }
     QString name() const { return name_; }
     QString extension() const { return extension_; }
 
-    QLabel* heading = nullptr;
-    QLabel* fileLabel = nullptr;
-    QLabel* prompt = nullptr;
-    QLineEdit* nameBox = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* stopButton = nullptr;
-
+    // The name box takes the keyboard, its text selected.
+    void focusNameBox();
     void confirm();
 
 private:
-    app::Program& program_;
+    FileOpsParts parts_;
     QString folder_, name_, extension_;
+    QLineEdit* nameBox_ = nullptr;
 };
-
-// Opens the dialog on the current file, or brings the open one to the front.
-void openRenameFile(app::Program& program);
-// The main window's RENAME button also opens the series dialog when two or
-// more rows are selected.
-void wireRenaming(app::Program& program);
 
 } // namespace fileops

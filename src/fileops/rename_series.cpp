@@ -1,11 +1,9 @@
 #include "fileops/rename_series.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "fileops/naming.h"
+#include "model/folder_browser.h"
 #include "model/listing.h"
-#include "ui/file_list_box.h"
-#include "ui/fixed_window.h"
+#include "model/preview.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 
@@ -15,34 +13,40 @@
 
 namespace fileops {
 
-RenameSeriesDialog::RenameSeriesDialog(app::Program& program, const QString& folder, const QStringList& names)
-    : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), {4650, 3270}), program_(program), folder_(folder),
+RenameSeriesDialog::RenameSeriesDialog(const FileOpsParts& parts, const QString& folder, const QStringList& names)
+    : FileDialog("renameSeriesDialog", QStringLiteral("Rename series"), {4650, 3270}), parts_(parts), folder_(folder),
       names_(names)
 {
-    heading = addLabel("heading", QStringLiteral("Selected files :"), {120, 90, 1335, 255}, true);
-    namesBox = new QPlainTextEdit(this);
-    namesBox->setObjectName(QStringLiteral("namesBox"));
-    namesBox->setAccessibleName(QStringLiteral("Selected files"));
-    namesBox->setGeometry(ui::toPixels(QRect(120, 360, 4455, 2085)));
-    namesBox->setReadOnly(true);
-    namesBox->setLineWrapMode(QPlainTextEdit::NoWrap);
-    namesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette pal = namesBox->palette();
+    addLabel("heading", QStringLiteral("Selected files :"), {120, 90, 1335, 255}, true);
+    namesBox_ = new QPlainTextEdit(this);
+    namesBox_->setObjectName(QStringLiteral("namesBox"));
+    namesBox_->setAccessibleName(QStringLiteral("Selected files"));
+    namesBox_->setGeometry(ui::toPixels(QRect(120, 360, 4455, 2085)));
+    namesBox_->setReadOnly(true);
+    namesBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    namesBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette pal = namesBox_->palette();
     pal.setColor(QPalette::Base, ui::kFieldColour);
-    namesBox->setPalette(pal);
+    namesBox_->setPalette(pal);
     showNames();
-    prompt = addLabel("prompt", QStringLiteral("Select common template to use :"), {120, 2565, 3735, 255}, false);
+    QLabel* prompt = addLabel("prompt", QStringLiteral("Select common template to use :"), {120, 2565, 3735, 255}, false);
     prompt->setAlignment(Qt::AlignCenter);
-    templateBox = addNameBox("templateBox", {120, 2850, 3735, 285});
-    templateBox->setAccessibleName(QStringLiteral("Common template"));
-    okButton = addButton("okButton", QStringLiteral("OK"), {3960, 2640, 615, 255});
-    stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 2880, 615, 255});
+    templateBox_ = addNameBox("templateBox", {120, 2850, 3735, 285});
+    templateBox_->setAccessibleName(QStringLiteral("Common template"));
+    QPushButton* okButton = addButton("okButton", QStringLiteral("OK"), {3960, 2640, 615, 255});
+    QPushButton* stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 2880, 615, 255});
 
-    connect(this, &FileDialog::activated, this, [this] { templateBox->setFocus(); });
-    connect(static_cast<NameBox*>(templateBox), &NameBox::confirmed, this, &RenameSeriesDialog::confirm);
+    connect(this, &FileDialog::activated, this, &RenameSeriesDialog::focusTemplateBox);
+    connect(static_cast<NameBox*>(templateBox_), &NameBox::confirmed, this, &RenameSeriesDialog::confirm);
     connect(okButton, &QPushButton::clicked, this, &RenameSeriesDialog::confirm);
     connect(stopButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(this, &FileDialog::closed, this, [this] { clearMainPreview(program_); });
+    // Closing clears the main window's preview and its caption.
+    connect(this, &FileDialog::closed, this, [this] { parts_.preview.clear(); });
+}
+
+void RenameSeriesDialog::focusTemplateBox()
+{
+    templateBox_->setFocus();
 }
 
 void RenameSeriesDialog::showNames()
@@ -57,23 +61,22 @@ void RenameSeriesDialog::showNames()
         }
         text += name + u'\n';
     }
-    namesBox->setPlainText(text);
+    namesBox_->setPlainText(text);
 }
 
 void RenameSeriesDialog::confirm()
 {
-    const QString pattern = templateBox->text();
+    const QString pattern = templateBox_->text();
     if (pattern.isEmpty()) {
-        ui::warn(program_.services().boxes, kInvalidFileName);
-        program_.folderBrowser().rebuildListing();
+        ui::warn(parts_.boxes, kInvalidFileName);
+        parts_.folderBrowser.rebuildListing();
         return;
     }
     const SeriesRun run = renameSeries(folder_, names_, pattern);
     if (run.stop == platform::RenameResult::Done) {
-        program_.listing().refresh();
-        program_.controls().fileList->setRows({});
+        parts_.listing.refresh();
         close();
-        program_.folderBrowser().rebuildListing();
+        parts_.folderBrowser.rebuildListing();
         return;
     }
     // Stopped part way: the dialog now lists the names on disk, so a second
@@ -82,33 +85,13 @@ void RenameSeriesDialog::confirm()
     names_ = run.names;
     showNames();
     if (run.renamed > 0) {
-        program_.listing().refresh();
-        program_.folderBrowser().rebuildListing();
+        parts_.listing.refresh();
+        parts_.folderBrowser.rebuildListing();
     }
     if (run.stop == platform::RenameResult::AlreadyExists) {
-        ui::warn(program_.services().boxes, kSomeFilesExist);
+        ui::warn(parts_.boxes, kSomeFilesExist);
         close();
     }
-}
-
-void openRenameSeries(app::Program& program)
-{
-    program.mediaRelease()();
-    if (auto* open = qobject_cast<RenameSeriesDialog*>(program.findWindow(QStringLiteral("renameSeriesDialog")))) {
-        ui::showInFront(open);
-        open->templateBox->setFocus();
-        return;
-    }
-    QStringList names;
-    for (int row = 0; row < program.controls().fileList->count(); ++row) {
-        if (program.controls().fileList->item(row)->isSelected() && row < program.listing().count())
-            names << program.listing().name(row);
-    }
-    if (names.isEmpty())
-        return;
-    auto* dialog = new RenameSeriesDialog(program, program.listing().folder(), names);
-    program.adoptWindow(QStringLiteral("renameSeriesDialog"), dialog);
-    ui::showInFront(dialog);
 }
 
 } // namespace fileops

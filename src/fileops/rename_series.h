@@ -2,17 +2,12 @@
 // The "Rename series" dialog: gives the selected files one template and a
 // running number, each keeping its extension.
 #include "fileops/dialog_look.h"
+#include "fileops/file_ops_parts.h"
 
 #include <QStringList>
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-
-namespace app {
-class Program;
-}
 
 namespace fileops {
 
@@ -20,29 +15,23 @@ class RenameSeriesDialog : public FileDialog {
     Q_OBJECT
 public:
     // The series (folder and names, in list order) is fixed here.
-    RenameSeriesDialog(app::Program& program, const QString& folder, const QStringList& names);
+    RenameSeriesDialog(const FileOpsParts& parts, const QString& folder, const QStringList& names);
 
     QString folder() const { return folder_; }
     QStringList names() const { return names_; }
 
-    QLabel* heading = nullptr;
-    QPlainTextEdit* namesBox = nullptr;
-    QLabel* prompt = nullptr;
-    QLineEdit* templateBox = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* stopButton = nullptr;
-
+    // The template box takes the keyboard.
+    void focusTemplateBox();
     void confirm();
 
 private:
     void showNames();
 
-    app::Program& program_;
+    FileOpsParts parts_;
     QString folder_;
     QStringList names_;
+    QPlainTextEdit* namesBox_ = nullptr;
+    QLineEdit* templateBox_ = nullptr;
 };
-
-// Opens the dialog on the selected files, or brings the open one to the front.
-void openRenameSeries(app::Program& program);
 
 } // namespace fileops

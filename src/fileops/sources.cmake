@@ -7,10 +7,11 @@ target_sources(viewer_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/naming.cpp
 )
 target_sources(viewer_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/clipboard_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/destination_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_look.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/folder_operations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rename_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rename_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rename_series.cpp
 )

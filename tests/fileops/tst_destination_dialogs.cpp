@@ -2,6 +2,7 @@
 // with the mouse and the keyboard on real folders.
 #include "support/test_env.h"
 
+#include "app/fileops_part.h"
 #include "fileops/destination_dialog.h"
 #include "model/listing.h"
 #include "ui/drive_list.h"
@@ -16,6 +17,19 @@
 using namespace app;
 using namespace model;
 using Kind = fileops::DestinationDialog::Kind;
+
+namespace {
+// A control of a dialog, by its object name.
+template <class Control>
+Control* control(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<Control*>(QString::fromUtf8(name));
+}
+ui::FolderTree* folderTree(QWidget* dialog) { return control<ui::FolderTree>(dialog, "folderTree"); }
+ui::DriveList* driveList(QWidget* dialog) { return control<ui::DriveList>(dialog, "driveList"); }
+QPushButton* okButton(QWidget* dialog) { return control<QPushButton>(dialog, "okButton"); }
+QPushButton* stopButton(QWidget* dialog) { return control<QPushButton>(dialog, "stopButton"); }
+} // namespace
 
 class TestDestinationDialogs : public QObject {
     Q_OBJECT
@@ -73,17 +87,15 @@ void TestDestinationDialogs::select(const QList<int>& rows)
 fileops::DestinationDialog* TestDestinationDialogs::open(Kind kind)
 {
     app_->action(kind == Kind::CopyTo ? CommandId::CopyToItem : CommandId::MoveToItem)->trigger();
-    auto* dialog = qobject_cast<fileops::DestinationDialog*>(
-        app_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
-    return dialog;
+    return app_->fileOps().destinations.dialog(kind).get();
 }
 
 void TestDestinationDialogs::clickFolder(fileops::DestinationDialog* dialog, const QString& name)
 {
-    const QList<QTreeWidgetItem*> found = dialog->folderTree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> found = folderTree(dialog)->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
-    QTest::mouseClick(dialog->folderTree->viewport(), Qt::LeftButton, {},
-                      dialog->folderTree->visualItemRect(found.first()).center());
+    QTest::mouseClick(folderTree(dialog)->viewport(), Qt::LeftButton, {},
+                      folderTree(dialog)->visualItemRect(found.first()).center());
 }
 
 void TestDestinationDialogs::opening_data()
@@ -102,19 +114,21 @@ void TestDestinationDialogs::opening()
     QFETCH(QString, title);
     select({0});
     app_->button(button)->click();
-    auto* dialog = qobject_cast<fileops::DestinationDialog*>(
-        app_->findWindow(kind == Kind::CopyTo ? "copyToDialog" : "moveToDialog"));
+    fileops::DestinationDialog* dialog = app_->fileOps().destinations.dialog(kind).get();
     QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), kind == Kind::CopyTo ? QString("copyToDialog") : QString("moveToDialog"));
+    QVERIFY(control<QLabel>(dialog, "heading"));
+    QVERIFY(folderTree(dialog) && driveList(dialog) && okButton(dialog) && stopButton(dialog));
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->windowTitle(), title);
-    QCOMPARE(dialog->heading->text(), QString("Select destination folder"));
-    QCOMPARE(dialog->okButton->text(), QString("OK"));
-    QCOMPARE(dialog->stopButton->text(), QString("STOP"));
-    QCOMPARE(dialog->folderTree->geometry(), QRect(16, 48, 201, 171));
-    QCOMPARE(dialog->stopButton->geometry(), QRect(224, 192, 33, 25));
+    QCOMPARE(control<QLabel>(dialog, "heading")->text(), QString("Select destination folder"));
+    QCOMPARE(okButton(dialog)->text(), QString("OK"));
+    QCOMPARE(stopButton(dialog)->text(), QString("STOP"));
+    QCOMPARE(folderTree(dialog)->geometry(), QRect(16, 48, 201, 171));
+    QCOMPARE(stopButton(dialog)->geometry(), QRect(224, 192, 33, 25));
     // It shows the main window's place and folder.
-    QCOMPARE(dialog->driveList->drive(), app_->controls().driveList->drive());
+    QCOMPARE(driveList(dialog)->drive(), app_->controls().driveList->drive());
     QCOMPARE(dialog->destination(), dir_);
 
     // Opening again brings the same dialog, still on the folder it shows.
@@ -131,7 +145,7 @@ void TestDestinationDialogs::copyTo()
     select({0, 2});
     auto* dialog = open(Kind::CopyTo);
     clickFolder(dialog, "Other");
-    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
     QCOMPARE(filesIn(other_), (QStringList{"a.jpg", "c.jpg"}));
     QCOMPARE(testing::TestEnv::contentOf(other_ + "/c.jpg"), QByteArray("content of c.jpg"));
     QCOMPARE(filesIn(dir_).size(), 3);
@@ -150,7 +164,7 @@ void TestDestinationDialogs::moveTo()
     select({0, 1});
     auto* dialog = open(Kind::MoveTo);
     clickFolder(dialog, "Other");
-    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
     QCOMPARE(filesIn(other_), (QStringList{"a.jpg", "b.gif"}));
     QCOMPARE(testing::TestEnv::contentOf(other_ + "/a.jpg"), QByteArray("content of a.jpg"));
     QCOMPARE(filesIn(dir_), (QStringList{"b.gif", "c.jpg"}));
@@ -182,7 +196,7 @@ void TestDestinationDialogs::currentFolderAsDestination()
     select({0, 1, 2});
     auto* dialog = open(kind);
     if (throughLink)
-        QVERIFY(dialog->folderTree->setFolder(env_->home + "/Link", env_->home));
+        QVERIFY(folderTree(dialog)->setFolder(env_->home + "/Link", env_->home));
     dialog->confirm();
     QCOMPARE(filesIn(dir_), (QStringList{"a.jpg", "b.gif", "c.jpg"}));
     for (const char* name : {"a.jpg", "b.gif", "c.jpg"})
@@ -213,10 +227,10 @@ void TestDestinationDialogs::keys()
     QFETCH(bool, confirms);
     select({1});
     auto* dialog = open(Kind::CopyTo);
-    const QList<QTreeWidgetItem*> found = dialog->folderTree->findItems("Other", Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> found = folderTree(dialog)->findItems("Other", Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
-    dialog->folderTree->setCurrentItem(found.first());
-    QTest::keyClick(dialog->folderTree, Qt::Key(key), modifiers);
+    folderTree(dialog)->setCurrentItem(found.first());
+    QTest::keyClick(folderTree(dialog), Qt::Key(key), modifiers);
     QCOMPARE(filesIn(other_), confirms ? QStringList{"b.gif"} : QStringList{});
     QCOMPARE(dialog->isVisible(), !confirms);
 }
@@ -226,7 +240,7 @@ void TestDestinationDialogs::stopDoesNothing()
     select({0});
     auto* dialog = open(Kind::MoveTo);
     clickFolder(dialog, "Other");
-    QTest::mouseClick(dialog->stopButton, Qt::LeftButton);
+    QTest::mouseClick(stopButton(dialog), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(filesIn(other_), QStringList{});
     QCOMPARE(app_->controls().fileList->selectedCount(), 1);
@@ -243,9 +257,9 @@ void TestDestinationDialogs::changeOfPlace()
     QVERIFY(places.size() >= 2);
     const platform::Place root = places.at(1);
     QCOMPARE(root.root, QString("/"));
-    dialog->driveList->setDrive(root);
+    driveList(dialog)->setDrive(root);
     QCOMPARE(dialog->destination(), env_->places.currentFolder(root));
-    dialog->driveList->setDrive(places.first());
+    driveList(dialog)->setDrive(places.first());
     QCOMPARE(dialog->destination(), env_->home);
     QCOMPARE(app_->controls().folderTree->folder(), dir_);
 }

@@ -4,6 +4,7 @@
 #include "support/driving.h"
 #include "support/test_env.h"
 
+#include "app/fileops_part.h"
 #include "fileops/folder_operations.h"
 #include "model/listing.h"
 #include "platform/folder_removal.h"
@@ -26,6 +27,20 @@ using platform::BoxAnswer;
 using platform::BoxRequest;
 
 namespace {
+// Records the object name of every watched window that is asked to close.
+class CloseRecorder : public QObject {
+public:
+    QStringList closed;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            closed << watched->objectName();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 bool link(const QString& target, const QString& at)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
@@ -56,17 +71,33 @@ private slots:
     void folderVanishedBeforeTheCommand();
     void currentFolderReachedThroughALink();
     void fullFileSystemMountedInside();
+    void dialogsCloseWithTheMainWindow();
 
 private:
     void start(const QString& folder);
+    // The open dialog of that window name.
     fileops::FolderNameDialog* dialog(const char* name) const
     {
-        return qobject_cast<fileops::FolderNameDialog*>(app_->findWindow(QString::fromUtf8(name)));
+        const fileops::FolderCommands& folders = app_->fileOps().folders;
+        const QString windowName = QString::fromUtf8(name);
+        fileops::FolderNameDialog* open = windowName == "newFolderDialog" ? folders.newFolderDialog().get()
+                                                                         : folders.renameFolderDialog().get();
+        return open && open->objectName() == windowName ? open : nullptr;
     }
+    static QLabel* folderLabel(fileops::FolderNameDialog* d) { return d->findChild<QLabel*>("folderLabel"); }
     void confirm(fileops::FolderNameDialog* d, const QString& name)
     {
-        d->nameBox->setText(name);
-        QTest::keyClick(d->nameBox, Qt::Key_Return);
+        auto* nameBox = d->findChild<QLineEdit*>("nameBox");
+        QVERIFY(nameBox);
+        nameBox->setText(name);
+        QTest::keyClick(nameBox, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The user closes the dialog.
+    void close(fileops::FolderNameDialog* d)
+    {
+        QVERIFY(d);
+        d->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool folderCommandsOn() const
@@ -138,7 +169,7 @@ void TestFolderOperations::newFolder()
     fileops::FolderNameDialog* d = dialog("newFolderDialog");
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("New folder"));
-    QCOMPARE(d->folderLabel->text(), photos_);
+    QCOMPARE(folderLabel(d)->text(), photos_);
     confirm(d, typed);
 
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), folders);
@@ -299,10 +330,10 @@ void TestFolderOperations::dialogsFollowTheCurrentFolder()
     start(photos_ + "/old");
     app_->action(CommandId::RenameFolderItem)->trigger();
     fileops::FolderNameDialog* d = dialog("renameFolderDialog");
-    QCOMPARE(d->folderLabel->text(), photos_ + "/old");
+    QCOMPARE(folderLabel(d)->text(), photos_ + "/old");
     // The user opens another folder: the dialog shows, and renames, that one.
     testing::clickFolder(*app_, photos_ + "/other");
-    QCOMPARE(d->folderLabel->text(), photos_ + "/other");
+    QCOMPARE(folderLabel(d)->text(), photos_ + "/other");
     confirm(d, "renamed");
     QCOMPARE(QDir(photos_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{"old", "renamed"}));
@@ -317,7 +348,7 @@ void TestFolderOperations::dialogsFollowTheCurrentFolder()
     QVERIFY(!QFileInfo::exists(env_->temp.filePath("gone")));
     // Delete folder reached on the root by any path deletes nothing.
     const auto before = testing::census(env_->home);
-    fileops::deleteFolder(*app_);
+    app_->fileOps().folders.deleteFolder();
     QCOMPARE(testing::census(env_->home), before);
 }
 
@@ -331,7 +362,7 @@ void TestFolderOperations::folderVanishedBeforeTheCommand()
     confirm(dialog("renameFolderDialog"), "new");
     QVERIFY(dialog("renameFolderDialog")); // refused silently, the dialog stays
     QVERIFY(!QFileInfo::exists(photos_ + "/new"));
-    app_->closeWindows({"renameFolderDialog"});
+    close(dialog("renameFolderDialog"));
     app_->action(CommandId::DeleteFolderItem)->trigger();
     // Nothing was left to delete: no report; the tree goes to the root.
     QVERIFY(env_->boxes.asked().isEmpty());
@@ -377,13 +408,13 @@ void TestFolderOperations::fullFileSystemMountedInside()
     confirm(dialog("newFolderDialog"), "x");
     QVERIFY(dialog("newFolderDialog"));
     QVERIFY(env_->boxes.asked().isEmpty());
-    app_->closeWindows({"newFolderDialog"});
+    close(dialog("newFolderDialog"));
     // Rename folder on the mount's root: the system refuses to move it.
     app_->action(CommandId::RenameFolderItem)->trigger();
     confirm(dialog("renameFolderDialog"), "moved");
     QVERIFY(dialog("renameFolderDialog"));
     QVERIFY(!QFileInfo::exists(env_->home + "/moved"));
-    app_->closeWindows({"renameFolderDialog"});
+    close(dialog("renameFolderDialog"));
     // Delete folder on the mount's root: nothing of it is touched, and the
     // user is told.
     app_->action(CommandId::DeleteFolderItem)->trigger();
@@ -391,6 +422,43 @@ void TestFolderOperations::fullFileSystemMountedInside()
     QVERIFY(env_->boxes.asked()[0].text.contains(full));
     QCOMPARE(testing::census(full), before);
     QCOMPARE(app_->controls().folderTree->folder(), env_->home);
+}
+
+// The six file dialogs open at once close with the main window, in one
+// fixed order, and are gone afterwards.
+void TestFolderOperations::dialogsCloseWithTheMainWindow()
+{
+    start(photos_ + "/old");
+    app_->controls().fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(app_->listing().currentName(), QStringLiteral("a.jpg"));
+    for (Action action : {Action::RenameFolder, Action::MoveTo, Action::RenameSeries, Action::CopyTo, Action::Rename,
+                          Action::NewFolder})
+        app_->runCommand(action, Origin::Menu);
+    const FileOpsPart& part = app_->fileOps();
+    QList<QWidget*> dialogs{part.folders.newFolderDialog().get(),
+                            part.renaming.fileDialog().get(),
+                            part.destinations.dialog(fileops::DestinationDialog::Kind::CopyTo).get(),
+                            part.destinations.dialog(fileops::DestinationDialog::Kind::MoveTo).get(),
+                            part.renaming.seriesDialog().get(),
+                            part.folders.renameFolderDialog().get()};
+    CloseRecorder recorder;
+    for (QWidget* d : dialogs) {
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        d->installEventFilter(&recorder);
+    }
+
+    QVERIFY(app_->window().close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(recorder.closed, (QStringList{"newFolderDialog", "renameFileDialog", "copyToDialog", "moveToDialog",
+                                           "renameSeriesDialog", "renameFolderDialog"}));
+    QVERIFY(!part.folders.newFolderDialog().get());
+    QVERIFY(!part.folders.renameFolderDialog().get());
+    QVERIFY(!part.renaming.fileDialog().get());
+    QVERIFY(!part.renaming.seriesDialog().get());
+    QVERIFY(!part.destinations.dialog(fileops::DestinationDialog::Kind::CopyTo).get());
+    QVERIFY(!part.destinations.dialog(fileops::DestinationDialog::Kind::MoveTo).get());
 }
 
 QTEST_MAIN(TestFolderOperations)

@@ -3,6 +3,7 @@
 #include "naming_test_support.h"
 #include "support/test_env.h"
 
+#include "app/fileops_part.h"
 #include "fileops/naming.h"
 #include "fileops/rename_series.h"
 #include "model/listing.h"
@@ -30,10 +31,8 @@ private slots:
 private:
     void start(const QStringList& files);
     void selectAll();
-    fileops::RenameSeriesDialog* renameSeriesDialog() const
-    {
-        return qobject_cast<fileops::RenameSeriesDialog*>(app_->findWindow(QStringLiteral("renameSeriesDialog")));
-    }
+    fileops::RenameSeriesDialog* renameSeriesDialog() const { return app_->fileOps().renaming.seriesDialog().get(); }
+    QLineEdit* templateBox() const { return renameSeriesDialog()->findChild<QLineEdit*>("templateBox"); }
     void confirm(const QString& pattern);
 
     std::unique_ptr<testing::TestEnv> env_;
@@ -70,8 +69,8 @@ void TestRenameSeries::selectAll()
 
 void TestRenameSeries::confirm(const QString& pattern)
 {
-    renameSeriesDialog()->templateBox->setText(pattern);
-    QTest::keyClick(renameSeriesDialog()->templateBox, Qt::Key_Enter, Qt::KeypadModifier);
+    templateBox()->setText(pattern);
+    QTest::keyClick(templateBox(), Qt::Key_Enter, Qt::KeypadModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -137,7 +136,7 @@ void TestRenameSeries::series()
     QVERIFY(renameSeriesDialog());
     QCOMPARE(renameSeriesDialog()->windowTitle(), QStringLiteral("Rename series"));
     // One line per file: a line break inside a name shows as "?".
-    QCOMPARE(renameSeriesDialog()->namesBox->toPlainText(),
+    QCOMPARE(renameSeriesDialog()->findChild<QPlainTextEdit*>("namesBox")->toPlainText(),
              series.join(u'|').replace(u'\n', u'?').replace(u'|', u'\n') + u'\n');
     confirm(pattern);
 

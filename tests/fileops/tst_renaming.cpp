@@ -5,6 +5,7 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
+#include "app/fileops_part.h"
 #include "fileops/naming.h"
 #include "fileops/rename_file.h"
 #include "fileops/rename_series.h"
@@ -45,10 +46,15 @@ private slots:
 private:
     void start(const QStringList& files);
     void select(const QList<int>& rows);
-    fileops::RenameFileDialog* renameFileDialog() const
+    fileops::RenameFileDialog* renameFileDialog() const { return app_->fileOps().renaming.fileDialog().get(); }
+    fileops::RenameSeriesDialog* renameSeriesDialog() const { return app_->fileOps().renaming.seriesDialog().get(); }
+    // The open rename dialog's controls, by object name.
+    template <class Control>
+    Control* control(const char* name) const
     {
-        return qobject_cast<fileops::RenameFileDialog*>(app_->findWindow(QStringLiteral("renameFileDialog")));
+        return renameFileDialog()->findChild<Control*>(QString::fromUtf8(name));
     }
+    QLineEdit* nameBox() const { return control<QLineEdit>("nameBox"); }
 
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<app::Program> app_;
@@ -210,11 +216,11 @@ void TestRenaming::renameDialog()
     fileops::RenameFileDialog* dialog = renameFileDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename a file"));
-    QCOMPARE(dialog->nameBox->text(), shown);
-    QCOMPARE(dialog->fileLabel->text(), dir_ + "/" + file);
+    QCOMPARE(nameBox()->text(), shown);
+    QCOMPARE(control<QLabel>("fileLabel")->text(), dir_ + "/" + file);
 
-    dialog->nameBox->setText(typed);
-    QTest::keyClick(dialog->nameBox, Qt::Key_Return);
+    nameBox()->setText(typed);
+    QTest::keyClick(nameBox(), Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), onDisk);
@@ -242,29 +248,29 @@ void TestRenaming::dialogKeepsItsFile()
     app_->action(CommandId::FileListRenameItem)->trigger();
     QVERIFY(renameFileDialog());
     // An empty name: the list is rebuilt (selection gone), the dialog stays.
-    renameFileDialog()->nameBox->clear();
-    renameFileDialog()->okButton->click();
+    nameBox()->clear();
+    control<QPushButton>("okButton")->click();
     QCOMPARE(app_->controls().fileList->selectedCount(), 0);
     QVERIFY(renameFileDialog());
     // Another file chosen in the main window, then Rename again: the same
     // dialog with the same file comes to the front.
     select({2});
-    renameFileDialog()->nameBox->setText("typed");
-    renameFileDialog()->nameBox->deselect();
+    nameBox()->setText("typed");
+    nameBox()->deselect();
     app_->action(CommandId::RenameItem)->trigger();
     QCOMPARE(renameFileDialog()->name(), QStringLiteral("a.jpg"));
-    QCOMPARE(renameFileDialog()->nameBox->selectedText(), QStringLiteral("typed"));
+    QCOMPARE(nameBox()->selectedText(), QStringLiteral("typed"));
     // The file vanishes before the user confirms: nothing happens, the
     // dialog stays.
     QVERIFY(QFile::remove(dir_ + "/a.jpg"));
-    renameFileDialog()->nameBox->setText("z");
-    renameFileDialog()->okButton->click();
+    nameBox()->setText("z");
+    control<QPushButton>("okButton")->click();
     QVERIFY(renameFileDialog());
     QVERIFY(!QFileInfo::exists(dir_ + "/z.jpg"));
     QCOMPARE(QDir(dir_).entryList(QDir::Files, QDir::Name), (QStringList{"b.jpg", "c.jpg"}));
     // STOP closes it and clears the main preview.
     app_->controls().previewCaption->setText("something");
-    renameFileDialog()->stopButton->click();
+    control<QPushButton>("stopButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!renameFileDialog());
     QCOMPARE(app_->controls().previewCaption->text(), QString());
@@ -280,18 +286,21 @@ void TestRenaming::triggersReleaseMediaAndPickTheDialog()
     // single-file dialog on the current file.
     app_->button(CommandId::RenameButton)->click();
     QCOMPARE(env_->media.held(), placeholder);
-    QVERIFY(app_->findWindow(QStringLiteral("renameSeriesDialog")));
+    QVERIFY(renameSeriesDialog());
     QVERIFY(!renameFileDialog());
     env_->media.open(dir_ + "/a.wav");
     app_->action(CommandId::RenameItem)->trigger();
     QCOMPARE(env_->media.held(), placeholder);
     QVERIFY(renameFileDialog());
     QCOMPARE(renameFileDialog()->name(), QStringLiteral("a.wav"));
-    app_->closeWindows({"renameFileDialog", "renameSeriesDialog"});
+    // The user closes both.
+    renameFileDialog()->close();
+    renameSeriesDialog()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     select({2});
     app_->button(CommandId::RenameButton)->click();
     QVERIFY(renameFileDialog());
-    QVERIFY(!app_->findWindow(QStringLiteral("renameSeriesDialog")));
+    QVERIFY(!renameSeriesDialog());
 }
 
 QTEST_MAIN(TestRenaming)

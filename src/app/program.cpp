@@ -6,6 +6,7 @@
 #include "app/preview_part.h"
 #include "app/shutdown.h"
 #include "app/tools_part.h"
+#include "app/viewer_part.h"
 #include "fileops/clipboard_commands.h"
 #include "fileops/destination_dialog.h"
 #include "fileops/folder_operations.h"
@@ -16,7 +17,6 @@
 #include "settings/slide_show_configuration_dialog.h"
 #include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
-#include "viewer/launcher.h"
 
 namespace app {
 
@@ -45,7 +45,7 @@ void Program::wireFeatures()
     previewPart_ = std::make_unique<PreviewPart>(*this);
     window_->setBeforeEveryCommand([this] { detailedProperties().closeAll(); });
     browserPart_ = std::make_unique<BrowserPart>(*this);
-    viewer::wireLaunchers(*this);
+    viewerPart_ = std::make_unique<ViewerPart>(*this);
     fileops::wireFileClipboard(*this);
     fileops::wireCopyAndMove(*this);
     settings::wireFileTypes(*this);
@@ -91,6 +91,11 @@ tools::ToolCommands& Program::tools()
 model::PopupMenus& Program::popupMenus()
 {
     return *window_;
+}
+
+model::Viewers& Program::viewers()
+{
+    return viewerPart_->launcher;
 }
 
 QAction* Program::action(model::CommandId id) const

@@ -25,6 +25,7 @@ class QWidget;
 namespace model {
 class PopupMenus;
 class Preview;
+class Viewers;
 } // namespace model
 
 namespace tools {
@@ -42,6 +43,7 @@ struct MainWindowControls;
 struct BrowserPart;
 struct PreviewPart;
 struct ToolsPart;
+struct ViewerPart;
 
 class Program {
 public:
@@ -68,12 +70,14 @@ public:
     // The features.
     PreviewPart& preview() { return *previewPart_; }
     BrowserPart& browser() { return *browserPart_; }
+    ViewerPart& viewer() { return *viewerPart_; }
 
     // What one feature offers another.
     model::Preview& picturePreview();
     model::DetailedProperties& detailedProperties();
     model::FolderBrowser& folderBrowser();
     model::PopupMenus& popupMenus();
+    model::Viewers& viewers();
     // Where new windows and messages go.
     ui::WindowsInFront& windowsInFront();
 
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<model::Selection> selection_;
     std::unique_ptr<PreviewPart> previewPart_;
     std::unique_ptr<BrowserPart> browserPart_;
+    std::unique_ptr<ViewerPart> viewerPart_;
     std::unique_ptr<ToolsPart> toolsPart_;
     thumbnails::ThumbnailTables thumbnailTables_;
     bool ctrlHeld_ = false;

@@ -68,7 +68,7 @@ std::vector<StepReport> runMainWindowClosing(Program& program)
         {"unload the other windows",
          [&] {
              program.closeWindows({"fileTypesDialog", "newFolderDialog", "renameFileDialog",
-                                "fullScreenViewer", "slideShowWindow", "copyToDialog", "moveToDialog",
+                                "copyToDialog", "moveToDialog",
                                 "trayIcon", "advancedDialog",
                                 "slideShowConfigurationDialog", "startupScreen", "renameSeriesDialog",
                                 "renameFolderDialog"});

@@ -2,11 +2,11 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "model/viewers.h"
 #include "thumbnails/grid.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "ui/file_list_box.h"
 #include "ui/picture_box.h"
-#include "viewer/launcher.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -66,7 +66,7 @@ protected:
                 return false;
             afterDoubleClick_ = true;
             program_.detailedProperties().closeAll();
-            viewer::launchFullScreen(program_);
+            program_.viewers().openFullScreen();
             return true;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -141,7 +141,7 @@ void gridKeyDown(app::Program& program, int key)
 {
     program.detailedProperties().closeAll();
     if (isEnter(key))
-        viewer::launchFullScreen(program);
+        program.viewers().openFullScreen();
     else if (key == Qt::Key_Control)
         program.setCtrlHeld(true);
 }

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/preview_part.h"
 #include "app/shutdown.h"
+#include "app/thumbnails_part.h"
 #include "app/tools_part.h"
 #include "app/viewer_part.h"
 #include "fileops/clipboard_commands.h"
@@ -15,7 +16,6 @@
 #include "settings/advanced_dialog.h"
 #include "settings/file_types_dialog.h"
 #include "settings/slide_show_configuration_dialog.h"
-#include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
 
 namespace app {
@@ -54,7 +54,7 @@ void Program::wireFeatures()
     fileops::wireRenaming(*this);
     fileops::wireFolderOperations(*this);
     toolsPart_ = std::make_unique<ToolsPart>(*this);
-    thumbnails::wireThumbnails(*this);
+    thumbnailsPart_ = std::make_unique<ThumbnailsPart>(*this);
     setCommand(model::Action::Quit, [this](model::Origin) { runQuit(*this); });
 }
 

@@ -11,7 +11,6 @@
 #include "model/selection.h"
 #include "model/view_mode.h"
 #include "platform/media_player.h"
-#include "thumbnails/thumbnail_tables.h"
 #include "ui/window_set.h"
 
 #include <functional>
@@ -42,6 +41,7 @@ class MainWindow;
 struct MainWindowControls;
 struct BrowserPart;
 struct PreviewPart;
+struct ThumbnailsPart;
 struct ToolsPart;
 struct ViewerPart;
 
@@ -71,6 +71,7 @@ public:
     PreviewPart& preview() { return *previewPart_; }
     BrowserPart& browser() { return *browserPart_; }
     ViewerPart& viewer() { return *viewerPart_; }
+    ThumbnailsPart& thumbnails() { return *thumbnailsPart_; }
 
     // What one feature offers another.
     model::Preview& picturePreview();
@@ -83,13 +84,6 @@ public:
 
     // The desktop tools and the help windows.
     tools::ToolCommands& tools();
-
-    // The thumbnails view's per-entry sizes and the pictures of its page, and
-    // whether Ctrl is held over the grid: the thumbnails' own state, kept
-    // here while the thumbnails have no object of their own.
-    thumbnails::ThumbnailTables& thumbnailTables() { return thumbnailTables_; }
-    bool ctrlHeld() const { return ctrlHeld_; }
-    void setCtrlHeld(bool held) { ctrlHeld_ = held; }
 
     // The main window's commands, run and bound by action.
     QAction* action(model::CommandId id) const;
@@ -122,8 +116,7 @@ private:
     std::unique_ptr<BrowserPart> browserPart_;
     std::unique_ptr<ViewerPart> viewerPart_;
     std::unique_ptr<ToolsPart> toolsPart_;
-    thumbnails::ThumbnailTables thumbnailTables_;
-    bool ctrlHeld_ = false;
+    std::unique_ptr<ThumbnailsPart> thumbnailsPart_;
 };
 
 } // namespace app

@@ -4,8 +4,8 @@
 // call into another feature's functions themselves.
 #include "app/program.h"
 #include "app/browser_part.h"
+#include "app/thumbnails_part.h"
 #include "app/viewer_part.h"
-#include "thumbnails/view_switch.h"
 
 #include <QString>
 
@@ -45,7 +45,7 @@ inline QWidget* fullScreenViewer(app::Program& program)
 // Back to the sorted list from the thumbnails.
 inline void showSortedList(app::Program& program)
 {
-    thumbnails::showSortedList(program);
+    program.thumbnails().view.showSortedList();
 }
 
 } // namespace testing

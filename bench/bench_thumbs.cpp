@@ -10,8 +10,8 @@
 #include "viewer_session.h"
 
 #include "app/main_window.h"
+#include "app/thumbnails_part.h"
 #include "model/listing.h"
-#include "thumbnails/view_switch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +60,7 @@ void target(const char* what, double ratio, const char* relation, double goal, b
 Cost viewerBuild(bench::ViewerSession& session)
 {
     app::Program& program = session.program();
-    thumbnails::showSortedList(program);
+    program.thumbnails().view.showSortedList();
     program.listing().setThumbnailsOutOfDate(true);
     session.settle();
     const Stopwatch watch;

@@ -10,13 +10,11 @@
 #include "viewer_session.h"
 
 #include "app/main_window.h"
+#include "app/viewer_part.h"
 #include "core/fit_and_centre.h"
 #include "model/listing.h"
 #include "ui/picture_box.h"
-#include "viewer/full_screen_viewer.h"
-#include "viewer/launcher.h"
 #include "viewer/slide_decoder.h"
-#include "viewer/slide_show_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,12 +76,13 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
         return false;
     }
     program.listing().setCurrentIndex(0);
-    viewer::launchFullScreen(program);
-    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(program.findWindow(QStringLiteral("fullScreenViewer")));
+    program.viewer().launcher.openFullScreen();
+    viewer::FullScreenViewer* viewer = program.viewer().launcher.fullScreenViewer().get();
     if (!viewer)
         return false;
+    const auto* box = viewer->findChild<ui::PictureBox*>(QStringLiteral("pictureBox"));
     s.settle();
-    const QSize target = core::fitAndCentre(natural, core::kFullScreenFit).size() * viewer->pictureBox->renderScale();
+    const QSize target = core::fitAndCentre(natural, core::kFullScreenFit).size() * box->renderScale();
     const int scaleNum = bench::qtScaleNum(natural, target);
     std::printf("1. Full-screen viewer, Down key, %s (%dx%d) shown at %dx%d, decoded at %d/8\n", qPrintable(dir),
                 natural.width(), natural.height(), target.width(), target.height(), scaleNum);
@@ -100,7 +99,7 @@ bool stepSpeed(bench::ViewerSession& s, const Options& o)
         handled.keepBest(w.elapsed());
         s.settle();
         painted.keepBest(w.elapsed());
-        const QColor middle = viewer->pictureBox->content().pixelColor(495, 359);
+        const QColor middle = box->content().pixelColor(495, 359);
         if (program.listing().currentIndex() == before || middle == QColor(Qt::black)) {
             std::printf("the Down key did not show the next photo\n");
             return false;
@@ -149,20 +148,20 @@ bool slideShowPace(bench::ViewerSession& s, const Options& o)
     }
 
     program.runCommand(model::Action::SlideShow, model::Origin::Menu);
-    auto* show = qobject_cast<viewer::SlideShowWindow*>(program.findWindow(QStringLiteral("slideShowWindow")));
+    viewer::SlideShowWindow* show = program.viewer().launcher.slideShow().get();
     if (!show)
         return false;
     QElapsedTimer clock;
     clock.start();
     QList<qint64> shown; // ns, when each tick had painted its slide
     // Connected after the show's own handler, so it runs once the slide is in the box.
-    QObject::connect(show->slideTimer, &QTimer::timeout, show, [&] {
+    QObject::connect(show->findChild<QTimer*>(QStringLiteral("slideTimer")), &QTimer::timeout, show, [&] {
         shown.append(clock.nsecsElapsed());
         if (shown.size() > o.slides)
             show->close();
     });
     Stopwatch whole;
-    while (program.findWindow(QStringLiteral("slideShowWindow")))
+    while (program.viewer().launcher.slideShow().get())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const Cost spent = whole.elapsed();
     if (shown.size() < 3)

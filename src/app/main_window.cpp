@@ -114,14 +114,10 @@ void MainWindow::adoptWindow(const QString& windowName, QWidget* window)
 
 QWidget* MainWindow::frontWindow()
 {
-    if (!isHidden())
+    if (!isHidden() || !shownViewer_)
         return this;
-    for (const char* name : {"fullScreenViewer", "slideShowWindow"}) {
-        QWidget* viewer = findWindow(QString::fromUtf8(name));
-        if (viewer && viewer->isVisible())
-            return viewer;
-    }
-    return this;
+    QWidget* viewer = shownViewer_();
+    return viewer ? viewer : this;
 }
 
 QWidget* MainWindow::windowForMessages()

@@ -97,6 +97,9 @@ public:
     // The window the user works in: the main window, or the full-screen
     // viewer or the slide show while it stands in for the main window.
     QWidget* frontWindow() override;
+    // Where the window in front is asked for the viewer shown in place of
+    // this window (nullptr when none is).
+    void setShownViewer(std::function<QWidget*()> shownViewer) { shownViewer_ = std::move(shownViewer); }
     // The window a message is shown over: the window last shown in front
     // since the main window was last activated (the print preview that a
     // question is about), else the active one of the program's windows (a
@@ -136,6 +139,7 @@ private:
     std::array<QPushButton*, model::kCommandCount> buttons_{};
     std::map<model::Action, std::function<void(model::Origin)>> handlers_;
     std::function<void()> beforeEveryCommand_;
+    std::function<QWidget*()> shownViewer_;
     std::map<QString, QPointer<QWidget>> windows_;
     QPointer<QWidget> lastShown_;
     bool closing_ = false;

@@ -1,5 +1,7 @@
 #include "app/main_window_layout.h"
 
+#include "thumbnails/thumbnail_layout.h"
+
 #include <array>
 
 namespace app {
@@ -41,7 +43,7 @@ constexpr std::array kControls{
     ControlSpec{"attributeHeader",   K::Label,        "", 12960, 600, 735, 255,   kNone, false, kCaptionColour, "Attribute", "", true, true, F::Header, "Attribute column", CommandId::Count, Action::None},
     ControlSpec{"extensionHeader",   K::Label,        "", 13920, 600, 975, 255,   kNone, false, kCaptionColour, "Extension", "", true, true, F::Header, "Extension column", CommandId::Count, Action::None},
     ControlSpec{"fileList",          K::ListBox,      "", 5520, 840, 9495, 9690,  kFieldColour, true, kBlack, "", "", true, true, F::FileList, "File list", CommandId::Count, Action::None},
-    ControlSpec{"thumbnailGrid",     K::PictureBox,   "", 5520, 480, 9495, 10095, kBlack, true, {192, 0, 0}, "", "", false, true, F::System, "Thumbnails", CommandId::Count, Action::None},
+    ControlSpec{"thumbnailGrid",     K::PictureBox,   "", 5520, 480, 9495, 10095, kBlack, true, thumbnails::kFrameColour, "", "", false, true, F::System, "Thumbnails", CommandId::Count, Action::None},
     ControlSpec{"pageScrollBar",     K::ScrollBar,    "thumbnailGrid", 9240, 0, 255, 10095, kNone, false, kBlack, "", "", false, true, F::System, "Thumbnail pages", CommandId::Count, Action::None},
     ControlSpec{"thumbnailProgress", K::ProgressBar,  "", 5520, 10620, 9495, 170, kNone, false, kBlack, "", "", false, true, F::System, "Thumbnail progress", CommandId::Count, Action::None},
     ControlSpec{"countLine",         K::Label,        "", 5520, 10600, 9495, 255, kNone, false, kCaptionColour, "", "", true, true, F::InfoLine, "Folder count", CommandId::Count, Action::None},

@@ -7,11 +7,11 @@
 #include "app/preview_part.h"
 #include "app/settings_part.h"
 #include "app/shutdown.h"
+#include "app/thumbnails_part.h"
 #include "app/tools_part.h"
+#include "app/viewer_part.h"
 #include "model/selection.h"
-#include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
-#include "viewer/launcher.h"
 
 namespace app {
 
@@ -40,11 +40,11 @@ void Program::wireFeatures()
     previewPart_ = std::make_unique<PreviewPart>(*this);
     window_->setBeforeEveryCommand([this] { detailedProperties().closeAll(); });
     browserPart_ = std::make_unique<BrowserPart>(*this);
-    viewer::wireLaunchers(*this);
+    viewerPart_ = std::make_unique<ViewerPart>(*this);
     fileOpsPart_ = std::make_unique<FileOpsPart>(*this);
     settingsPart_ = std::make_unique<SettingsPart>(*this);
     toolsPart_ = std::make_unique<ToolsPart>(*this);
-    thumbnails::wireThumbnails(*this);
+    thumbnailsPart_ = std::make_unique<ThumbnailsPart>(*this);
     setCommand(model::Action::Quit, [this](model::Origin) { runQuit(*this); });
 }
 
@@ -81,6 +81,11 @@ tools::ToolCommands& Program::tools()
 model::PopupMenus& Program::popupMenus()
 {
     return *window_;
+}
+
+model::Viewers& Program::viewers()
+{
+    return viewerPart_->launcher;
 }
 
 QAction* Program::action(model::CommandId id) const

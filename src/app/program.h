@@ -11,7 +11,6 @@
 #include "model/selection.h"
 #include "model/view_mode.h"
 #include "platform/media_player.h"
-#include "thumbnails/thumbnail_tables.h"
 #include "ui/window_set.h"
 
 #include <functional>
@@ -25,6 +24,7 @@ class QWidget;
 namespace model {
 class PopupMenus;
 class Preview;
+class Viewers;
 } // namespace model
 
 namespace tools {
@@ -43,7 +43,9 @@ struct BrowserPart;
 struct FileOpsPart;
 struct PreviewPart;
 struct SettingsPart;
+struct ThumbnailsPart;
 struct ToolsPart;
+struct ViewerPart;
 
 class Program {
 public:
@@ -72,24 +74,20 @@ public:
     BrowserPart& browser() { return *browserPart_; }
     FileOpsPart& fileOps() { return *fileOpsPart_; }
     SettingsPart& settings() { return *settingsPart_; }
+    ViewerPart& viewer() { return *viewerPart_; }
+    ThumbnailsPart& thumbnails() { return *thumbnailsPart_; }
 
     // What one feature offers another.
     model::Preview& picturePreview();
     model::DetailedProperties& detailedProperties();
     model::FolderBrowser& folderBrowser();
     model::PopupMenus& popupMenus();
+    model::Viewers& viewers();
     // Where new windows and messages go.
     ui::WindowsInFront& windowsInFront();
 
     // The desktop tools and the help windows.
     tools::ToolCommands& tools();
-
-    // The thumbnails view's per-entry sizes and the pictures of its page, and
-    // whether Ctrl is held over the grid: the thumbnails' own state, kept
-    // here while the thumbnails have no object of their own.
-    thumbnails::ThumbnailTables& thumbnailTables() { return thumbnailTables_; }
-    bool ctrlHeld() const { return ctrlHeld_; }
-    void setCtrlHeld(bool held) { ctrlHeld_ = held; }
 
     // The main window's commands, run and bound by action.
     QAction* action(model::CommandId id) const;
@@ -120,11 +118,11 @@ private:
     std::unique_ptr<model::Selection> selection_;
     std::unique_ptr<PreviewPart> previewPart_;
     std::unique_ptr<BrowserPart> browserPart_;
+    std::unique_ptr<ViewerPart> viewerPart_;
     std::unique_ptr<FileOpsPart> fileOpsPart_;
     std::unique_ptr<SettingsPart> settingsPart_;
     std::unique_ptr<ToolsPart> toolsPart_;
-    thumbnails::ThumbnailTables thumbnailTables_;
-    bool ctrlHeld_ = false;
+    std::unique_ptr<ThumbnailsPart> thumbnailsPart_;
 };
 
 } // namespace app

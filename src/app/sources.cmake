@@ -18,6 +18,8 @@ target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shutdown.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/thumbnails_part.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tools_part.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tray_icon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/viewer_part.cpp
 )

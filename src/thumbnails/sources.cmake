@@ -6,5 +6,5 @@ target_sources(viewer_core PRIVATE
 target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/grid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_input.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/view_switch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/thumbnail_view.cpp
 )

@@ -3,6 +3,7 @@
 // picture in its 150 x 150 thumbnail, the cache file names, and the 4 x 4
 // grid's cells, frames, hit test and pages. All in device-independent
 // pixels of the grid's drawing area.
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -19,6 +20,8 @@ inline constexpr int kColumnPitch = 152;
 inline constexpr int kRowPitch = 165;
 inline constexpr QPoint kFirstPicture{5, 15};
 inline constexpr int kFrameWidth = 2;
+// The frames of the selected cells: the grid's own foreground colour.
+inline constexpr QColor kFrameColour{192, 0, 0};
 
 // Where a picture of natural size sits inside its thumbnail: the fitted
 // size at the centring offsets. A picture no larger than the thumbnail keeps

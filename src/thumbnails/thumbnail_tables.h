@@ -1,5 +1,5 @@
 #pragma once
-// The per-entry state of the thumbnails view, held by the main window.
+// The per-entry state of the thumbnails view.
 #include <QImage>
 #include <QtGlobal>
 #include <map>

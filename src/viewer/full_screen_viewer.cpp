@@ -1,8 +1,7 @@
 #include "viewer/full_screen_viewer.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/program_folder.h"
+#include "model/detailed_properties.h"
 #include "model/listing.h"
 #include "platform/pictures.h"
 #include "ui/picture_box.h"
@@ -16,36 +15,35 @@
 
 namespace viewer {
 
-FullScreenViewer::FullScreenViewer(app::Program& program)
-    : ViewerWindow(program, "fullScreenViewer", QStringLiteral("Full screen mode"), QSize(15165, 11070))
+FullScreenViewer::FullScreenViewer(model::Listing& listing, model::DetailedProperties& properties)
+    : ViewerWindow("fullScreenViewer", QStringLiteral("Full screen mode"), QSize(15165, 11070)),
+      listing_(listing)
 {
-    animation = new QLabel(pictureBox);
-    animation->setObjectName(QStringLiteral("animation"));
-    animation->setAttribute(Qt::WA_TransparentForMouseEvents);
-    animation->hide();
+    animation_ = new QLabel(pictureBox_);
+    animation_->setObjectName(QStringLiteral("animation"));
+    animation_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    animation_->hide();
     movie_ = new QMovie(this);
     movie_->setCacheMode(QMovie::CacheNone);
-    animation->setMovie(movie_);
-    messageLine->raise();
+    animation_->setMovie(movie_);
+    messageLine_->raise();
 
-    pictureMenu = new QMenu(QStringLiteral("Souris"), this);
-    pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
-    QAction* properties = pictureMenu->addAction(QStringLiteral("Propriétés détaillées"));
-    properties->setObjectName(QStringLiteral("detailedPropertiesItem"));
-    connect(properties, &QAction::triggered, this, [this] { program_.detailedProperties().showPictureProperties(); });
-
-    program_.mediaRelease()();
+    pictureMenu_ = new QMenu(QStringLiteral("Souris"), this);
+    pictureMenu_->setObjectName(QStringLiteral("pictureMenu"));
+    QAction* propertiesItem = pictureMenu_->addAction(QStringLiteral("Propriétés détaillées"));
+    propertiesItem->setObjectName(QStringLiteral("detailedPropertiesItem"));
+    connect(propertiesItem, &QAction::triggered, this, [&properties] { properties.showPictureProperties(); });
 }
 
 FullScreenViewer::~FullScreenViewer() = default;
 
 void FullScreenViewer::showCurrentFile()
 {
-    pictureBox->clear();
+    pictureBox_->clear();
     hideLine();
-    const QString name = program_.listing().currentName();
+    const QString name = listing_.currentName();
     setWindowTitle(fullScreenCaption(name));
-    const QString path = core::joinPath(program_.listing().folder(), name);
+    const QString path = core::joinPath(listing_.folder(), name);
     switch (shownAs(name, /*animateGif=*/true)) {
     case ShownAs::Animation:
         showAnimation(path, name);
@@ -57,7 +55,7 @@ void FullScreenViewer::showCurrentFile()
         paintSlide(last_, name);
         break;
     case ShownAs::NotAPicture:
-        pictureBox->clear();
+        pictureBox_->clear();
         hideAnimation();
         showLine(notAnImageText(name));
         break;
@@ -66,7 +64,7 @@ void FullScreenViewer::showCurrentFile()
 
 void FullScreenViewer::showAnimation(const QString& path, const QString& name)
 {
-    if (movie_->fileName() == path && animation->isVisible())
+    if (movie_->fileName() == path && animation_->isVisible())
         return; // already playing
     hideAnimation();
     // The picture facility checks the whole file first: a broken GIF gets
@@ -78,8 +76,8 @@ void FullScreenViewer::showAnimation(const QString& path, const QString& name)
     }
     movie_->setFileName(path);
     const QSize natural = picture->naturalSize();
-    animation->setGeometry(QRect(pictureBox->drawingOrigin() + animationPosition(natural), natural));
-    animation->show();
+    animation_->setGeometry(QRect(pictureBox_->drawingOrigin() + animationPosition(natural), natural));
+    animation_->show();
     movie_->start();
     setFocus(Qt::OtherFocusReason);
 }
@@ -88,7 +86,7 @@ void FullScreenViewer::hideAnimation()
 {
     movie_->stop();
     movie_->setFileName(QString());
-    animation->hide();
+    animation_->hide();
 }
 
 void FullScreenViewer::keyPressEvent(QKeyEvent* event)
@@ -101,13 +99,13 @@ void FullScreenViewer::keyPressEvent(QKeyEvent* event)
         return;
     }
     hideLine();
-    pictureBox->clear();
-    const int count = program_.listing().count();
-    const int current = program_.listing().currentIndex();
+    pictureBox_->clear();
+    const int count = listing_.count();
+    const int current = listing_.currentIndex();
     if (event->key() == Qt::Key_Down)
-        program_.listing().setCurrentIndex(nextEntry(current, count));
+        listing_.setCurrentIndex(nextEntry(current, count));
     else if (event->key() == Qt::Key_Up)
-        program_.listing().setCurrentIndex(previousEntry(current, count));
+        listing_.setCurrentIndex(previousEntry(current, count));
     event->accept();
     if (!event->isAutoRepeat()) {
         showCurrentFile();
@@ -117,7 +115,7 @@ void FullScreenViewer::keyPressEvent(QKeyEvent* event)
     // repeats that arrived meanwhile are all stepped through before the
     // queued showing runs, so only the file where they stop is decoded and
     // the viewer never lags behind the key.
-    setWindowTitle(fullScreenCaption(program_.listing().currentName()));
+    setWindowTitle(fullScreenCaption(listing_.currentName()));
     if (!showQueued_) {
         showQueued_ = true;
         QMetaObject::invokeMethod(this, [this] {
@@ -144,16 +142,16 @@ void FullScreenViewer::showEvent(QShowEvent* event)
 
 void FullScreenViewer::rightButtonPressed(const QPoint& globalPos)
 {
-    if (!messageLine->isVisible())
-        pictureMenu->popup(globalPos);
+    if (!messageLine_->isVisible())
+        pictureMenu_->popup(globalPos);
 }
 
 void FullScreenViewer::closeEvent(QCloseEvent* event)
 {
     hide();
     hideAnimation();
-    pictureBox->clear();
-    returnToMainWindow();
+    pictureBox_->clear();
+    emit leaving(-1);
     event->accept();
 }
 

@@ -8,16 +8,20 @@
 class QMenu;
 class QMovie;
 
+namespace model {
+class DetailedProperties;
+class Listing;
+} // namespace model
+
 namespace viewer {
 
 class FullScreenViewer : public ViewerWindow {
     Q_OBJECT
 public:
-    explicit FullScreenViewer(app::Program& program);
+    // Steps through the listing; the right button's menu opens the
+    // picture's properties window.
+    FullScreenViewer(model::Listing& listing, model::DetailedProperties& properties);
     ~FullScreenViewer() override;
-
-    QLabel* animation = nullptr; // the animation of a GIF, at its natural size
-    QMenu* pictureMenu = nullptr;
 
     // Shows the listing's current entry: a picture fitted into the area, a GIF
     // animated, anything else named by the line.
@@ -34,6 +38,9 @@ private:
     void showAnimation(const QString& path, const QString& name);
     void hideAnimation();
 
+    model::Listing& listing_;
+    QLabel* animation_ = nullptr; // the animation of a GIF, at its natural size
+    QMenu* pictureMenu_ = nullptr;
     QMovie* movie_ = nullptr;
     bool showQueued_ = false;
     // The picture last decoded, painted again when the same file is shown

@@ -1,74 +1,88 @@
 #include "viewer/launcher.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
+#include "model/command_states.h"
+#include "model/detailed_properties.h"
+#include "model/listing.h"
+#include "model/preview.h"
+#include "model/selection.h"
+#include "model/view_mode.h"
 #include "platform/media_player.h"
 #include "ui/file_list_box.h"
 #include "ui/fixed_window.h"
-#include "ui/picture_box.h"
-#include "viewer/full_screen_viewer.h"
-#include "viewer/slide_show_window.h"
-
-#include <QLabel>
 
 namespace viewer {
 
-namespace {
-// Only one of each window: a launch while it exists brings it forward.
-bool raiseIfOpen(app::Program& program, const char* windowName)
+ViewerLauncher::ViewerLauncher(const ViewerParts& parts)
+    : parts_(parts), fullScreen_(parts.windowSet), slideShow_(parts.windowSet)
 {
-    QWidget* window = program.findWindow(QString::fromUtf8(windowName));
-    if (!window)
-        return false;
-    ui::showInFront(window);
-    return true;
 }
 
-template <class Window>
-void replaceMainWindow(app::Program& program, const char* windowName)
+void ViewerLauncher::openFullScreen()
 {
-    program.window().hide();
-    auto* window = new Window(program);
-    program.adoptWindow(QString::fromUtf8(windowName), window);
-    ui::showInFront(window);
-}
-} // namespace
-
-void launchFullScreen(app::Program& program)
-{
-    program.detailedProperties().closeAll();
-    // The player is enabled exactly while a video is loaded.
-    if (program.controls().videoSurface->isEnabled()) {
-        program.services().media.setDisplaySize(platform::MediaPlayer::FullScreen);
+    parts_.properties.closeAll();
+    if (parts_.videoSurface.isEnabled()) {
+        parts_.player.setDisplaySize(platform::MediaPlayer::FullScreen);
         return;
     }
-    if (raiseIfOpen(program, "fullScreenViewer"))
+    if (fullScreen_.raiseOpen())
         return;
     // Rows change one by one without stopping media or redrawing the preview.
-    program.selection().setPreviewFollows(false);
-    program.controls().fileList->clearSelection();
-    program.mediaRelease()();
-    program.controls().previewBox->clear();
-    program.controls().previewCaption->clear();
-    program.selection().setPreviewFollows(true);
-    replaceMainWindow<FullScreenViewer>(program, "fullScreenViewer");
+    parts_.selection.setPreviewFollows(false);
+    parts_.fileList.clearSelection();
+    parts_.releaseMedia();
+    parts_.preview.clear();
+    parts_.selection.setPreviewFollows(true);
+    standIn(fullScreen_, [this] { return new FullScreenViewer(parts_.listing, parts_.properties); });
 }
 
-void launchSlideShow(app::Program& program)
+void ViewerLauncher::openSlideShow()
 {
-    program.detailedProperties().closeAll();
-    if (raiseIfOpen(program, "slideShowWindow"))
+    parts_.properties.closeAll();
+    if (slideShow_.raiseOpen())
         return;
-    replaceMainWindow<SlideShowWindow>(program, "slideShowWindow");
+    standIn(slideShow_, [this] { return new SlideShowWindow(parts_.listing, parts_.preferences); });
 }
 
-void wireLaunchers(app::Program& program)
+QWidget* ViewerLauncher::shownViewer() const
 {
-    program.setCommand(model::Action::FullScreen, [&program](model::Origin) { launchFullScreen(program); });
-    program.setCommand(model::Action::SlideShow, [&program](model::Origin) { launchSlideShow(program); });
-    QObject::connect(program.controls().fileList, &QListWidget::itemDoubleClicked, &program.window(), [&program] { launchFullScreen(program); });
-    QObject::connect(program.controls().fileList, &ui::FileListBox::enterPressed, &program.window(), [&program] { launchFullScreen(program); });
-    QObject::connect(program.controls().previewBox, &ui::PictureBox::doubleClicked, &program.window(), [&program] { launchFullScreen(program); });
+    for (QWidget* viewer : {fullScreen_.heldWindow(), slideShow_.heldWindow()}) {
+        if (viewer && viewer->isVisible())
+            return viewer;
+    }
+    return nullptr;
+}
+
+template <class Window, class Make>
+void ViewerLauncher::standIn(ui::OneOfAKind<Window>& holder, Make make)
+{
+    parts_.mainWindow.hide();
+    parts_.releaseMedia();
+    Window* window = holder.adopt(make(), &parts_.mainWindow);
+    window->setWindowIcon(parts_.mainWindow.windowIcon());
+    connect(window, &ViewerWindow::leaving, this, &ViewerLauncher::returnToMainWindow);
+    ui::showInFront(window);
+}
+
+void ViewerLauncher::returnToMainWindow(int deselectRow)
+{
+    // The program is ending (the main window closes the other windows): no
+    // selection to restore, and no clip may start now.
+    if (parts_.programEnding())
+        return;
+    ui::showInFront(&parts_.mainWindow);
+    parts_.properties.closeAll();
+    ui::FileListBox& list = parts_.fileList;
+    const int index = parts_.listing.currentIndex();
+    if (index >= 0 && index < list.count()) {
+        // Two changes, each running the selection processing.
+        list.setCurrentRow(index, QItemSelectionModel::NoUpdate);
+        list.item(index)->setSelected(true);
+    }
+    if (deselectRow >= 0 && deselectRow < list.count())
+        list.item(deselectRow)->setSelected(false);
+    parts_.commands.apply(model::events::ListViewReturned{});
+    parts_.viewMode.setView(model::ViewMode::View::SortedList);
+    list.setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace viewer

@@ -1,10 +1,8 @@
 #include "viewer/slide_show_window.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "core/program_folder.h"
 #include "model/listing.h"
-#include "ui/file_list_box.h"
+#include "model/preferences.h"
 #include "ui/picture_box.h"
 #include "viewer/slide_rules.h"
 
@@ -14,26 +12,26 @@
 
 namespace viewer {
 
-SlideShowWindow::SlideShowWindow(app::Program& program)
-    : ViewerWindow(program, "slideShowWindow", QStringLiteral("Slide show"), QSize(15135, 11040))
+SlideShowWindow::SlideShowWindow(model::Listing& listing, const model::Preferences& preferences)
+    : ViewerWindow("slideShowWindow", QStringLiteral("Slide show"), QSize(15135, 11040)),
+      listing_(listing),
+      preferences_(preferences)
 {
-    program_.mediaRelease()();
-
-    slideTimer = new QTimer(this);
-    slideTimer->setObjectName(QStringLiteral("slideTimer"));
+    slideTimer_ = new QTimer(this);
+    slideTimer_->setObjectName(QStringLiteral("slideTimer"));
     // A coarse timer may fire up to 5 % late each time: at a tenth of a
     // second the show would visibly drag.
-    slideTimer->setTimerType(Qt::PreciseTimer);
-    slideTimer->setInterval(timerInterval(program.preferences().slideShow().intervalMs));
-    connect(slideTimer, &QTimer::timeout, this, &SlideShowWindow::tick);
-    slideTimer->start();
+    slideTimer_->setTimerType(Qt::PreciseTimer);
+    slideTimer_->setInterval(timerInterval(preferences_.slideShow().intervalMs));
+    connect(slideTimer_, &QTimer::timeout, this, &SlideShowWindow::tick);
+    slideTimer_->start();
 
-    const bool forwards = program.preferences().slideShow().forward;
-    const int count = program.listing().count();
-    start_ = program.listing().currentIndex();
+    const bool forwards = preferences_.slideShow().forward;
+    const int count = listing_.count();
+    start_ = listing_.currentIndex();
     if (start_ < 0 || start_ >= count)
         start_ = count > 0 ? (forwards ? 0 : count - 1) : -1;
-    program.listing().setCurrentIndex(entryBeforeFirstSlide(start_, count, forwards));
+    listing_.setCurrentIndex(entryBeforeFirstSlide(start_, count, forwards));
     decodeAhead();
 }
 
@@ -41,25 +39,25 @@ SlideShowWindow::~SlideShowWindow() = default;
 
 QString SlideShowWindow::pathOf(int index) const
 {
-    return core::joinPath(program_.listing().folder(), program_.listing().name(index));
+    return core::joinPath(listing_.folder(), listing_.name(index));
 }
 
 void SlideShowWindow::tick()
 {
     hideLine();
-    pictureBox->clear();
-    const int count = program_.listing().count();
-    program_.listing().setCurrentIndex(slideStep(program_.listing().currentIndex(), count, program_.preferences().slideShow().forward));
-    const QString name = program_.listing().currentName();
+    pictureBox_->clear();
+    const int count = listing_.count();
+    listing_.setCurrentIndex(slideStep(listing_.currentIndex(), count, preferences_.slideShow().forward));
+    const QString name = listing_.currentName();
     setWindowTitle(slideCaption(name));
     if (shownAs(name, /*animateGif=*/false) == ShownAs::Picture) {
-        const QString path = core::joinPath(program_.listing().folder(), name);
+        const QString path = core::joinPath(listing_.folder(), name);
         std::optional<DecodedSlide> slide = ahead_.take(path, renderScale());
         if (!slide)
             slide = decodeSlide(path, renderScale());
         paintSlide(*slide, name);
     } else {
-        pictureBox->clear();
+        pictureBox_->clear();
         showLine(notAnImageText(name));
     }
     decodeAhead();
@@ -70,12 +68,12 @@ void SlideShowWindow::decodeAhead()
     // Two slides ahead: on two cores a decode that runs late on a busy
     // machine still has the next one beside it.
     constexpr int kSlidesAhead = 2;
-    const int count = program_.listing().count();
+    const int count = listing_.count();
     QStringList paths;
-    int index = program_.listing().currentIndex();
+    int index = listing_.currentIndex();
     for (int i = 0; i < kSlidesAhead; ++i) {
-        index = slideStep(index, count, program_.preferences().slideShow().forward);
-        if (index >= 0 && shownAs(program_.listing().name(index), /*animateGif=*/false) == ShownAs::Picture)
+        index = slideStep(index, count, preferences_.slideShow().forward);
+        if (index >= 0 && shownAs(listing_.name(index), /*animateGif=*/false) == ShownAs::Picture)
             paths.append(pathOf(index));
     }
     ahead_.keep(paths, renderScale());
@@ -92,11 +90,11 @@ void SlideShowWindow::keyPressEvent(QKeyEvent* event)
 
 void SlideShowWindow::closeEvent(QCloseEvent* event)
 {
-    slideTimer->stop();
+    slideTimer_->stop();
     ahead_.cancel();
     hide();
-    pictureBox->clear();
-    returnToMainWindow(start_);
+    pictureBox_->clear();
+    emit leaving(start_);
     event->accept();
 }
 

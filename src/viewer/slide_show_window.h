@@ -8,15 +8,21 @@
 
 class QTimer;
 
+namespace model {
+class Listing;
+class Preferences;
+} // namespace model
+
 namespace viewer {
 
 class SlideShowWindow : public ViewerWindow {
     Q_OBJECT
 public:
-    explicit SlideShowWindow(app::Program& program);
+    // Steps through the listing at the preferences' interval, as it is when
+    // the show opens, in their direction, read again at every tick.
+    SlideShowWindow(model::Listing& listing, const model::Preferences& preferences);
     ~SlideShowWindow() override;
 
-    QTimer* slideTimer = nullptr;
     // The index in the listing of the entry the show was launched on.
     int startIndex() const { return start_; }
 
@@ -32,6 +38,9 @@ private:
     void decodeAhead();
     QString pathOf(int index) const;
 
+    model::Listing& listing_;
+    const model::Preferences& preferences_;
+    QTimer* slideTimer_ = nullptr;
     int start_ = -1;
     SlidesAhead ahead_;
 };

@@ -8,6 +8,7 @@
 #include "support/test_env.h"
 #include "support/x_server.h"
 
+#include "app/viewer_part.h"
 #include "model/listing.h"
 #include "tools/tool_commands.h"
 #include "ui/file_list_box.h"
@@ -192,7 +193,7 @@ void TestWindowManager::secondaryWindowsAboveTheirOwner()
     QWidget* owner = &app_->window();
     if (fromFullScreen) {
         app_->runCommand(Action::FullScreen, Origin::Menu);
-        owner = app_->findWindow(QStringLiteral("fullScreenViewer"));
+        owner = app_->viewer().launcher.fullScreenViewer().get();
         QVERIFY(owner);
         QTRY_VERIFY_WITH_TIMEOUT(g_display->isViewable(idOf(owner)), kGenerous);
         QTRY_VERIFY_WITH_TIMEOUT(owner->isActiveWindow(), kGenerous);
@@ -218,7 +219,7 @@ void TestWindowManager::fullScreenNameFollowsTheFile()
 {
     start();
     app_->runCommand(Action::FullScreen, Origin::Menu);
-    auto* viewer = qobject_cast<viewer::FullScreenViewer*>(app_->findWindow(QStringLiteral("fullScreenViewer")));
+    viewer::FullScreenViewer* viewer = app_->viewer().launcher.fullScreenViewer().get();
     QVERIFY(viewer);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->isActiveWindow(), kGenerous);
     QCOMPARE(g_display->transientFor(idOf(viewer)), idOf(&app_->window()));
@@ -250,7 +251,7 @@ void TestWindowManager::slideShowNameFollowsTheFile()
     slideShow.intervalMs = 3600000;
     app_->preferences().setSlideShow(slideShow);
     app_->runCommand(Action::SlideShow, Origin::Menu);
-    auto* show = qobject_cast<viewer::SlideShowWindow*>(app_->findWindow(QStringLiteral("slideShowWindow")));
+    viewer::SlideShowWindow* show = app_->viewer().launcher.slideShow().get();
     QVERIFY(show);
     QTRY_VERIFY_WITH_TIMEOUT(show->isActiveWindow(), kGenerous);
     QCOMPARE(g_display->transientFor(idOf(show)), idOf(&app_->window()));

@@ -1,6 +1,7 @@
 // Playing clips in the main window, with the engine's part played by a
 // scripted player: start, time line, STOP, the return to rest, full-screen
 // requests and the volume.
+#include "support/driving.h"
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
@@ -223,7 +224,7 @@ void TestMediaPlayback::launchersSendVideoFullScreen()
     click(0);
     launch(0);
     QCOMPARE(player_->displaySize(), int(platform::MediaPlayer::Normal));
-    QWidget* viewer = app_->findWindow(QStringLiteral("fullScreenViewer"));
+    QWidget* viewer = testing::fullScreenViewer(*app_);
     QVERIFY(viewer);
     viewer->close();
     QVERIFY(QTest::qWaitForWindowActive(&app_->window()));

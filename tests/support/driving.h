@@ -4,8 +4,8 @@
 // call into another feature's functions themselves.
 #include "app/program.h"
 #include "app/browser_part.h"
-#include "thumbnails/view_switch.h"
-#include "viewer/launcher.h"
+#include "app/thumbnails_part.h"
+#include "app/viewer_part.h"
 
 #include <QString>
 
@@ -33,13 +33,19 @@ inline void rebuildListing(app::Program& program)
 // The full-screen viewer on the current file, as a double-click opens it.
 inline void openFullScreen(app::Program& program)
 {
-    viewer::launchFullScreen(program);
+    program.viewers().openFullScreen();
+}
+
+// The full-screen viewer while it is open; nullptr when it is not.
+inline QWidget* fullScreenViewer(app::Program& program)
+{
+    return program.viewer().launcher.fullScreenViewer().get();
 }
 
 // Back to the sorted list from the thumbnails.
 inline void showSortedList(app::Program& program)
 {
-    thumbnails::showSortedList(program);
+    program.thumbnails().view.showSortedList();
 }
 
 } // namespace testing

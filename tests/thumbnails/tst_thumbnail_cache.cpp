@@ -5,6 +5,7 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
+#include "app/thumbnails_part.h"
 #include "model/listing.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "thumbnails/thumbnail_pictures.h"
@@ -161,7 +162,7 @@ void TestThumbnailCache::cacheFilesHoldTheFittedPicture()
         {2, QRect(19, 0, 112, 150), QColor(255, 255, 0)},
         {3, QRect(0, 25, 150, 100), QColor(255, 0, 0)},
     };
-    const thumbnails::ThumbnailTables& tables = app_->thumbnailTables();
+    const thumbnails::ThumbnailTables& tables = app_->thumbnails().view.tables();
     for (const Expect& e : expected) {
         const PlainBitmap b = cached(e.position);
         QCOMPARE(b.width(), 150);
@@ -212,7 +213,7 @@ void TestThumbnailCache::stockPictures()
     enterThumbnails();
     const QImage square = thumbnails::stockThumbnail(Stock(stock));
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(0)), thumbnails::bitmapBytes(square));
-    QCOMPARE(app_->thumbnailTables().fittedWidths[0], 150);
+    QCOMPARE(app_->thumbnails().view.tables().fittedWidths[0], 150);
     // Two lines of white text on black, one in each half.
     const PlainBitmap b = cached(0);
     auto whiteIn = [&](int top, int bottom) {
@@ -243,8 +244,8 @@ void TestThumbnailCache::brokenPictureAndUnknownKind()
     enterThumbnails();
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(0)), thumbnails::bitmapBytes(thumbnails::stockThumbnail(Stock::Broken)));
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(1)), thumbnails::bitmapBytes(thumbnails::stockThumbnail(Stock::Unknown)));
-    QCOMPARE(app_->thumbnailTables().fittedWidths[0], 150);
-    QCOMPARE(app_->thumbnailTables().fittedHeights[0], 150);
+    QCOMPARE(app_->thumbnails().view.tables().fittedWidths[0], 150);
+    QCOMPARE(app_->thumbnails().view.tables().fittedHeights[0], 150);
     // The build went on past them.
     QCOMPARE(cached(2).pixel(75, 75), QColor(Qt::blue));
     QCOMPARE(app_->controls().thumbnailProgress->value(), 3);
@@ -348,8 +349,8 @@ void TestThumbnailCache::newListingDuringABuild()
     QTimer::singleShot(0, &app_->window(), [this, other] { app_->listing().setFolder(other); });
     enterThumbnails();
     QCOMPARE(app_->listing().count(), 3);
-    QCOMPARE(int(app_->thumbnailTables().fittedWidths.size()), 3);
-    QCOMPARE(app_->thumbnailTables().fittedWidths[2], 30);
+    QCOMPARE(int(app_->thumbnails().view.tables().fittedWidths.size()), 3);
+    QCOMPARE(app_->thumbnails().view.tables().fittedWidths[2], 30);
     QCOMPARE(app_->controls().pageScrollBar->maximum(), 2);
     QCOMPARE(app_->controls().thumbnailGrid->content().pixelColor(384, 90), QColor(Qt::red));
     QCOMPARE(app_->controls().thumbnailGrid->content().pixelColor(536, 90), QColor(Qt::black));

@@ -6,10 +6,10 @@
 #include "support/test_env.h"
 
 #include "model/listing.h"
+#include "app/thumbnails_part.h"
 #include "platform/media/scripted_media_player.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "thumbnails/thumbnail_pictures.h"
-#include "thumbnails/view_switch.h"
 #include "ui/file_list_box.h"
 #include "ui/folder_tree.h"
 #include "ui/picture_box.h"
@@ -153,7 +153,7 @@ void TestThumbnailGrid::paging()
         QVERIFY2(cellColour(k) == expected, qPrintable(QStringLiteral("cell %1").arg(k)));
     }
     // Only the shown page's pictures are held.
-    QCOMPARE(int(app_->thumbnailTables().pagePictures.size()), thumbnails::pageLength(top, count));
+    QCOMPARE(int(app_->thumbnails().view.tables().pagePictures.size()), thumbnails::pageLength(top, count));
 }
 
 void TestThumbnailGrid::frames()
@@ -241,14 +241,14 @@ void TestThumbnailGrid::ctrlAddsAndPlainClickReplaces()
 {
     openGrid(8);
     QTest::keyPress(app_->controls().thumbnailGrid, Qt::Key_Control);
-    QVERIFY(app_->ctrlHeld());
+    QVERIFY(app_->thumbnails().input.ctrlHeld());
     clickCell(0);
     clickCell(3);
     clickCell(3); // no toggling off
     QCOMPARE(selectedRows(), (QList<int>{0, 3}));
     QVERIFY(framed(0) && framed(3));
     QTest::keyRelease(app_->controls().thumbnailGrid, Qt::Key_Control);
-    QVERIFY(!app_->ctrlHeld());
+    QVERIFY(!app_->thumbnails().input.ctrlHeld());
     clickCell(1);
     QCOMPARE(selectedRows(), QList<int>{1});
     QVERIFY(framed(1) && !framed(0) && !framed(3));
@@ -304,7 +304,7 @@ void TestThumbnailGrid::entryAfterAnotherWindowRebuilds()
     openGrid(3);
     // The full-screen viewer closing puts the list back without touching
     // the flag: the next entry rebuilds.
-    thumbnails::showSortedList(*app_);
+    app_->thumbnails().view.showSortedList();
     QVERIFY(QFile::remove(cacheFile(0)));
     app_->runCommand(Action::Thumbnails, Origin::Menu);
     QVERIFY(QFileInfo::exists(cacheFile(0)));

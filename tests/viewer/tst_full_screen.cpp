@@ -8,7 +8,6 @@
 #include "model/listing.h"
 #include "app/preview_part.h"
 #include "viewer/full_screen_viewer.h"
-#include "viewer/launcher.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,6 +18,20 @@ using namespace app;
 using namespace model;
 using testing::colourAt;
 using testing::looksLike;
+using testing::messageLineOf;
+using testing::pictureBoxOf;
+
+namespace {
+// The full-screen viewer's GIF animation and its right-button menu.
+QLabel* animationOf(const QWidget* viewer)
+{
+    return viewer->findChild<QLabel*>(QStringLiteral("animation"));
+}
+QMenu* pictureMenuOf(const QWidget* viewer)
+{
+    return viewer->findChild<QMenu*>(QStringLiteral("pictureMenu"));
+}
+} // namespace
 
 class TestFullScreen : public QObject {
     Q_OBJECT
@@ -39,11 +52,12 @@ private slots:
     void emptyFolder();
     void closingFromThumbnails();
     void escapeLeaves();
+    void programEndsWhileShowing();
 
 private:
     viewer::FullScreenViewer* fullScreenViewer() const
     {
-        return qobject_cast<viewer::FullScreenViewer*>(f_->program->findWindow(QStringLiteral("fullScreenViewer")));
+        return f_->program->viewer().launcher.fullScreenViewer().get();
     }
     void openOn(int row);
     void press(Qt::Key key) { QTest::keyClick(fullScreenViewer(), key); }
@@ -63,7 +77,7 @@ void TestFullScreen::cleanup()
 void TestFullScreen::openOn(int row)
 {
     f_->clickRow(row);
-    viewer::launchFullScreen(*f_->program);
+    f_->program->viewer().launcher.openFullScreen();
     QVERIFY(fullScreenViewer());
     QVERIFY(QTest::qWaitForWindowExposed(fullScreenViewer()));
 }
@@ -107,10 +121,10 @@ void TestFullScreen::launchers()
     QVERIFY(viewer->isVisible());
     QVERIFY(!program.window().isVisible());
     QCOMPARE(viewer->size(), QSize(1011, 738));
-    QCOMPARE(viewer->pictureBox->drawingSize(), QSize(991, 719));
+    QCOMPARE(pictureBoxOf(viewer)->drawingSize(), QSize(991, 719));
     QCOMPARE(program.listing().currentName(), QStringLiteral("a.bmp"));
     QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : a.bmp"));
-    QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::red));
+    QCOMPARE(colourAt(pictureBoxOf(viewer), 495, 359), QColor(Qt::red));
     QVERIFY(f_->selectedRows().isEmpty());
     QCOMPARE(program.controls().previewCaption->text(), QString());
 
@@ -156,13 +170,13 @@ void TestFullScreen::stepping()
         const QString name = shown[i].section(u' ', 0, 0);
         QCOMPARE(f_->program->listing().currentName(), name);
         QCOMPARE(viewer->windowTitle(), " Mode plein écran : " + name);
-        const QColor middle = colourAt(viewer->pictureBox, 495, 359);
+        const QColor middle = colourAt(pictureBoxOf(viewer), 495, 359);
         if (shown[i].endsWith(QStringLiteral(" line"))) {
-            QVERIFY(viewer->messageLine->isVisible());
-            QCOMPARE(viewer->messageLine->text(), name + "   is not an image file !");
+            QVERIFY(messageLineOf(viewer)->isVisible());
+            QCOMPARE(messageLineOf(viewer)->text(), name + "   is not an image file !");
             QCOMPARE(middle, QColor(Qt::black));
         } else {
-            QVERIFY(!viewer->messageLine->isVisible());
+            QVERIFY(!messageLineOf(viewer)->isVisible());
             QVERIFY2(looksLike(middle, colours[name]), qPrintable(middle.name()));
         }
     }
@@ -184,7 +198,7 @@ void TestFullScreen::fit()
     QVERIFY(testing::writePicture(f_->dir + "/p.bmp", natural, Qt::blue));
     f_->start();
     openOn(0);
-    const ui::PictureBox* box = fullScreenViewer()->pictureBox;
+    const ui::PictureBox* box = pictureBoxOf(fullScreenViewer());
     const QRect area(QPoint(0, 0), box->drawingSize());
     const QRect inside = painted.intersected(area);
     const int midX = inside.center().x(), midY = inside.center().y();
@@ -226,15 +240,15 @@ void TestFullScreen::animatedGif()
     f_->start();
     openOn(0);
     viewer::FullScreenViewer* viewer = fullScreenViewer();
-    QVERIFY(viewer->animation->isVisible());
-    QCOMPARE(viewer->animation->geometry(), QRect(viewer->pictureBox->drawingOrigin() + place, natural));
-    QCOMPARE(viewer->animation->movie()->state(), QMovie::Running);
-    QCOMPARE(viewer->animation->movie()->frameCount(), 2);
+    QVERIFY(animationOf(viewer)->isVisible());
+    QCOMPARE(animationOf(viewer)->geometry(), QRect(pictureBoxOf(viewer)->drawingOrigin() + place, natural));
+    QCOMPARE(animationOf(viewer)->movie()->state(), QMovie::Running);
+    QCOMPARE(animationOf(viewer)->movie()->frameCount(), 2);
     // Nothing is painted under it: the animation is not a scaled picture.
-    QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::black));
+    QCOMPARE(colourAt(pictureBoxOf(viewer), 495, 359), QColor(Qt::black));
     press(Qt::Key_Down);
-    QVERIFY(!viewer->animation->isVisible());
-    QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::red));
+    QVERIFY(!animationOf(viewer)->isVisible());
+    QCOMPARE(colourAt(pictureBoxOf(viewer), 495, 359), QColor(Qt::red));
 }
 
 void TestFullScreen::heldKey()
@@ -249,15 +263,15 @@ void TestFullScreen::heldKey()
         auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), /*autorep=*/true);
         QCoreApplication::postEvent(viewer, press);
     }
-    QTRY_VERIFY(viewer->messageLine->isVisible());
+    QTRY_VERIFY(messageLineOf(viewer)->isVisible());
     QCOMPARE(f_->program->listing().currentName(), QStringLiteral("b.wav"));
     QCOMPARE(viewer->windowTitle(), QStringLiteral(" Mode plein écran : b.wav"));
-    QCOMPARE(viewer->messageLine->text(), QStringLiteral("b.wav   is not an image file !"));
+    QCOMPARE(messageLineOf(viewer)->text(), QStringLiteral("b.wav   is not an image file !"));
     // The key let go: one more repeat, then the picture is shown.
     auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
     QCoreApplication::postEvent(viewer, press);
-    QTRY_VERIFY(looksLike(colourAt(viewer->pictureBox, 495, 359), Qt::green));
-    QVERIFY(!viewer->messageLine->isVisible());
+    QTRY_VERIFY(looksLike(colourAt(pictureBoxOf(viewer), 495, 359), Qt::green));
+    QVERIFY(!messageLineOf(viewer)->isVisible());
 }
 
 void TestFullScreen::undecodablePicture()
@@ -271,17 +285,17 @@ void TestFullScreen::undecodablePicture()
     for (const QString name : {"b.jpg", "c.gif"}) {
         press(Qt::Key_Down);
         QCOMPARE(viewer->windowTitle(), " Mode plein écran : " + name);
-        QVERIFY(viewer->messageLine->isVisible());
-        QCOMPARE(viewer->messageLine->text(), name + "   cannot be displayed !");
-        QVERIFY(!viewer->animation->isVisible());
-        QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::black));
+        QVERIFY(messageLineOf(viewer)->isVisible());
+        QCOMPARE(messageLineOf(viewer)->text(), name + "   cannot be displayed !");
+        QVERIFY(!animationOf(viewer)->isVisible());
+        QCOMPARE(colourAt(pictureBoxOf(viewer), 495, 359), QColor(Qt::black));
         // The right button does nothing on the line.
-        QTest::mousePress(viewer->pictureBox, Qt::RightButton, {}, QPoint(100, 100));
-        QVERIFY(!viewer->pictureMenu->isVisible());
+        QTest::mousePress(pictureBoxOf(viewer), Qt::RightButton, {}, QPoint(100, 100));
+        QVERIFY(!pictureMenuOf(viewer)->isVisible());
     }
     press(Qt::Key_Down); // and the viewer goes on
-    QVERIFY(!viewer->messageLine->isVisible());
-    QCOMPARE(colourAt(viewer->pictureBox, 495, 359), QColor(Qt::red));
+    QVERIFY(!messageLineOf(viewer)->isVisible());
+    QCOMPARE(colourAt(pictureBoxOf(viewer), 495, 359), QColor(Qt::red));
 }
 
 void TestFullScreen::rightButton()
@@ -290,25 +304,25 @@ void TestFullScreen::rightButton()
     f_->start();
     openOn(1); // b.wav: the line shows, the right button does nothing
     viewer::FullScreenViewer* viewer = fullScreenViewer();
-    QTest::mousePress(viewer->pictureBox, Qt::RightButton, {}, QPoint(300, 300));
-    QVERIFY(!viewer->pictureMenu->isVisible());
+    QTest::mousePress(pictureBoxOf(viewer), Qt::RightButton, {}, QPoint(300, 300));
+    QVERIFY(!pictureMenuOf(viewer)->isVisible());
     press(Qt::Key_Down);
-    QTest::mousePress(viewer->pictureBox, Qt::RightButton, {}, QPoint(300, 300));
-    QTRY_VERIFY(viewer->pictureMenu->isVisible());
-    const QList<QAction*> items = viewer->pictureMenu->actions();
+    QTest::mousePress(pictureBoxOf(viewer), Qt::RightButton, {}, QPoint(300, 300));
+    QTRY_VERIFY(pictureMenuOf(viewer)->isVisible());
+    const QList<QAction*> items = pictureMenuOf(viewer)->actions();
     QCOMPARE(items.size(), 1);
     QCOMPARE(items[0]->text(), QStringLiteral("Propriétés détaillées"));
     items[0]->trigger();
-    viewer->pictureMenu->hide();
+    pictureMenuOf(viewer)->hide();
     auto* properties = f_->program->preview().properties.pictureWindow().get();
     QVERIFY(properties);
     QVERIFY(properties->text().contains(QStringLiteral("c.jpg")));
     // Back from the properties window, the viewer shows the file again.
     QVERIFY(QTest::qWaitForWindowActive(properties));
-    viewer->pictureBox->clear();
+    pictureBoxOf(viewer)->clear();
     properties->close();
     viewer->activateWindow();
-    QTRY_VERIFY(looksLike(colourAt(viewer->pictureBox, 495, 359), Qt::green));
+    QTRY_VERIFY(looksLike(colourAt(pictureBoxOf(viewer), 495, 359), Qt::green));
     items[0]->trigger();
     QVERIFY(f_->program->preview().properties.pictureWindow().get());
     // Closing the viewer closes the properties window too.
@@ -328,8 +342,8 @@ void TestFullScreen::emptyFolder()
     press(Qt::Key_Down);
     press(Qt::Key_Up);
     QCOMPARE(f_->program->listing().currentIndex(), -1);
-    QCOMPARE(viewer->messageLine->text(), QStringLiteral("   is not an image file !"));
-    QTest::mouseDClick(viewer->pictureBox, Qt::LeftButton, {}, QPoint(300, 300));
+    QCOMPARE(messageLineOf(viewer)->text(), QStringLiteral("   is not an image file !"));
+    QTest::mouseDClick(pictureBoxOf(viewer), Qt::LeftButton, {}, QPoint(300, 300));
     QTRY_VERIFY(!fullScreenViewer());
     QVERIFY(f_->program->window().isVisible());
     QVERIFY(f_->selectedRows().isEmpty());
@@ -345,9 +359,9 @@ void TestFullScreen::closingFromThumbnails()
     program.controls().fileList->hide();
     program.controls().fileList->setEnabled(false);
     program.controls().thumbnailGrid->show();
-    viewer::launchFullScreen(program);
+    program.viewer().launcher.openFullScreen();
     QVERIFY(fullScreenViewer());
-    QTest::mouseDClick(fullScreenViewer()->pictureBox, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseDClick(pictureBoxOf(fullScreenViewer()), Qt::LeftButton, {}, QPoint(300, 300));
     QTRY_VERIFY(!fullScreenViewer());
     QVERIFY(program.controls().fileList->isVisible());
     QVERIFY(program.controls().fileList->isEnabled());
@@ -372,6 +386,23 @@ void TestFullScreen::escapeLeaves()
     QVERIFY(f_->program->window().isVisible());
     QCOMPARE(f_->selectedRows(), QList<int>({2}));
     QCOMPARE(f_->program->controls().previewCaption->text(), QStringLiteral("Size in pixels :     200x100"));
+}
+
+void TestFullScreen::programEndsWhileShowing()
+{
+    // The main window closing (the program ending) closes the viewer with
+    // it: the main window stays hidden, no row is selected again and the
+    // sound the viewer was on is not started.
+    f_->writeStandardFolder();
+    f_->start();
+    openOn(0);
+    press(Qt::Key_Down);
+    QCOMPARE(f_->program->listing().currentName(), QStringLiteral("b.wav"));
+    f_->program->window().close();
+    QTRY_VERIFY(!fullScreenViewer());
+    QVERIFY(!f_->program->window().isVisible());
+    QVERIFY(f_->selectedRows().isEmpty());
+    QCOMPARE(f_->env->media.held(), f_->env->entry(core::ProgramFile::PlaceholderSound));
 }
 
 QTEST_MAIN(TestFullScreen)

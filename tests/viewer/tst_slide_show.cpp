@@ -14,6 +14,16 @@ using namespace app;
 using namespace model;
 using testing::colourAt;
 using testing::looksLike;
+using testing::messageLineOf;
+using testing::pictureBoxOf;
+
+namespace {
+// The slide show's timer.
+QTimer* slideTimerOf(const QWidget* show)
+{
+    return show->findChild<QTimer*>(QStringLiteral("slideTimer"));
+}
+} // namespace
 
 class TestSlideShow : public QObject {
     Q_OBJECT
@@ -32,7 +42,7 @@ private slots:
 private:
     viewer::SlideShowWindow* slideShowWindow() const
     {
-        return qobject_cast<viewer::SlideShowWindow*>(f_->program->findWindow(QStringLiteral("slideShowWindow")));
+        return f_->program->viewer().launcher.slideShow().get();
     }
     void launchOn(int row, bool forwards);
     // The slide on screen: "<name>" for a picture, "<name> line" for the line.
@@ -66,10 +76,10 @@ QString TestSlideShow::slide() const
     const QString name = f_->program->listing().currentName();
     if (show->windowTitle() != " Diaporama : " + name)
         return "caption " + show->windowTitle();
-    if (show->messageLine->isVisible())
-        return show->messageLine->text() == name + "   is not an image file !" ? name + " line"
-                                                                               : show->messageLine->text();
-    const QColor middle = colourAt(show->pictureBox, 495, 359);
+    if (messageLineOf(show)->isVisible())
+        return messageLineOf(show)->text() == name + "   is not an image file !" ? name + " line"
+                                                                               : messageLineOf(show)->text();
+    const QColor middle = colourAt(pictureBoxOf(show), 495, 359);
     const bool painted = looksLike(middle, Qt::red) || looksLike(middle, Qt::green);
     return painted ? name : name + " not painted";
 }
@@ -87,18 +97,18 @@ void TestSlideShow::launch()
     QVERIFY(show->isVisible());
     QVERIFY(!f_->program->window().isVisible());
     QCOMPARE(show->size(), QSize(1009, 736));
-    QCOMPARE(show->pictureBox->drawingSize(), QSize(991, 719));
+    QCOMPARE(pictureBoxOf(show)->drawingSize(), QSize(991, 719));
     QCOMPARE(show->windowTitle(), QStringLiteral("Slide show"));
-    QVERIFY(show->slideTimer->isActive());
-    QCOMPARE(show->slideTimer->interval(), 100);
-    QCOMPARE(show->slideTimer->timerType(), Qt::PreciseTimer);
+    QVERIFY(slideTimerOf(show)->isActive());
+    QCOMPARE(slideTimerOf(show)->interval(), 100);
+    QCOMPARE(slideTimerOf(show)->timerType(), Qt::PreciseTimer);
     // Black for one interval: nothing is painted before the first tick.
-    QCOMPARE(colourAt(show->pictureBox, 495, 359), QColor(Qt::black));
-    QVERIFY(!show->messageLine->isVisible());
+    QCOMPARE(colourAt(pictureBoxOf(show), 495, 359), QColor(Qt::black));
+    QVERIFY(!messageLineOf(show)->isVisible());
     // A key does nothing.
     QTest::keyClick(show, Qt::Key_Down);
     QCOMPARE(f_->program->listing().currentIndex(), 2);
-    QCOMPARE(colourAt(show->pictureBox, 495, 359), QColor(Qt::black));
+    QCOMPARE(colourAt(pictureBoxOf(show), 495, 359), QColor(Qt::black));
 }
 
 void TestSlideShow::slides_data()
@@ -174,7 +184,7 @@ void TestSlideShow::stopping()
     for (int i = 0; i < ticks; ++i)
         show->tick();
     if (ending == u"double-click")
-        QTest::mouseDClick(show->pictureBox, Qt::LeftButton, {}, QPoint(300, 300));
+        QTest::mouseDClick(pictureBoxOf(show), Qt::LeftButton, {}, QPoint(300, 300));
     else if (ending == u"Escape")
         QTest::keyClick(show, Qt::Key_Escape);
     else

@@ -4,6 +4,7 @@
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
+#include "app/viewer_part.h"
 #include "ui/file_list_box.h"
 #include "ui/picture_box.h"
 
@@ -49,6 +50,17 @@ struct ViewerFixture {
         return rows;
     }
 };
+
+// A viewer window's picture box and the line that names a file it cannot
+// show, found by their object names.
+inline ui::PictureBox* pictureBoxOf(const QWidget* window)
+{
+    return window->findChild<ui::PictureBox*>(QStringLiteral("pictureBox"));
+}
+inline QLabel* messageLineOf(const QWidget* window)
+{
+    return window->findChild<QLabel*>(QStringLiteral("messageLine"));
+}
 
 // What a viewer window shows: the picture's colour at the middle of the
 // area, or the text of its line.

@@ -62,9 +62,6 @@ void MainWindow::finishSetUp()
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
-    // The other windows have no parent; none may outlive the main window.
-    for (auto& [name, window] : windows_)
-        delete window.data();
 }
 
 void MainWindow::showCommandStates(bool everyCommand)
@@ -106,12 +103,6 @@ void MainWindow::popupFolderTreeMenu(const QPoint& globalPos)
     controls_.folderTreeMenu->popup(globalPos);
 }
 
-void MainWindow::adoptWindow(const QString& windowName, QWidget* window)
-{
-    windows_[windowName] = window;
-    ui::keepAbove(window, frontWindow());
-}
-
 QWidget* MainWindow::frontWindow()
 {
     if (!isHidden() || !shownViewer_)
@@ -132,31 +123,7 @@ QWidget* MainWindow::windowForMessages()
 
 bool MainWindow::isAdopted(const QObject* object) const
 {
-    if (windowSet_.holds(object))
-        return true;
-    return std::any_of(windows_.cbegin(), windows_.cend(), [object](const auto& entry) {
-        return entry.second && entry.second == object;
-    });
-}
-
-QWidget* MainWindow::findWindow(const QString& windowName) const
-{
-    const auto it = windows_.find(windowName);
-    return it == windows_.end() ? nullptr : it->second.data();
-}
-
-void MainWindow::closeWindows(std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        const auto it = windows_.find(QString::fromUtf8(name));
-        if (it == windows_.end())
-            continue;
-        if (QWidget* w = it->second.data()) {
-            w->close();
-            w->deleteLater();
-        }
-        windows_.erase(it);
-    }
+    return windowSet_.holds(object);
 }
 
 void MainWindow::updateTitle()

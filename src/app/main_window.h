@@ -90,10 +90,6 @@ public:
     void popupFileListMenu(const QPoint& globalPos, model::CommandId defaultItem) override;
     void popupFolderTreeMenu(const QPoint& globalPos) override;
 
-    // The other windows of the program, by window name, closed at the end.
-    // Each is made a transient of the window in front when it is adopted,
-    // the window it is opened from.
-    void adoptWindow(const QString& windowName, QWidget* window);
     // The window the user works in: the main window, or the full-screen
     // viewer or the slide show while it stands in for the main window.
     QWidget* frontWindow() override;
@@ -105,8 +101,6 @@ public:
     // question is about), else the active one of the program's windows (a
     // dialog whose input is refused), else the window in front.
     QWidget* windowForMessages() override;
-    QWidget* findWindow(const QString& windowName) const;
-    void closeWindows(std::initializer_list<const char*> names);
 
     // True once the main window has begun to close: the program is ending.
     bool isClosing() const { return closing_; }
@@ -129,6 +123,7 @@ private:
     friend void buildMainWindow(MainWindow& window, platform::FileSystem& fs, platform::Places& places,
                                 platform::MediaPlayer& player, model::Listing& listing);
     void showCommandStates(bool everyCommand = false);
+    // One of the program's other windows (held in the window set).
     bool isAdopted(const QObject* object) const;
 
     model::CommandStates& commands_;
@@ -140,7 +135,6 @@ private:
     std::map<model::Action, std::function<void(model::Origin)>> handlers_;
     std::function<void()> beforeEveryCommand_;
     std::function<QWidget*()> shownViewer_;
-    std::map<QString, QPointer<QWidget>> windows_;
     QPointer<QWidget> lastShown_;
     bool closing_ = false;
 };

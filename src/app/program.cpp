@@ -108,21 +108,6 @@ void Program::setCommand(model::Action action, std::function<void(model::Origin)
     window_->setCommand(action, std::move(handler));
 }
 
-void Program::adoptWindow(const QString& windowName, QWidget* window)
-{
-    window_->adoptWindow(windowName, window);
-}
-
-QWidget* Program::findWindow(const QString& windowName) const
-{
-    return window_->findWindow(windowName);
-}
-
-void Program::closeWindows(std::initializer_list<const char*> names)
-{
-    window_->closeWindows(names);
-}
-
 QWidget* Program::frontWindow()
 {
     return window_->frontWindow();

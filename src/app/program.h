@@ -1,8 +1,12 @@
 #pragma once
 // The program: it makes the shared state, the main window and the features,
-// connects them, and hands each feature the program to reach the others
-// through. Its members are made in the order below and go in reverse.
+// and connects them. Each feature's part (app/*_part) builds the feature's
+// objects from the pieces they work on and binds its commands; features
+// reach one another only through the interfaces of model/ handed to them
+// here. Its members are made in the order below and go in reverse.
 #include "app/services.h"
+#include "app/startup_screen.h"
+#include "app/tray_icon.h"
 #include "model/command_states.h"
 #include "model/detailed_properties.h"
 #include "model/folder_browser.h"
@@ -11,6 +15,7 @@
 #include "model/selection.h"
 #include "model/view_mode.h"
 #include "platform/media_player.h"
+#include "ui/one_of_a_kind.h"
 #include "ui/window_set.h"
 
 #include <functional>
@@ -59,6 +64,10 @@ public:
     // user's clip closed calls this one.
     const platform::MediaRelease& mediaRelease() const { return mediaRelease_; }
     ui::WindowSet& windowSet() { return windowSet_; }
+    // The notification-area icon's hidden window and the start-up screen:
+    // the first windows of the set, so the first to close at the end.
+    ui::OneOfAKind<TrayIcon>& trayIcon() { return trayIcon_; }
+    ui::OneOfAKind<StartupScreen>& startupScreen() { return startupScreen_; }
 
     model::Listing& listing() { return listing_; }
     model::CommandStates& commands() { return commands_; }
@@ -95,10 +104,6 @@ public:
     void runCommand(model::Action action, model::Origin origin);
     void setCommand(model::Action action, std::function<void(model::Origin)> handler);
 
-    // The other windows of the program, by window name (see MainWindow).
-    void adoptWindow(const QString& windowName, QWidget* window);
-    QWidget* findWindow(const QString& windowName) const;
-    void closeWindows(std::initializer_list<const char*> names);
     QWidget* frontWindow();
     QWidget* windowForMessages();
     // True once the main window has begun to close: the program is ending.
@@ -110,6 +115,8 @@ private:
     Services services_;
     platform::MediaRelease mediaRelease_;
     ui::WindowSet windowSet_;
+    ui::OneOfAKind<TrayIcon> trayIcon_{windowSet_};
+    ui::OneOfAKind<StartupScreen> startupScreen_{windowSet_};
     model::Listing listing_;
     model::CommandStates commands_;
     model::ViewMode viewMode_;

@@ -67,8 +67,7 @@ std::vector<StepReport> runMainWindowClosing(Program& program)
         {"store the last folder", [&] { return storeLastFolder(program); }},
         {"unload the other windows",
          [&] {
-             program.closeWindows({"trayIcon", "startupScreen"});
-             // The windows held one of a kind close after those, in the
+             // Every other window is held one of a kind; they close in the
              // order their holders were made.
              program.windowSet().closeAll();
              return StepOutcome::Done;

@@ -108,8 +108,8 @@ std::vector<StepReport> runStartup(Program& program, const QString& firstPath)
                  program.window().setVisible(true);
                  return StepOutcome::Done;
              }
-             auto* screen = new StartupScreen(&program.window());
-             program.adoptWindow(QStringLiteral("startupScreen"), screen);
+             StartupScreen* screen =
+                 program.startupScreen().adopt(new StartupScreen(&program.window()), &program.window());
              screen->show();
              screen->raise();
              // Paint it now: the list build that follows may take a while.

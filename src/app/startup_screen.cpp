@@ -25,15 +25,15 @@ StartupScreen::StartupScreen(QWidget* mainWindow)
     picture->setScaledContents(true);
     ui::centreOnScreen(this);
 
-    closeTimer = new QTimer(this);
-    closeTimer->setInterval(1000);
-    connect(closeTimer, &QTimer::timeout, this, [this] {
-        closeTimer->stop();
+    closeTimer_ = new QTimer(this);
+    closeTimer_->setInterval(1000);
+    connect(closeTimer_, &QTimer::timeout, this, [this] {
+        closeTimer_->stop();
         if (mainWindow_)
             mainWindow_->setVisible(true);
         close();
     });
-    closeTimer->start();
+    closeTimer_->start();
 }
 
 } // namespace app

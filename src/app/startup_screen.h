@@ -13,9 +13,9 @@ class StartupScreen : public QWidget {
     Q_OBJECT
 public:
     explicit StartupScreen(QWidget* mainWindow);
-    QTimer* closeTimer = nullptr;
 
 private:
+    QTimer* closeTimer_ = nullptr;
     QPointer<QWidget> mainWindow_;
 };
 

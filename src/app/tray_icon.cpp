@@ -56,17 +56,18 @@ void TrayIcon::closeEvent(QCloseEvent* event)
 
 bool addTrayIcon(Program& program)
 {
-    auto* window = qobject_cast<TrayIcon*>(program.findWindow(QStringLiteral("trayIcon")));
+    TrayIcon* window = program.trayIcon().get();
     if (!window) {
         // About leaves the main window as it is (the Detailed Properties
         // windows stay open), unlike the main window's own commands. Quit
         // ends the program as the main window's Quit does; the main
         // window's closing then closes this window, which takes the icon
         // away.
-        window = new TrayIcon(
-            program.services().desktop.tray, [&program] { program.tools().about(); },
-            [&program] { runQuit(program); });
-        program.adoptWindow(QStringLiteral("trayIcon"), window);
+        window = program.trayIcon().adopt(
+            new TrayIcon(
+                program.services().desktop.tray, [&program] { program.tools().about(); },
+                [&program] { runQuit(program); }),
+            program.windowsInFront().frontWindow());
     }
     return window->iconShown();
 }

@@ -19,23 +19,23 @@ namespace fileops {
 
 namespace {
 
-struct FolderDialogSpec {
+struct FolderDialogLook {
     const char* windowName;
     const char* title;
-    QRect label1; // twips
+    QRect headingPlace; // twips
     const char* prompt;
     QLine lines[5]; // twips
 };
-constexpr FolderDialogSpec kNewFolder{
+constexpr FolderDialogLook kNewFolder{
     "newFolderDialog", "New folder", {360, 120, 1215, 255}, "Select a name for the new sub-folder :",
     {{120, 840, 4560, 840}, {120, 240, 120, 840}, {4560, 240, 4560, 840}, {120, 240, 240, 240}, {1680, 240, 4560, 240}},
 };
-constexpr FolderDialogSpec kRenameFolder{
+constexpr FolderDialogLook kRenameFolder{
     "renameFolderDialog", "Rename a folder", {240, 120, 1335, 255}, "Select a new name for the folder :",
     {{120, 840, 4560, 840}, {120, 240, 120, 840}, {4560, 240, 4560, 840}, {120, 240, 240, 240}, {1560, 240, 4560, 240}},
 };
 
-const FolderDialogSpec& specOf(FolderNameDialog::Kind kind)
+const FolderDialogLook& lookOf(FolderNameDialog::Kind kind)
 {
     return kind == FolderNameDialog::Kind::NewFolder ? kNewFolder : kRenameFolder;
 }
@@ -56,16 +56,16 @@ QString notDeletedText(const QStringList& paths)
 } // namespace
 
 FolderNameDialog::FolderNameDialog(const FileOpsParts& parts, Kind kind)
-    : FileDialog(specOf(kind).windowName, QString::fromUtf8(specOf(kind).title), {4680, 1725}, specOf(kind).lines),
+    : FileDialog(lookOf(kind).windowName, QString::fromUtf8(lookOf(kind).title), {4680, 1725}, lookOf(kind).lines),
       parts_(parts), kind_(kind)
 {
-    const FolderDialogSpec& spec = specOf(kind);
-    addLabel("heading", QStringLiteral("Current folder"), spec.label1, true);
+    const FolderDialogLook& look = lookOf(kind);
+    addLabel("heading", QStringLiteral("Current folder"), look.headingPlace, true);
     folderLabel_ = addLabel("folderLabel", parts_.folderBrowser.currentFolder(), {240, 480, 4215, 255}, false);
-    QLabel* prompt = addLabel("prompt", QString::fromUtf8(spec.prompt), {120, 960, 3735, 255}, false);
+    QLabel* prompt = addLabel("prompt", QString::fromUtf8(look.prompt), {120, 960, 3735, 255}, false);
     prompt->setAlignment(Qt::AlignCenter);
     nameBox_ = addNameBox("nameBox", {120, 1290, 3735, 285});
-    nameBox_->setAccessibleName(QString::fromUtf8(spec.prompt).chopped(2));
+    nameBox_->setAccessibleName(QString::fromUtf8(look.prompt).chopped(2));
     QPushButton* okButton = addButton("okButton", QStringLiteral("OK"), {3960, 1080, 615, 255});
     QPushButton* stopButton = addButton("stopButton", QStringLiteral("STOP"), {3960, 1320, 615, 255});
 

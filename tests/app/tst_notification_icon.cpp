@@ -28,7 +28,7 @@ private slots:
 
 private:
     void start();
-    TrayIcon* trayIcon() const { return qobject_cast<TrayIcon*>(app_->findWindow(QStringLiteral("trayIcon"))); }
+    TrayIcon* trayIcon() const { return app_->trayIcon().get(); }
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<app::Program> app_;
 };

@@ -62,7 +62,7 @@ void TestStartup::firstStart()
     // "*.bmp" files of the home place's folder.
     QVERIFY(program->preferences().askBeforeDelete());
     QVERIFY(program->preferences().showStartupScreen());
-    QVERIFY(program->findWindow(QStringLiteral("startupScreen")));
+    QVERIFY(program->startupScreen().get());
     QVERIFY(program->preferences().slideShow().forward);
     QCOMPARE(program->preferences().slideShow().intervalMs, 1000.0f);
     QVERIFY(program->selection().previewFollows());
@@ -93,7 +93,7 @@ void TestStartup::allAdvancedBoxesChecked()
     QVERIFY(program->listing().showHiddenFiles());
     QVERIFY(!program->preferences().askBeforeDelete());
     QVERIFY(!program->preferences().showStartupScreen());
-    QVERIFY(!program->findWindow(QStringLiteral("startupScreen")));
+    QVERIFY(!program->startupScreen().get());
     QVERIFY(program->window().isVisible());
     QCOMPARE(program->listing().entries(), (QStringList{".hidden.bmp", "shown.bmp"}));
     QCOMPARE(program->controls().folderTree->topLevelItem(0)->childCount(), 1); // the hidden folder shows too
@@ -180,7 +180,7 @@ void TestStartup::startupScreenClosesAndShowsMainWindow()
     testing::TestEnv env;
     auto program = env.makeForm();
     runStartup(*program);
-    QPointer<QWidget> screen = program->findWindow(QStringLiteral("startupScreen"));
+    QPointer<QWidget> screen = program->startupScreen().get();
     QVERIFY(screen);
     QVERIFY(screen->isVisible());
     QCOMPARE(screen->size(), QSize(800, 600));

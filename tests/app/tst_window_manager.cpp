@@ -44,12 +44,10 @@ void recordUpdate(QAccessibleEvent* event)
 
 quint32 idOf(QWidget* window) { return quint32(window->winId()); }
 
-// The program's open window of that object name: one it keeps by name, or
-// one a holder of a kind keeps.
+// The program's open window of that object name, held by one of its
+// holders of a kind.
 QWidget* openWindow(app::Program& program, const QString& name)
 {
-    if (QWidget* window = program.findWindow(name))
-        return window;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == name && program.windowSet().holds(window))
             return window;

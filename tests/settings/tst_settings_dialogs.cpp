@@ -229,7 +229,7 @@ void TestSettingsDialogs::advancedClosing()
     // The start-up screen follows the fourth box at the next start.
     auto next = env.makeForm();
     app::runStartup(*next);
-    QCOMPARE(next->findWindow(QStringLiteral("startupScreen")) != nullptr, showStartupScreen);
+    QCOMPARE(next->startupScreen().get() != nullptr, showStartupScreen);
 }
 
 void TestSettingsDialogs::openingReleasesOnlyForFileTypes_data()

@@ -48,11 +48,17 @@ std::optional<Opened> openAvif(const QByteArray& bytes)
             != AVIF_RESULT_OK
         || avifDecoderParse(decoder.get()) != AVIF_RESULT_OK)
         return std::nullopt;
+    // The size the container claims must fit, and the coded picture must
+    // have that size: a file that says one thing and holds another is not
+    // believed.
     const avifImage* avif = decoder->image;
-    if (!avif || !fitsBudget(avif->width, avif->height) || avifDecoderNextImage(decoder.get()) != AVIF_RESULT_OK)
+    if (!avif || !fitsBudget(avif->width, avif->height))
+        return std::nullopt;
+    const uint32_t claimedWidth = avif->width, claimedHeight = avif->height;
+    if (avifDecoderNextImage(decoder.get()) != AVIF_RESULT_OK)
         return std::nullopt;
     avif = decoder->image;
-    if (!fitsBudget(avif->width, avif->height))
+    if (avif->width != claimedWidth || avif->height != claimedHeight)
         return std::nullopt;
     QImage image(int(avif->width), int(avif->height), QImage::Format_RGBA8888);
     if (image.isNull())

@@ -8,6 +8,7 @@
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -110,6 +111,89 @@ QByteArray heicTurnedInContainer(const QImage& source, int orientation)
     heif_writer writer{1, appendTo};
     heif_context_write(context.get(), &writer, &bytes);
     return bytes;
+}
+
+namespace {
+// One TIFF directory entry; values longer than four bytes go after the
+// directory.
+struct Entry {
+    quint16 tag;
+    quint16 type; // 1 byte, 2 ASCII, 3 short, 4 long
+    quint32 count;
+    QByteArray value;
+};
+
+QByteArray shorts(std::initializer_list<quint16> values)
+{
+    QByteArray out;
+    for (quint16 v : values)
+        out.append(char(v & 0xff)).append(char(v >> 8));
+    return out;
+}
+QByteArray longs(std::initializer_list<quint32> values)
+{
+    QByteArray out;
+    for (quint32 v : values)
+        out.append(shorts({quint16(v & 0xffff), quint16(v >> 16)}));
+    return out;
+}
+
+// The directory written at `offset` of the file, entries in tag order.
+QByteArray directory(QList<Entry> entries, quint32 offset)
+{
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.tag < b.tag; });
+    const quint32 size = 2 + 12 * quint32(entries.size()) + 4;
+    QByteArray out = shorts({quint16(entries.size())}), extra;
+    for (const Entry& e : entries) {
+        out += shorts({e.tag, e.type}) + longs({e.count});
+        if (e.value.size() <= 4) {
+            out += e.value.leftJustified(4, '\0');
+        } else {
+            out += longs({offset + size + quint32(extra.size())});
+            extra += e.value;
+            if (extra.size() % 2)
+                extra += '\0';
+        }
+    }
+    return out + longs({0}) + extra;
+}
+} // namespace
+
+QByteArray dngFile(const QImage& preview, QSize sensor, int orientation, const QByteArray& make,
+                   const QByteArray& model)
+{
+    const QImage rgb = preview.convertToFormat(QImage::Format_RGB888);
+    QByteArray previewData;
+    for (int y = 0; y < rgb.height(); ++y)
+        previewData.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+    QByteArray sensorData;
+    for (qint64 i = 0; i < qint64(sensor.width()) * sensor.height(); ++i)
+        sensorData += shorts({0x1000});
+    const quint32 previewAt = 8, sensorAt = previewAt + quint32(previewData.size());
+    const quint32 mainAt = sensorAt + quint32(sensorData.size());
+    const QByteArray makeText = make + '\0', modelText = model + '\0';
+    auto mainEntries = [&](quint32 subAt) {
+        return QList<Entry>{
+            {254, 4, 1, longs({1})}, // a reduced picture: the preview
+            {256, 3, 1, shorts({quint16(rgb.width())})}, {257, 3, 1, shorts({quint16(rgb.height())})},
+            {258, 3, 3, shorts({8, 8, 8})}, {259, 3, 1, shorts({1})}, {262, 3, 1, shorts({2})},
+            {271, 2, quint32(makeText.size()), makeText}, {272, 2, quint32(modelText.size()), modelText},
+            {273, 4, 1, longs({previewAt})}, {274, 3, 1, shorts({quint16(orientation)})},
+            {277, 3, 1, shorts({3})}, {278, 3, 1, shorts({quint16(rgb.height())})},
+            {279, 4, 1, longs({quint32(previewData.size())})}, {330, 4, 1, longs({subAt})},
+            {50706, 1, 4, QByteArray("\x01\x04\x00\x00", 4)}, // DNG 1.4
+            {50708, 2, quint32(makeText.size()), makeText}};
+    };
+    const quint32 subAt = mainAt + quint32(directory(mainEntries(0), mainAt).size());
+    const QList<Entry> sensorEntries{
+        {254, 4, 1, longs({0})}, {256, 3, 1, shorts({quint16(sensor.width())})},
+        {257, 3, 1, shorts({quint16(sensor.height())})}, {258, 3, 1, shorts({16})}, {259, 3, 1, shorts({1})},
+        {262, 3, 1, shorts({32803})}, // a colour filter array
+        {273, 4, 1, longs({sensorAt})}, {277, 3, 1, shorts({1})}, {278, 3, 1, shorts({quint16(sensor.height())})},
+        {279, 4, 1, longs({quint32(sensorData.size())})}, {33421, 3, 2, shorts({2, 2})},
+        {33422, 1, 4, QByteArray("\x00\x01\x01\x02", 4)}}; // red, green, green, blue
+    return QByteArray("II*\0", 4) + longs({mainAt}) + previewData + sensorData + directory(mainEntries(subAt), mainAt)
+        + directory(sensorEntries, subAt);
 }
 
 } // namespace picturefiles

@@ -29,4 +29,11 @@ QByteArray encodedFrom(const QString& tool, const QByteArray& input, const QStri
 // that same orientation, as phones write them.
 QByteArray heicTurnedInContainer(const QImage& image, int orientation);
 
+// A minimal DNG, as a camera writes it: the main directory holds the
+// preview (8-bit RGB, uncompressed) with the camera's make and model and the
+// Exif orientation (1 to 8), its sub-directory the sensor data (16-bit
+// Bayer pattern, uncompressed) of the given size.
+QByteArray dngFile(const QImage& preview, QSize sensor, int orientation, const QByteArray& make,
+                   const QByteArray& model);
+
 } // namespace picturefiles

@@ -80,6 +80,7 @@ QList<Format> formats()
 {
     const QImage image = quarters();
     const QByteArray turnedJpeg = withExifOrientation(jpegFile(image, 95), 6);
+    const QImage halfSize = image.scaled(32, 16);
     return {
         {"png", "picture.png", qtFile(image, "png"), {64, 32}, kAsStored},
         {"webp", "picture.webp", qtFile(image, "webp"), {64, 32}, kAsStored},
@@ -99,6 +100,12 @@ QList<Format> formats()
         {"jxl lossless", "picture.jxl", encodedBy("cjxl", image, "jxl", {"-d", "0"}), {64, 32}, kAsStored},
         {"jxl turned by its header", "photo.jxl", encodedFrom("cjxl", turnedJpeg, "jpg", "jxl"), {32, 64},
          kTurnedClockwise},
+        // Camera RAW: the sensor's size, drawn from the half-size preview.
+        {"dng", "camera.dng", dngFile(halfSize, {64, 32}, 1, "Canon", "EOS 5D"), {64, 32}, kAsStored},
+        {"dng turned by the camera", "upright.dng", dngFile(halfSize, {64, 32}, 6, "Canon", "EOS 5D"), {32, 64},
+         kTurnedClockwise},
+        {"raw of another maker's name", "camera.NEF", dngFile(halfSize, {64, 32}, 8, "Nikon", "Z 6"), {32, 64},
+         kTurnedAnticlockwise},
     };
 }
 
@@ -114,6 +121,7 @@ private slots:
     void opensTheRightWayUp();
     void cutShortIsRefused_data();
     void cutShortIsRefused();
+    void rawTellsItsCamera();
     void svgReachesNothingOutside();
     void svgEntitiesCannotExplode();
     void svgHugeViewBoxIsBounded();
@@ -181,6 +189,19 @@ void TestPictureFormats::cutShortIsRefused()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QVERIFY(!loadPicture(put(name, bytes)));
+}
+
+void TestPictureFormats::rawTellsItsCamera()
+{
+    const auto picture = loadPicture(put("camera.dng", dngFile(quarters(), {640, 320}, 1, "Canon", "EOS 5D")));
+    QVERIFY(picture);
+    QCOMPARE(picture->naturalSize(), QSize(640, 320));
+    QCOMPARE(picture->camera(), QStringLiteral("Canon EOS 5D"));
+    QCOMPARE(picture->bitsPerChannel(), 0);
+    const auto heic = loadPicture(put("phone.heic", encodedBy("heif-enc", quarters(), "heic")));
+    QVERIFY(heic);
+    QCOMPARE(heic->camera(), QString());
+    QCOMPARE(heic->bitsPerChannel(), 8);
 }
 
 void TestPictureFormats::svgReachesNothingOutside()

@@ -7,10 +7,13 @@
 // (QImageReader::allocationLimit()).
 //
 // A photo is shown the right way up: when its file says how the stored
-// pixels are to be turned (a JPEG's Exif orientation tag, or whatever
-// QImageReader::transformation() reports for the format), the natural size
+// pixels are to be turned (a JPEG's Exif orientation tag, a TIFF's
+// orientation tag, a JPEG XL header's orientation, a camera's as libraw
+// reports it), the natural size
 // and every rendering are those of the picture as displayed, while
-// storedSize() and orientation() keep what the file holds.
+// storedSize() and orientation() keep what the file holds. HEIF and AVIF
+// files turn their pictures in their container, which their decoders apply:
+// for them the stored size is the size shown.
 #include <QByteArray>
 #include <QImage>
 #include <QImageIOHandler>
@@ -46,6 +49,13 @@ public:
     std::optional<QImage> render(const QSize& size) const;
     // The picture at its natural size; nothing when it cannot be decoded.
     std::optional<QImage> renderNatural() const { return render(natural_); }
+    // Bits of each colour channel as stored, where the format says (0 where
+    // it does not, as for a camera RAW shown by its preview).
+    int bitsPerChannel() const { return bitsPerChannel_; }
+    // Frames of an animation or pages of a document; 1 for a still picture.
+    int frameCount() const { return frameCount_; }
+    // The camera's make and model, for a camera RAW; empty otherwise.
+    const QString& camera() const { return camera_; }
 
     struct Source;
 
@@ -55,15 +65,20 @@ private:
     QSize natural_;
     QSize stored_;
     QImageIOHandler::Transformations orientation_ = QImageIOHandler::TransformationNone;
+    int bitsPerChannel_ = 8;
+    int frameCount_ = 1;
+    QString camera_;
 };
 
 // Opens a picture file. The decoder follows the name's extension, taken as
 // the file list takes it (the last four characters, less a leading dot, in
 // any case): bmp, dib and rle bitmaps, gif, jpg, jpeg and jpe, ico, cur and
-// wmf. Nothing when it is not a picture this program can show: another
-// extension, content of another format, not a regular file, unreadable,
-// cut short, or too large to decode within the allocation limit (a JPEG at
-// an eighth of its size).
+// wmf; png, webp, tif and tiff (the first page), svg; heic and heif, avif,
+// jxl; camera RAW cr2, cr3, nef, arw, dng, orf, rw2 and raf (by the preview
+// the camera embedded). Nothing when it is not a picture this program can
+// show: another extension, content of another format, not a regular file,
+// unreadable, cut short, or too large to decode within the allocation limit
+// (a JPEG at an eighth of its size).
 std::optional<Picture> loadPicture(const QString& path);
 
 } // namespace platform

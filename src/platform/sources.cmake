@@ -4,6 +4,13 @@
 # their own (see src/CMakeLists.txt).
 target_sources(viewer_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bitmap_decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decoders/avif_decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decoders/classic_decoders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decoders/heif_decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decoders/jxl_decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decoders/qt_plugin_decoders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decoders/raw_decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decoders/svg_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop_links.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop_tools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop_wallpaper.cpp
@@ -18,6 +25,11 @@ target_sources(viewer_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/trash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/user_data.cpp
 )
+# The decoders of today's formats: libheif, libavif, libjxl and libraw
+# (thread-safe build), from Debian's packages.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PICTURE_LIBRARIES REQUIRED IMPORTED_TARGET libheif libavif libjxl libjxl_threads libraw_r)
+target_link_libraries(viewer_core PUBLIC PkgConfig::PICTURE_LIBRARIES)
 target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/notification_icon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printer.cpp

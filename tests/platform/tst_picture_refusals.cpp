@@ -1,6 +1,7 @@
 // A picture either shows or is refused when opened: no picture opens and
 // then fails to render. Sizes and memory are checked before decoding, the
 // whole coefficient memory of a progressive JPEG included.
+#include "modern_picture_files.h"
 #include "picture_files.h"
 #include "platform/pictures.h"
 
@@ -47,6 +48,52 @@ const QByteArray& photo(bool progressive)
     if (!photos.contains(progressive))
         photos[progressive] = jpegFile(blocks(2000, 1500, 16).toImage(), 85, progressive);
     return photos[progressive];
+}
+
+// PNG's chunk checksum (CRC-32 of ISO 3309), so that a forged header
+// passes the decoder's own check and only its size can refuse it.
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngClaiming(const QByteArray& png, quint32 width, quint32 height)
+{
+    QByteArray bytes = png;
+    const int ihdr = int(bytes.indexOf("IHDR"));
+    qToBigEndian(width, bytes.data() + ihdr + 4);
+    qToBigEndian(height, bytes.data() + ihdr + 8);
+    qToBigEndian(crc32(bytes.mid(ihdr, 4 + 13)), bytes.data() + ihdr + 4 + 13);
+    return bytes;
+}
+
+// A HEIF container (HEIC or AVIF) whose image size properties (every one)
+// claim another size than its coded data has.
+QByteArray ispeClaiming(const QByteArray& heif, quint32 width, quint32 height)
+{
+    QByteArray bytes = heif;
+    for (qsizetype ispe = bytes.indexOf("ispe"); ispe >= 0; ispe = bytes.indexOf("ispe", ispe + 1)) {
+        qToBigEndian(width, bytes.data() + ispe + 8); // after the version and flags
+        qToBigEndian(height, bytes.data() + ispe + 12);
+    }
+    return bytes;
+}
+
+// A lossless WebP whose header claims its largest size, 16384 x 16384.
+QByteArray webpClaimingLargest(const QByteArray& webp)
+{
+    QByteArray bytes = webp;
+    const int vp8l = int(bytes.indexOf("VP8L"));
+    const int header = vp8l + 8 + 1; // after the chunk's size and the signature byte
+    bytes[header] = bytes[header + 1] = bytes[header + 2] = char(0xff);
+    bytes[header + 3] = char((quint8(bytes[header + 3]) & 0xf0) | 0x0f);
+    return bytes;
 }
 
 bool hasVisiblePixel(const QImage& image)
@@ -112,6 +159,33 @@ void TestPictureRefusals::showsOrIsRefused_data()
         putBe16(b, ihdr + 6, 20000);
         putBe16(b, ihdr + 10, 20000);
     }) << 0 << refused;
+
+    // Today's formats: the size a file claims is checked before its data is
+    // decoded, and the budget holds for every decoder.
+    const QImage small = blocks(64, 32, 16).toImage();
+    const QByteArray png = qtFile(small, "png");
+    QTest::newRow("png at its size") << "shot.png" << png << 0 << QSize(64, 32);
+    QTest::newRow("png claiming 60000 x 60000") << "bomb.png" << pngClaiming(png, 60000, 60000) << 0 << refused;
+    const QByteArray largePng = qtFile(blocks(600, 600, 16).toImage(), "png");
+    QTest::newRow("png of 600 x 600 within 2 MB") << "big.png" << largePng << 2 << QSize(600, 600);
+    QTest::newRow("png of 600 x 600 beyond 1 MB") << "big.png" << largePng << 1 << refused;
+    const QByteArray webp = qtFile(small, "webp");
+    QTest::newRow("webp at its size") << "web.webp" << webp << 0 << QSize(64, 32);
+    QTest::newRow("webp claiming 16384 x 16384") << "bomb.webp" << webpClaimingLargest(webp) << 0 << refused;
+    const QByteArray heic = encodedBy("heif-enc", small, "heic");
+    QTest::newRow("heic at its size") << "phone.heic" << heic << 0 << QSize(64, 32);
+    QTest::newRow("heic claiming 30000 x 30000") << "bomb.heic" << ispeClaiming(heic, 30000, 30000) << 0 << refused;
+    QTest::newRow("heic claiming 1 x 1") << "liar.heic" << ispeClaiming(heic, 1, 1) << 0 << refused;
+    const QByteArray avif = encodedBy("avifenc", small, "avif");
+    QTest::newRow("avif at its size") << "web.avif" << avif << 0 << QSize(64, 32);
+    QTest::newRow("avif claiming 30000 x 30000") << "bomb.avif" << ispeClaiming(avif, 30000, 30000) << 0 << refused;
+    // libavif takes the container's word and gives that many pixels only.
+    QTest::newRow("avif claiming 1 x 1") << "liar.avif" << ispeClaiming(avif, 1, 1) << 0 << QSize(1, 1);
+    const QByteArray jxl = encodedBy("cjxl", small, "jxl", {"-d", "0"});
+    QTest::newRow("jxl at its size") << "picture.jxl" << jxl << 0 << QSize(64, 32);
+    const QByteArray bigJxl = encodedBy("cjxl", blocks(600, 600, 16).toImage(), "jxl", {"-d", "0"});
+    QTest::newRow("jxl of 600 x 600 within 2 MB") << "big.jxl" << bigJxl << 2 << QSize(600, 600);
+    QTest::newRow("jxl of 600 x 600 beyond 1 MB") << "big.jxl" << bigJxl << 1 << refused;
 
     // Bitmaps holding JPEG or PNG data are not read.
     const QByteArray bmp = bmpFile(blocks(8, 8, 16), {24});

@@ -569,14 +569,14 @@ void TestPictures::hostileFilesFail_data()
     QTest::newRow("gif named .wmf") << "liar.wmf" << gif;
     QTest::newRow("text named .jpg") << "notes.jpg" << QByteArray("Not a picture at all.\n");
 
-    // Pictures of a kind the program does not show.
-    QByteArray png;
+    // Pictures of a kind the program does not show, though Qt reads them.
+    QByteArray ppm;
     {
-        QBuffer buffer(&png);
+        QBuffer buffer(&ppm);
         buffer.open(QIODevice::WriteOnly);
-        p.toImage().save(&buffer, "png");
+        p.toImage().save(&buffer, "ppm");
     }
-    QTest::newRow("png") << "picture.png" << png;
+    QTest::newRow("ppm") << "picture.ppm" << ppm;
     QTest::newRow("bmp named .png") << "picture.png" << bmp;
     QTest::newRow("bmp named .bmp.txt") << "picture.bmp.txt" << bmp;
     QTest::newRow("bmp without extension") << "picture" << bmp;

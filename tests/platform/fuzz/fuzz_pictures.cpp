@@ -1,6 +1,7 @@
 // libFuzzer entry for one decoder path of the picture facility, chosen when
 // the fuzzer starts by the environment variable FUZZ_EXTENSION ("bmp",
-// "gif", "jpg", "ico" or "cur"), so that one build serves every path: any
+// "gif", "jpg", "ico", "cur", "png", "webp", "tif", "svg", "heic", "avif",
+// "jxl" or "dng"), so that one build serves every path: any
 // bytes are written to a file of that extension, opened with loadPicture() and,
 // when they open, rendered at a preview's size and at their natural size
 // when that is small. A picture that opens and then fails to render is a
@@ -28,8 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* qtArgv[] = {name, nullptr};
     static QGuiApplication app(qtArgc, qtArgv);
     const QString extension = qEnvironmentVariable("FUZZ_EXTENSION");
-    if (!QStringList{"bmp", "gif", "jpg", "ico", "cur"}.contains(extension)) {
-        std::fprintf(stderr, "set FUZZ_EXTENSION to bmp, gif, jpg, ico or cur\n");
+    const QStringList paths{"bmp", "gif", "jpg", "ico", "cur", "png", "webp", "tif", "svg", "heic", "avif", "jxl", "dng"};
+    if (!paths.contains(extension)) {
+        std::fprintf(stderr, "set FUZZ_EXTENSION to one of %s\n", qPrintable(paths.join(u' ')));
         std::exit(2);
     }
     static QTemporaryDir dir;

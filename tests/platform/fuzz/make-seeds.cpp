@@ -1,7 +1,10 @@
 // Writes seed files for the picture fuzzers, one folder per extension: every
 // bitmap header, depth, compression and mask kind, GIFs plain, interlaced,
 // animated and framed, JPEGs baseline and progressive, icons and cursors of
-// bitmaps and PNGs. Built and run by run-fuzz.sh.
+// bitmaps and PNGs; PNG, WebP and TIFF from Qt's writers, SVG, and HEIC,
+// AVIF and JPEG XL from Debian's encoders, plain and turned; a TIFF named
+// .dng for the camera RAW path. Built and run by run-fuzz.sh.
+#include "../modern_picture_files.h"
 #include "../picture_files.h"
 
 #include <QDir>
@@ -69,5 +72,22 @@ int main(int argc, char** argv)
         save(extension, iconFile({{blocks(16, 16, 256), 8, false, 1}}, cursor));
         save(extension, iconFile({{blocks(20, 20, 16), 32, true, 3}}, cursor));
     }
+    const QImage small = p.toImage();
+    save("png", qtFile(small, "png"));
+    save("png", qtFile(small.convertToFormat(QImage::Format_Indexed8), "png"));
+    save("webp", qtFile(small, "webp"));
+    save("tif", qtFile(small, "tiff"));
+    save("tif", qtFile(small, "tiff", QImageIOHandler::TransformationRotate90));
+    save("dng", qtFile(small, "tiff"));
+    save("svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                "width=\"13\" height=\"7\" viewBox=\"0 0 26 14\"><rect width=\"13\" height=\"7\" fill=\"red\"/>"
+                "<circle cx=\"20\" cy=\"7\" r=\"5\" fill=\"url(#g)\"/><linearGradient id=\"g\"><stop offset=\"0\" "
+                "stop-color=\"blue\"/></linearGradient><image width=\"4\" height=\"4\" xlink:href=\"x.png\"/></svg>");
+    save("heic", encodedBy("heif-enc", small, "heic", {"-q", "50"}));
+    save("heic", heicTurnedInContainer(small, 6));
+    save("avif", encodedBy("avifenc", small, "avif"));
+    save("avif", encodedBy("avifenc", small, "avif", {"--irot", "1", "--imir", "0"}));
+    save("jxl", encodedBy("cjxl", small, "jxl", {"-d", "0"}));
+    save("jxl", encodedFrom("cjxl", withExifOrientation(jpegFile(small, 80), 6), "jpg", "jxl"));
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the picture facility's decoder paths (bmp, gif, jpg, ico, cur) with
+# Fuzzes the picture facility's decoder paths (bmp, gif, jpg, ico, cur, png,
+# webp, tif, svg, heic, avif, jxl, dng) with
 # one clang build (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # of the facility's sources; the path is chosen when the fuzzer starts.
 #
@@ -30,12 +31,16 @@ build() {
   fi
   mkdir -p "$work"
   local qt_cflags qt_libs
-  read -r -a qt_cflags <<< "$(pkg-config --cflags Qt6Gui)"
-  read -r -a qt_libs <<< "$(pkg-config --libs Qt6Gui)"
+  local libraries=(Qt6Gui libheif libavif libjxl libjxl_threads libraw_r)
+  read -r -a qt_cflags <<< "$(pkg-config --cflags "${libraries[@]}")"
+  # libraw's own OpenMP runtime comes with it: clang's -fopenmp would want
+  # another one.
+  read -r -a qt_libs <<< "$(pkg-config --libs "${libraries[@]}" | sed 's/-fopenmp//')"
 
   # The seeds, made once for every extension.
   if [ ! -d "$work/seeds" ]; then
     "$cxx" -std=c++20 -O1 -fPIC "${qt_cflags[@]}" "$here/make-seeds.cpp" "$top/tests/platform/picture_files.cpp" \
+      "$top/tests/platform/modern_picture_files.cpp" \
       "${qt_libs[@]}" -o "$work/make-seeds"
     QT_QPA_PLATFORM=offscreen "$work/make-seeds" "$work/seeds.tmp"
     mv "$work/seeds.tmp" "$work/seeds"
@@ -48,7 +53,8 @@ build() {
   rm -rf "$objects"
   mkdir -p "$objects"
   local sources=("$here/fuzz_pictures.cpp" "$top"/src/platform/pictures.cpp "$top"/src/platform/picture_checks.cpp
-                 "$top"/src/platform/bitmap_decoder.cpp "$top"/src/platform/wmf/*.cpp)
+                 "$top"/src/platform/bitmap_decoder.cpp "$top"/src/platform/decoders/*.cpp
+                 "$top"/src/platform/wmf/*.cpp)
   local i=0 running=0 jobs
   jobs="$(nproc)"
   for source in "${sources[@]}"; do

@@ -1,0 +1,93 @@
+// Camera RAW through libraw, shown by the preview the camera embedded in
+// the file: the sensor data itself is never unpacked. The natural size is
+// the sensor's (the preview is drawn at that size), and the picture is
+// turned by the camera's orientation as libraw reports it.
+#include "platform/decoders/decoder.h"
+
+#include <libraw/libraw.h>
+
+#include <memory>
+
+namespace platform::decoders {
+
+namespace {
+
+struct RawClose {
+    void operator()(libraw_data_t* r) const { libraw_close(r); }
+};
+struct ProcessedFree {
+    void operator()(libraw_processed_image_t* i) const { libraw_dcraw_clear_mem(i); }
+};
+
+// libraw's flip as Qt's turn: 3 is half a turn, 5 a quarter anticlockwise,
+// 6 a quarter clockwise; anything else as stored.
+QImageIOHandler::Transformations turnOf(int flip)
+{
+    switch (flip) {
+    case 3:
+        return QImageIOHandler::TransformationRotate180;
+    case 5:
+        return QImageIOHandler::TransformationRotate270;
+    case 6:
+        return QImageIOHandler::TransformationRotate90;
+    default:
+        return QImageIOHandler::TransformationNone;
+    }
+}
+
+// The embedded preview as a picture: a JPEG goes through the JPEG decoder
+// with its checks; a bitmap is 8-bit RGB or grey, row after row.
+std::optional<Opened> openPreview(const libraw_processed_image_t& preview)
+{
+    const QByteArray data(reinterpret_cast<const char*>(preview.data), qsizetype(preview.data_size));
+    if (preview.type == LIBRAW_IMAGE_JPEG)
+        return openJpeg(data);
+    const qint64 width = preview.width, height = preview.height, colours = preview.colors;
+    if (preview.type != LIBRAW_IMAGE_BITMAP || preview.bits != 8 || (colours != 3 && colours != 1)
+        || !fitsBudget(width, height) || qint64(preview.data_size) < width * height * colours)
+        return std::nullopt;
+    const QImage image = QImage(preview.data, int(width), int(height), int(width * colours),
+                                colours == 3 ? QImage::Format_RGB888 : QImage::Format_Grayscale8)
+                             .copy();
+    if (image.isNull())
+        return std::nullopt;
+    Opened opened;
+    opened.stored = image.size();
+    opened.render = [image](const QSize&) { return image; };
+    return opened;
+}
+
+} // namespace
+
+std::optional<Opened> openRaw(const QByteArray& bytes)
+{
+    const std::unique_ptr<libraw_data_t, RawClose> raw(libraw_init(0));
+    if (!raw
+        || libraw_open_buffer(raw.get(), const_cast<char*>(bytes.constData()), size_t(bytes.size())) != LIBRAW_SUCCESS)
+        return std::nullopt;
+    const libraw_image_sizes_t& sizes = raw->sizes;
+    const libraw_thumbnail_t& thumbnail = raw->thumbnail;
+    // Sizes the file claims, checked before the preview is read.
+    if (!fitsBudget(sizes.width, sizes.height) || thumbnail.tlength == 0
+        || qint64(thumbnail.tlength) > bytes.size() || qint64(thumbnail.twidth) * thumbnail.theight > qint64(1) << 28)
+        return std::nullopt;
+    if (libraw_unpack_thumb(raw.get()) != LIBRAW_SUCCESS)
+        return std::nullopt;
+    int error = 0;
+    const std::unique_ptr<libraw_processed_image_t, ProcessedFree> preview(
+        libraw_dcraw_make_mem_thumb(raw.get(), &error));
+    if (!preview || error != LIBRAW_SUCCESS)
+        return std::nullopt;
+    auto opened = openPreview(*preview);
+    if (!opened)
+        return std::nullopt;
+    // The preview's own turn, if any, is the camera's; libraw's is the one.
+    opened->stored = QSize(sizes.width, sizes.height);
+    opened->orientation = turnOf(sizes.flip);
+    opened->bitsPerChannel = 0; // the preview's depth says nothing of the sensor's
+    opened->camera = QStringLiteral("%1 %2").arg(QString::fromLatin1(raw->idata.make).trimmed(),
+                                                  QString::fromLatin1(raw->idata.model).trimmed()).trimmed();
+    return opened;
+}
+
+} // namespace platform::decoders

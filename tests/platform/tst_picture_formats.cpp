@@ -1,0 +1,262 @@
+// Today's picture formats on the real decoders: PNG, WebP, TIFF and SVG
+// through Qt's plugins, HEIC through libheif, AVIF through libavif, JPEG XL
+// through libjxl. Each opens at its size with the right colours in the right
+// places, turned the way its file says (and only once), and a file cut short
+// is refused. The files are made by Debian's own encoders.
+#include "modern_picture_files.h"
+#include "picture_files.h"
+#include "platform/pictures.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace picturefiles;
+using platform::loadPicture;
+using Turn = QImageIOHandler::Transformation;
+
+namespace {
+
+// Four plain quarters far apart in colour: the middle of each quarter of a
+// rendering tells where that quarter of the stored picture went.
+const QRgb kRed = qRgb(220, 20, 20);
+const QRgb kGreen = qRgb(20, 200, 20);
+const QRgb kBlue = qRgb(20, 20, 220);
+const QRgb kYellow = qRgb(230, 230, 30);
+
+QImage quarters()
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool right = x >= 32, bottom = y >= 16;
+            image.setPixel(x, y, bottom ? (right ? kYellow : kBlue) : (right ? kGreen : kRed));
+        }
+    return image;
+}
+
+const QByteArray kQuartersSvg = "<?xml version=\"1.0\"?>\n"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\" viewBox=\"0 0 640 320\">\n"
+    "  <rect x=\"0\" y=\"0\" width=\"320\" height=\"160\" fill=\"#dc1414\"/>\n"
+    "  <rect x=\"320\" y=\"0\" width=\"320\" height=\"160\" fill=\"#14c814\"/>\n"
+    "  <rect x=\"0\" y=\"160\" width=\"320\" height=\"160\" fill=\"#1414dc\"/>\n"
+    "  <rect x=\"320\" y=\"160\" width=\"320\" height=\"160\" fill=\"#e6e61e\"/>\n"
+    "</svg>\n";
+
+// The colours of the displayed picture's quarters: top left, top right,
+// bottom left, bottom right.
+using Quarters = QList<QRgb>;
+const Quarters kAsStored{kRed, kGreen, kBlue, kYellow};
+const Quarters kTurnedClockwise{kBlue, kRed, kYellow, kGreen};
+const Quarters kTurnedAnticlockwise{kGreen, kYellow, kRed, kBlue};
+
+QString quarterMismatch(const QImage& image, const Quarters& expected)
+{
+    const int w = image.width(), h = image.height();
+    const QList<QPoint> middles{{w / 4, h / 4}, {w * 3 / 4, h / 4}, {w / 4, h * 3 / 4}, {w * 3 / 4, h * 3 / 4}};
+    for (int i = 0; i < 4; ++i) {
+        const QRgb got = image.pixel(middles[i]), want = expected[i];
+        if (qAbs(qRed(got) - qRed(want)) > 40 || qAbs(qGreen(got) - qGreen(want)) > 40
+            || qAbs(qBlue(got) - qBlue(want)) > 40)
+            return QStringLiteral("quarter %1 of %2x%3 is #%4, expected #%5")
+                .arg(i).arg(w).arg(h)
+                .arg(got & 0xffffff, 6, 16, QChar(u'0')).arg(want & 0xffffff, 6, 16, QChar(u'0'));
+    }
+    return {};
+}
+
+struct Format {
+    QString label;
+    QString name;
+    QByteArray bytes;
+    QSize natural;
+    Quarters quarters;
+};
+
+QList<Format> formats()
+{
+    const QImage image = quarters();
+    const QByteArray turnedJpeg = withExifOrientation(jpegFile(image, 95), 6);
+    const QImage halfSize = image.scaled(32, 16);
+    return {
+        {"png", "picture.png", qtFile(image, "png"), {64, 32}, kAsStored},
+        {"webp", "picture.webp", qtFile(image, "webp"), {64, 32}, kAsStored},
+        {"tiff", "scan.tiff", qtFile(image, "tiff"), {64, 32}, kAsStored},
+        {"tif with an orientation tag", "scan.TIF", qtFile(image, "tiff", Turn::TransformationRotate90), {32, 64},
+         kTurnedClockwise},
+        {"svg", "icon.svg", kQuartersSvg, {64, 32}, kAsStored},
+        {"heic", "phone.heic", encodedBy("heif-enc", image, "heic", {"-q", "90"}), {64, 32}, kAsStored},
+        {"heif", "phone.heif", encodedBy("heif-enc", image, "heic", {"-q", "90"}), {64, 32}, kAsStored},
+        // The container turns it a quarter clockwise and its Exif block says
+        // so too: turned once, not twice.
+        {"heic turned by its container", "upright.heic", heicTurnedInContainer(image, 6), {32, 64}, kTurnedClockwise},
+        {"avif", "web.avif", encodedBy("avifenc", image, "avif", {"--min", "0", "--max", "10"}), {64, 32}, kAsStored},
+        {"avif turned by its container", "turned.avif",
+         encodedBy("avifenc", image, "avif", {"--min", "0", "--max", "10", "--irot", "1"}), {32, 64},
+         kTurnedAnticlockwise},
+        {"jxl lossless", "picture.jxl", encodedBy("cjxl", image, "jxl", {"-d", "0"}), {64, 32}, kAsStored},
+        {"jxl turned by its header", "photo.jxl", encodedFrom("cjxl", turnedJpeg, "jpg", "jxl"), {32, 64},
+         kTurnedClockwise},
+        // Camera RAW: the sensor's size, drawn from the half-size preview.
+        {"dng", "camera.dng", dngFile(halfSize, {64, 32}, 1, "Canon", "EOS 5D"), {64, 32}, kAsStored},
+        {"dng turned by the camera", "upright.dng", dngFile(halfSize, {64, 32}, 6, "Canon", "EOS 5D"), {32, 64},
+         kTurnedClockwise},
+        {"raw of another maker's name", "camera.NEF", dngFile(halfSize, {64, 32}, 8, "Nikon", "Z 6"), {32, 64},
+         kTurnedAnticlockwise},
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Quarters)
+
+class TestPictureFormats : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void opensTheRightWayUp_data();
+    void opensTheRightWayUp();
+    void cutShortIsRefused_data();
+    void cutShortIsRefused();
+    void rawTellsItsCamera();
+    void svgReachesNothingOutside();
+    void svgEntitiesCannotExplode();
+    void svgHugeViewBoxIsBounded();
+
+private:
+    QString put(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QTemporaryDir dir_;
+};
+
+void TestPictureFormats::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false\nqt.svg*=false"));
+    QVERIFY(dir_.isValid());
+}
+
+void TestPictureFormats::opensTheRightWayUp_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<Quarters>("expected");
+    for (const Format& f : formats())
+        QTest::newRow(qPrintable(f.label)) << f.name << f.bytes << f.natural << f.quarters;
+}
+
+void TestPictureFormats::opensTheRightWayUp()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, natural);
+    QFETCH(Quarters, expected);
+    QVERIFY2(bytes.size() > 16, "the encoder made no file");
+    const auto picture = loadPicture(put(name, bytes));
+    QVERIFY(picture);
+    QCOMPARE(picture->naturalSize(), natural);
+    for (const QSize size : {natural, natural * 3}) {
+        const auto image = picture->render(size);
+        QVERIFY(image);
+        QCOMPARE(image->size(), size);
+        const QString mismatch = quarterMismatch(image->convertToFormat(QImage::Format_RGB32), expected);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+}
+
+void TestPictureFormats::cutShortIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    for (const Format& f : formats()) {
+        const int size = int(f.bytes.size());
+        for (int cut : {0, 12, size / 2, size * 9 / 10})
+            QTest::addRow("%s cut to %d of %d bytes", qPrintable(f.label), cut, size) << f.name << f.bytes.left(cut);
+    }
+}
+
+void TestPictureFormats::cutShortIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!loadPicture(put(name, bytes)));
+}
+
+void TestPictureFormats::rawTellsItsCamera()
+{
+    const auto picture = loadPicture(put("camera.dng", dngFile(quarters(), {640, 320}, 1, "Canon", "EOS 5D")));
+    QVERIFY(picture);
+    QCOMPARE(picture->naturalSize(), QSize(640, 320));
+    QCOMPARE(picture->camera(), QStringLiteral("Canon EOS 5D"));
+    QCOMPARE(picture->bitsPerChannel(), 0);
+    const auto heic = loadPicture(put("phone.heic", encodedBy("heif-enc", quarters(), "heic")));
+    QVERIFY(heic);
+    QCOMPARE(heic->camera(), QString());
+    QCOMPARE(heic->bitsPerChannel(), 8);
+}
+
+void TestPictureFormats::svgReachesNothingOutside()
+{
+    // A red picture beside the document, linked by a relative name, an
+    // absolute path and a file address: none of it may be read.
+    QImage red(64, 32, QImage::Format_RGB32);
+    red.fill(kRed);
+    const QString redPath = put("red.png", qtFile(red, "png"));
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
+    "        xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"64\" height=\"32\">\n"
+    "      <rect width=\"64\" height=\"32\" fill=\"#14c814\"/>\n"
+    "      <image x=\"0\" y=\"0\" width=\"21\" height=\"32\" xlink:href=\"red.png\"/>\n"
+    "      <image x=\"21\" y=\"0\" width=\"21\" height=\"32\" href=\"%1\"/>\n"
+    "      <image x=\"42\" y=\"0\" width=\"22\" height=\"32\" xlink:href=\"file://%1\"/>\n"
+    "    </svg>").arg(redPath);
+    const auto picture = loadPicture(put("links.svg", svg.toUtf8()));
+    QVERIFY(picture);
+    const auto image = picture->renderNatural();
+    QVERIFY(image);
+    for (int x : {10, 31, 53})
+        QCOMPARE(image->pixel(x, 16), kGreen | 0xff000000u);
+}
+
+void TestPictureFormats::svgEntitiesCannotExplode()
+{
+    // Each entity ten of the one before: a thousand million "lol"s.
+    QByteArray svg = "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [\n<!ENTITY l0 \"lol\">\n";
+    for (int i = 1; i <= 9; ++i) {
+        svg += "<!ENTITY l" + QByteArray::number(i) + " \"";
+        for (int j = 0; j < 10; ++j)
+            svg += "&l" + QByteArray::number(i - 1) + ";";
+        svg += "\">\n";
+    }
+    svg += "]>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\"><text>&l9;</text></svg>\n";
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!loadPicture(put("laughs.svg", svg)));
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+}
+
+void TestPictureFormats::svgHugeViewBoxIsBounded()
+{
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4000000 2000000\">\n"
+    "      <rect width=\"4000000\" height=\"2000000\" fill=\"#1414dc\"/></svg>";
+    const auto picture = loadPicture(put("huge.svg", svg));
+    QVERIFY(picture);
+    // Its longest side brought to 16384, then the whole shrunk to Qt's
+    // default allocation limit of 128 MB: 8192 x 4096 pixels of 4 bytes.
+    QCOMPARE(QImageReader::allocationLimit(), 128);
+    QCOMPARE(picture->naturalSize(), QSize(8192, 4096));
+    const auto image = picture->render(QSize(120, 60));
+    QVERIFY(image);
+    QCOMPARE(image->pixel(60, 30), kBlue | 0xff000000u);
+}
+
+QTEST_MAIN(TestPictureFormats)
+#include "tst_picture_formats.moc"

@@ -128,8 +128,14 @@ std::vector<StepReport> runStartup(Program& program, const QString& firstPath)
          }},
         {"apply the file types",
          [&] {
-             program.listing().setPattern(
-                 core::fileListPattern(settings.read(s.folder.entry(core::ProgramFile::FileTypes))));
+             const QString stored = settings.read(s.folder.entry(core::ProgramFile::FileTypes));
+             // The boxes kept in files of their own add their groups; their
+             // files are read, never made, here.
+             core::GroupChoice choice = core::choiceFromBoxesValue(QString());
+             core::readOwnFiles(choice, [&](core::ProgramFile file) {
+                 return settings.readExisting(s.folder.entry(file));
+             });
+             program.listing().setPattern(core::listPattern(stored, choice));
              return StepOutcome::Done;
          }},
         {"open the last folder",

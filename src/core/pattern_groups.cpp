@@ -1,16 +1,40 @@
 #include "core/pattern_groups.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
+// Only the rows kept in files of their own name a file.
+constexpr bool filesMatchRows()
+{
+    for (const PatternGroup& group : kPatternGroups) {
+        if (group.ownFile.has_value() != (group.stored == Stored::OwnFile))
+            return false;
+    }
+    return true;
+}
+static_assert(filesMatchRows());
+
 bool isChosen(const GroupChoice& choice, std::size_t row)
 {
-    return kPatternGroups[row].always || choice[row];
+    return kPatternGroups[row].stored == Stored::Always || choice[row];
 }
 
 bool isOptionalPicture(const PatternGroup& group)
 {
-    return !group.always && group.kind == FileKind::Picture;
+    return group.stored != Stored::Always && group.kind == FileKind::Picture;
+}
+
+// The patterns of the chosen groups stored in the way given.
+QStringList chosenPatterns(const GroupChoice& choice, std::initializer_list<Stored> ways)
+{
+    QStringList groups;
+    for (std::size_t row = 0; row < kGroupCount; ++row) {
+        if (std::find(ways.begin(), ways.end(), kPatternGroups[row].stored) != ways.end() && isChosen(choice, row))
+            groups.append(groupPattern(kPatternGroups[row]));
+    }
+    return groups;
 }
 } // namespace
 
@@ -24,14 +48,9 @@ QString groupPattern(const PatternGroup& group)
     return parts.join(kPatternSeparator);
 }
 
-QString patternOf(const GroupChoice& choice)
+QString storedPattern(const GroupChoice& choice)
 {
-    QStringList groups;
-    for (std::size_t row = 0; row < kGroupCount; ++row) {
-        if (isChosen(choice, row))
-            groups.append(groupPattern(kPatternGroups[row]));
-    }
-    return groups.join(kPatternSeparator);
+    return chosenPatterns(choice, {Stored::Always, Stored::BoxesFile}).join(kPatternSeparator);
 }
 
 QStringList patternParts(const QString& pattern)
@@ -70,15 +89,26 @@ QString fileListPattern(const QString& value)
     return value.isEmpty() ? defaultListPattern() : value;
 }
 
+QString listPattern(const QString& storedValue, const GroupChoice& choice)
+{
+    QStringList parts{fileListPattern(storedValue)};
+    parts.append(chosenPatterns(choice, {Stored::OwnFile}));
+    return parts.join(kPatternSeparator);
+}
+
 GroupChoice choiceFromBoxesValue(const QString& value)
 {
     GroupChoice choice{};
     qsizetype position = 0;
     for (std::size_t row = 0; row < kGroupCount; ++row) {
-        if (kPatternGroups[row].always)
-            continue;
-        choice[row] = position < value.size() && value[position] == u'1';
-        ++position;
+        switch (kPatternGroups[row].stored) {
+        case Stored::Always: break;
+        case Stored::BoxesFile:
+            choice[row] = position < value.size() && value[position] == u'1';
+            ++position;
+            break;
+        case Stored::OwnFile: choice[row] = ownFileChosen(QString()); break;
+        }
     }
     return choice;
 }
@@ -87,10 +117,38 @@ QString boxesValue(const GroupChoice& choice)
 {
     QString value;
     for (std::size_t row = 0; row < kGroupCount; ++row) {
-        if (!kPatternGroups[row].always)
+        if (kPatternGroups[row].stored == Stored::BoxesFile)
             value.append(choice[row] ? u'1' : u'0');
     }
     return value;
+}
+
+bool ownFileChosen(const QString& value)
+{
+    return value != ownFileValue(false);
+}
+
+QString ownFileValue(bool chosen)
+{
+    return chosen ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void readOwnFiles(GroupChoice& choice, const std::function<QString(ProgramFile)>& read)
+{
+    for (std::size_t row = 0; row < kGroupCount; ++row) {
+        if (const std::optional<ProgramFile> file = kPatternGroups[row].ownFile)
+            choice[row] = ownFileChosen(read(*file));
+    }
+}
+
+QList<OwnFileValue> ownFileValues(const GroupChoice& choice)
+{
+    QList<OwnFileValue> values;
+    for (std::size_t row = 0; row < kGroupCount; ++row) {
+        if (const std::optional<ProgramFile> file = kPatternGroups[row].ownFile)
+            values.append({*file, ownFileValue(choice[row])});
+    }
+    return values;
 }
 
 void selectAllOrNothing(GroupChoice& choice)

@@ -19,6 +19,7 @@ constexpr std::array kEntries{
     EntryName{ProgramFile::SlideShow, "diapo.brk"},
     EntryName{ProgramFile::FileTypes, "types.brk"},
     EntryName{ProgramFile::FileTypeBoxes, "cases.brk"},
+    EntryName{ProgramFile::NewerFormats, "formats.brk"},
     EntryName{ProgramFile::FileClipboard, "filecopy.brk"},
     EntryName{ProgramFile::PlaceholderSound, "tamponWMP.wav"},
     EntryName{ProgramFile::Wallpaper, "fondBRK.bmp"},

@@ -15,6 +15,7 @@ enum class ProgramFile {
     SlideShow,        // "diapo.brk"
     FileTypes,        // "types.brk"
     FileTypeBoxes,    // "cases.brk"
+    NewerFormats,     // "formats.brk": the File types box of the newer picture formats
     FileClipboard,    // "filecopy.brk"
     PlaceholderSound, // "tamponWMP.wav"
     Wallpaper,        // "fondBRK.bmp"

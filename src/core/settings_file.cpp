@@ -71,6 +71,11 @@ QString SettingsFiles::read(const QString& path)
 {
     if (!fs_.createEmptyIfMissing(path))
         return {};
+    return readExisting(path);
+}
+
+QString SettingsFiles::readExisting(const QString& path) const
+{
     const std::optional<QByteArray> content = fs_.readFile(path, kLargestRead);
     return content ? settingsValue(*content) : QString();
 }

@@ -26,6 +26,8 @@ public:
     // The file's value; the file is created empty when it is missing.
     // Anything that goes wrong gives the empty value (the defaults).
     QString read(const QString& path);
+    // The file's value without creating it: empty when it is missing.
+    QString readExisting(const QString& path) const;
     bool write(const QString& path, const QString& value);
     std::optional<qint64> size(const QString& path) const;
 

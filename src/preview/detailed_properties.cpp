@@ -46,6 +46,30 @@ constexpr std::array kImageTypes{
     TypeLine{"wmf", "Image type : wmf image (metafile)"},
     TypeLine{"gif", "Image type : standard gif image"},
 };
+// How a photo is turned to be shown, by Qt's flags: mirrored left to right
+// and upside down first, then turned a quarter clockwise.
+struct OrientationWords {
+    QImageIOHandler::Transformations orientation;
+    const char* words;
+};
+using Turn = QImageIOHandler::Transformation;
+const std::array kOrientationWords{
+    OrientationWords{Turn::TransformationMirror, "mirrored left to right"},
+    OrientationWords{Turn::TransformationFlip, "mirrored top to bottom"},
+    OrientationWords{Turn::TransformationRotate180, "turned 180 degrees"},
+    OrientationWords{Turn::TransformationRotate90, "turned 90 degrees clockwise"},
+    OrientationWords{Turn::TransformationRotate270, "turned 90 degrees anticlockwise"},
+    // Mirrored left to right, then turned: a flip followed by a clockwise
+    // quarter is a mirror followed by an anticlockwise one.
+    OrientationWords{Turn::TransformationMirrorAndRotate90, "mirrored, turned 90 degrees clockwise"},
+    OrientationWords{Turn::TransformationFlipAndRotate90, "mirrored, turned 90 degrees anticlockwise"},
+};
+
+QString sizeText(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
 constexpr std::array kMediaTypes{
     TypeLine{"avi", "Media type : standard avi video clip for Windows"},
     TypeLine{"mpg", "Media type : standard mpeg video clip"},
@@ -104,12 +128,23 @@ QString thousandsText(std::optional<qint64> bytes)
     return u' ' + QString::number(*bytes / 1000);
 }
 
+QString orientationWords(QImageIOHandler::Transformations orientation)
+{
+    for (const OrientationWords& o : kOrientationWords) {
+        if (o.orientation == orientation)
+            return QString::fromUtf8(o.words);
+    }
+    return {};
+}
+
 QString pictureProperties(const PictureFacts& f)
 {
     QStringList lines{QStringLiteral("Name : ") + f.name, sizeLine(f.file)};
-    lines << QStringLiteral("Dimensions : ")
-            + (f.dimensions ? QStringLiteral("%1x%2").arg(f.dimensions->width()).arg(f.dimensions->height())
-                            : QString::fromUtf8(kUnknown));
+    lines << QStringLiteral("Dimensions : ") + (f.dimensions ? sizeText(*f.dimensions) : QString::fromUtf8(kUnknown));
+    if (f.dimensions && f.storedSize && *f.storedSize != *f.dimensions)
+        lines << QStringLiteral("Dimensions as stored : ") + sizeText(*f.storedSize);
+    if (const QString turn = orientationWords(f.orientation); !turn.isEmpty())
+        lines << QStringLiteral("Orientation : ") + turn;
     lines << dateLine(f.file) << attributeLine(f.file);
     addTypeLine(lines, kImageTypes, f.name);
     lines << QStringLiteral("Folder : ") + f.folder;

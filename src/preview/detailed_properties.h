@@ -3,6 +3,7 @@
 // of the current file. Lines are joined by CR LF; the last has none.
 #include "platform/file_system.h"
 
+#include <QImageIOHandler>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -18,9 +19,17 @@ struct PictureFacts {
     QString name;
     QString folder;
     platform::FileFacts file;
-    std::optional<QSize> dimensions; // nothing when the picture cannot be decoded
+    std::optional<QSize> dimensions; // as displayed; nothing when the picture cannot be decoded
+    std::optional<QSize> storedSize; // as the file stores its pixels
+    // How the stored pixels are turned to be displayed.
+    QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone;
 };
+// The picture window's lines. A photo shown turned gets a line for its size
+// as stored, when that differs from its dimensions, and one for the turn.
 QString pictureProperties(const PictureFacts& facts);
+// "turned 90 degrees clockwise" and so on; empty for a picture shown as
+// stored.
+QString orientationWords(QImageIOHandler::Transformations orientation);
 
 struct ClipFacts {
     QString name;

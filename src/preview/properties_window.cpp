@@ -14,6 +14,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace preview {
 
@@ -24,17 +25,34 @@ struct Geometry {
     QRect text;
     QRect button;
     bool centredOnOwner;
+    int linesHeld; // lines the text box holds at this size
 };
 constexpr Geometry kPictureWindow{"picturePropertiesWindow", {5895, 1695}, {120, 120, 5655, 1455},
-                                  {4920, 1200, 735, 255}, true};
+                                  {4920, 1200, 735, 255}, true, 7};
 constexpr Geometry kClipWindow{"clipPropertiesWindow", {5895, 2055}, {120, 120, 5655, 1815},
-                               {4920, 1560, 735, 255}, false};
+                               {4920, 1560, 735, 255}, false, 9};
+// Each line beyond those the box holds makes the window and its box taller
+// by this much, and moves the button down as much: the clip window is the
+// picture window with two more lines.
+constexpr int kLineTwips = (kClipWindow.window.height() - kPictureWindow.window.height())
+    / (kClipWindow.linesHeld - kPictureWindow.linesHeld);
+
+// The geometry grown for a text of so many lines.
+Geometry grownFor(Geometry g, qsizetype lines)
+{
+    const int extra = int(std::max<qsizetype>(0, lines - g.linesHeld)) * kLineTwips;
+    g.window.rheight() += extra;
+    g.text.setHeight(g.text.height() + extra);
+    g.button.translate(0, extra);
+    return g;
+}
 } // namespace
 
 PropertiesWindow::PropertiesWindow(Kind kind, const QString& text, QWidget* owner)
     : text_(text)
 {
-    const Geometry& g = kind == Kind::Picture ? kPictureWindow : kClipWindow;
+    const Geometry g = grownFor(kind == Kind::Picture ? kPictureWindow : kClipWindow,
+                                text.count(QStringLiteral("\r\n")) + 1);
     ui::setUpFixedWindow(*this, {.objectName = g.windowName,
                                  .title = QStringLiteral("Detailed Properties"),
                                  .sizeTwips = g.window});
@@ -113,9 +131,15 @@ void PropertiesWindows::showPictureProperties()
 {
     closeAll();
     const QString path = currentPath();
-    PictureFacts facts{listing_.currentName(), listing_.folder(), fs_.facts(path), {}};
-    if (const std::optional<platform::Picture> picture = platform::loadPicture(path))
+    PictureFacts facts;
+    facts.name = listing_.currentName();
+    facts.folder = listing_.folder();
+    facts.file = fs_.facts(path);
+    if (const std::optional<platform::Picture> picture = platform::loadPicture(path)) {
         facts.dimensions = picture->naturalSize();
+        facts.storedSize = picture->storedSize();
+        facts.orientation = picture->orientation();
+    }
     show(PropertiesWindow::Kind::Picture, pictureProperties(facts));
 }
 

@@ -23,6 +23,8 @@ class PropertiesWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Picture, Clip };
+    // Lines beyond those the window's box holds (seven for a picture, nine
+    // for a clip) make the window taller by a line each.
     PropertiesWindow(Kind kind, const QString& text, QWidget* owner);
     QString text() const { return text_; }
 

@@ -13,7 +13,11 @@
 namespace settings {
 
 namespace {
-constexpr QSize kSize{4815, 5340}; // twips
+// The window of the first seven boxes was 5340 twips high; the box of the
+// newer formats adds a framed area below the sound area, laid out as the
+// sound box and its label are, so that every other control stays where it
+// always was.
+constexpr QSize kSize{4815, 6300}; // twips
 
 // Where each row of the pattern table sits: its check box and its label.
 struct BoxPlace {
@@ -30,16 +34,17 @@ constexpr std::array<BoxPlace, core::kGroupCount> kBoxPlaces{{
     {"wmfBox", {240, 2400, 735, 375}, "wmfLabel", {1200, 2475, 3255, 255}},
     {"videoBox", {240, 3480, 2055, 375}, "videoLabel", {240, 3960, 3255, 255}},
     {"audioBox", {240, 4320, 2055, 375}, "audioLabel", {240, 4800, 4455, 255}},
+    {"newerFormatsBox", {240, 5280, 2055, 375}, "newerFormatsLabel", {240, 5760, 4455, 255}},
 }};
 constexpr QRect kTitle{360, 120, 4095, 255};
 constexpr QRect kSelectAll{1440, 2880, 1935, 255};
 
-// The frames of the picture area (its top edge broken where the title sits)
-// and of the video and sound area, in twips.
+// The frames of the picture area (its top edge broken where the title sits),
+// of the video and sound area and of the newer formats' row, in twips.
 constexpr QLine kFrameLines[] = {
     {120, 240, 600, 240},   {4200, 240, 4680, 240},  {120, 240, 120, 3240},   {4680, 240, 4680, 3240},
     {120, 3240, 4680, 3240}, {120, 3240, 120, 5160}, {4680, 3240, 4680, 5160}, {120, 5160, 4680, 5160},
-    {120, 3360, 4680, 3360},
+    {120, 3360, 4680, 3360}, {120, 5160, 120, 6120}, {4680, 5160, 4680, 6120}, {120, 6120, 4680, 6120},
 };
 
 QString buttonStyle()
@@ -66,8 +71,9 @@ FileTypesDialog::FileTypesDialog(const core::GroupChoice& shown) : QWidget(nullp
         check->setGeometry(ui::toPixels(place.check));
         paintInProgramColour(check);
         // Bitmaps are always listed: their box is checked and greyed.
-        check->setChecked(group.always);
-        check->setEnabled(!group.always);
+        const bool always = group.stored == core::Stored::Always;
+        check->setChecked(always);
+        check->setEnabled(!always);
         boxes_[row] = check;
         auto* label = new QLabel(QString::fromUtf8(group.label), this);
         label->setObjectName(QString::fromUtf8(place.labelName));
@@ -97,7 +103,7 @@ core::GroupChoice FileTypesDialog::choice() const
 void FileTypesDialog::showChoice(const core::GroupChoice& choice)
 {
     for (std::size_t row = 0; row < core::kGroupCount; ++row) {
-        if (!core::kPatternGroups[row].always)
+        if (core::kPatternGroups[row].stored != core::Stored::Always)
             boxes_[row]->setChecked(choice[row]);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "File types" dialog: which kinds of file the list shows. Bitmaps
-// always; each other group of the pattern table has a check box. Closing the
+// always; each other group of the pattern table has a check box, the newer
+// picture formats' in an area of their own at the bottom. Closing the
 // window (its only way out) hands the choice over once, to be saved and
 // applied at once.
 #include "core/pattern_groups.h"

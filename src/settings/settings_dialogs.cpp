@@ -34,8 +34,7 @@ void SettingsDialogs::fileTypes()
 {
     parts_.releaseMedia();
     showDialog(fileTypes_, [this] {
-        const QString boxes = unsaved_.read(path(core::ProgramFile::FileTypeBoxes));
-        auto* dialog = new FileTypesDialog(core::choiceFromBoxesValue(boxes));
+        auto* dialog = new FileTypesDialog(fileTypesInForce());
         QObject::connect(dialog, &FileTypesDialog::closed, dialog,
                          [this](const core::GroupChoice& choice) { applyFileTypes(choice); });
         return dialog;
@@ -67,7 +66,7 @@ void SettingsDialogs::slideShowConfiguration()
 
 void SettingsDialogs::switchOnFileTypes(std::size_t row)
 {
-    core::GroupChoice choice = core::choiceFromBoxesValue(unsaved_.read(path(core::ProgramFile::FileTypeBoxes)));
+    core::GroupChoice choice = fileTypesInForce();
     choice[row] = true;
     FileTypesDialog* open = fileTypes_.get();
     if (open && !open->isHidden())
@@ -77,14 +76,23 @@ void SettingsDialogs::switchOnFileTypes(std::size_t row)
 
 void SettingsDialogs::applyFileTypes(const core::GroupChoice& choice)
 {
-    const QString pattern = core::patternOf(choice);
+    const QString pattern = core::storedPattern(choice);
     // Setting the pattern re-reads the folder.
-    parts_.listing.setPattern(pattern);
+    parts_.listing.setPattern(core::listPattern(pattern, choice));
     bool saved = unsaved_.write(path(core::ProgramFile::FileTypes), pattern);
     saved = unsaved_.write(path(core::ProgramFile::FileTypeBoxes), core::boxesValue(choice)) && saved;
+    for (const core::OwnFileValue& own : core::ownFileValues(choice))
+        saved = unsaved_.write(path(own.file), own.value) && saved;
     returnToSortedList();
     if (!saved)
         tellNotSaved(QStringLiteral("File types"));
+}
+
+core::GroupChoice SettingsDialogs::fileTypesInForce() const
+{
+    core::GroupChoice choice = core::choiceFromBoxesValue(unsaved_.read(path(core::ProgramFile::FileTypeBoxes)));
+    core::readOwnFiles(choice, [this](core::ProgramFile file) { return unsaved_.read(path(file)); });
+    return choice;
 }
 
 void SettingsDialogs::applyAdvanced(const core::AdvancedBoxes& boxes)

@@ -82,6 +82,8 @@ private:
     template <class Dialog, class Make>
     void showDialog(ui::OneOfAKind<Dialog>& holder, Make make);
 
+    // The File types choice as saved, or as chosen when it could not be.
+    core::GroupChoice fileTypesInForce() const;
     // What closing each dialog does: the choice applies at once, is saved,
     // and a message says when it could not be.
     void applyFileTypes(const core::GroupChoice& choice);

@@ -41,13 +41,15 @@ void TestOpenPath::init()
     env_ = std::make_unique<testing::TestEnv>();
     photos_ = env_->home + "/Photos";
     last_ = env_->home + "/Last";
-    // Photos: 0 a.bmp, 1 b.jpg (210 x 138), 2 c.wav; x.png (no kind of the
-    // program's), .e.jpg (hidden) and d.dib (a bitmap the first start's
-    // "*.bmp" leaves out) are not listed.
+    // Photos: 0 a.bmp, 1 b.jpg (210 x 138), 2 c.wav, 3 f.png (a newer
+    // format, listed unless switched off); x.psd (no kind of the program's),
+    // .e.jpg (hidden) and d.dib (a bitmap the first start's "*.bmp" leaves
+    // out) are not listed.
     QVERIFY(testing::writePicture(photos_ + "/a.bmp", QSize(64, 48)));
     QVERIFY(testing::writePicture(photos_ + "/b.jpg", QSize(210, 138)));
     testing::TestEnv::put(photos_ + "/c.wav", "RIFF");
-    testing::TestEnv::put(photos_ + "/x.png", "png");
+    QVERIFY(testing::writePicture(photos_ + "/f.png", QSize(32, 24), Qt::green));
+    testing::TestEnv::put(photos_ + "/x.psd", "8BPS");
     QVERIFY(testing::writePicture(photos_ + "/.e.jpg", QSize(30, 20)));
     QVERIFY(testing::writePicture(photos_ + "/d.dib", QSize(40, 30), Qt::red, "BMP"));
     QVERIFY(testing::writePicture(last_ + "/z.bmp", QSize(10, 10)));
@@ -71,7 +73,7 @@ void TestOpenPath::atStartup_data()
     QTest::newRow("folder") << "@/Photos" << "Photos" << -1 << "Size in pixels :     64x48" << "";
     QTest::newRow("relative path") << "Photos/a.bmp" << "Photos" << 0 << "Size in pixels :     64x48" << "";
     QTest::newRow("no kind of the program's")
-        << "@/Photos/x.png" << "Photos" << -1 << "Size in pixels :     64x48"
+        << "@/Photos/x.psd" << "Photos" << -1 << "Size in pixels :     64x48"
         << "Unable to show \"@\" : not a picture, sound or video file !";
     QTest::newRow("hidden file") << "@/Photos/.e.jpg" << "Photos" << -1 << "Size in pixels :     64x48"
                                  << "Unable to show \"@\" : hidden files are not listed (Options > Advanced) !";
@@ -121,36 +123,49 @@ void TestOpenPath::hiddenKindSwitchedOn_data()
 {
     QTest::addColumn<QByteArray>("types");    // "types.brk" at start, empty: a first start
     QTest::addColumn<QByteArray>("cases");    // "cases.brk" at start
+    QTest::addColumn<QByteArray>("formats");  // "formats.brk" at start, empty: none
     QTest::addColumn<QString>("file");        // in Photos
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QByteArray>("typesAfter");
     QTest::addColumn<QByteArray>("casesAfter");
+    QTest::addColumn<QByteArray>("formatsAfter");
 
+    const QByteArray on = "\"1\"\r\n";
     QTest::newRow("photo at a first start")
-        << QByteArray() << QByteArray() << "b.jpg" << QStringList{"a.bmp", "b.jpg", "d.dib"}
-        << QByteArray("\"*.bmp;*.dib;*.rle;*.jpg;*.jpeg;*.jpe\"\r\n") << QByteArray("\"010000\"\r\n");
+        << QByteArray() << QByteArray() << QByteArray() << "b.jpg" << QStringList{"a.bmp", "b.jpg", "d.dib", "f.png"}
+        << QByteArray("\"*.bmp;*.dib;*.rle;*.jpg;*.jpeg;*.jpe\"\r\n") << QByteArray("\"010000\"\r\n") << on;
     QTest::newRow("bitmap the first start leaves out")
-        << QByteArray() << QByteArray() << "d.dib" << QStringList{"a.bmp", "d.dib"}
-        << QByteArray("\"*.bmp;*.dib;*.rle\"\r\n") << QByteArray("\"000000\"\r\n");
+        << QByteArray() << QByteArray() << QByteArray() << "d.dib" << QStringList{"a.bmp", "d.dib", "f.png"}
+        << QByteArray("\"*.bmp;*.dib;*.rle\"\r\n") << QByteArray("\"000000\"\r\n") << on;
     QTest::newRow("sound, the other boxes kept")
-        << QByteArray("\"*.bmp;*.dib;*.rle;*.gif;*.wmf\"\r\n") << QByteArray("\"100100\"\r\n") << "c.wav"
-        << QStringList{"a.bmp", "c.wav", "d.dib"}
+        << QByteArray("\"*.bmp;*.dib;*.rle;*.gif;*.wmf\"\r\n") << QByteArray("\"100100\"\r\n") << QByteArray("\"0\"\r\n")
+        << "c.wav" << QStringList{"a.bmp", "c.wav", "d.dib"}
         << QByteArray("\"*.bmp;*.dib;*.rle;*.gif;*.wmf;*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u\"\r\n")
-        << QByteArray("\"100101\"\r\n");
+        << QByteArray("\"100101\"\r\n") << QByteArray("\"0\"\r\n");
+    // The newer formats' box switched on: the two older files keep their
+    // bytes, its own file says "1".
+    QTest::newRow("newer format switched off")
+        << QByteArray("\"*.bmp;*.dib;*.rle;*.gif\"\r\n") << QByteArray("\"100000\"\r\n") << QByteArray("\"0\"\r\n")
+        << "f.png" << QStringList{"a.bmp", "d.dib", "f.png"} << QByteArray("\"*.bmp;*.dib;*.rle;*.gif\"\r\n")
+        << QByteArray("\"100000\"\r\n") << on;
 }
 
 void TestOpenPath::hiddenKindSwitchedOn()
 {
     QFETCH(QByteArray, types);
     QFETCH(QByteArray, cases);
+    QFETCH(QByteArray, formats);
     QFETCH(QString, file);
     QFETCH(QStringList, listed);
     QFETCH(QByteArray, typesAfter);
     QFETCH(QByteArray, casesAfter);
+    QFETCH(QByteArray, formatsAfter);
     if (!types.isEmpty())
         testing::TestEnv::put(env_->entry(core::ProgramFile::FileTypes), types);
     if (!cases.isEmpty())
         testing::TestEnv::put(env_->entry(core::ProgramFile::FileTypeBoxes), cases);
+    if (!formats.isEmpty())
+        testing::TestEnv::put(env_->entry(core::ProgramFile::NewerFormats), formats);
     testing::TestEnv::put(env_->entry(core::ProgramFile::AdvancedSettings), "\"0011\"\r\n");
     auto program = env_->makeForm();
     runStartup(*program, photos_ + "/" + file);
@@ -164,6 +179,7 @@ void TestOpenPath::hiddenKindSwitchedOn()
     QVERIFY(env_->boxes.asked().isEmpty());
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileTypes)), typesAfter);
     QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::FileTypeBoxes)), casesAfter);
+    QCOMPARE(testing::TestEnv::contentOf(env_->entry(core::ProgramFile::NewerFormats)), formatsAfter);
     if (file == "b.jpg")
         QCOMPARE(program->controls().previewCaption->text(), QStringLiteral("Size in pixels :     210x138"));
 }

@@ -21,6 +21,8 @@ private slots:
     void allAdvancedBoxesChecked();
     void slideShowAndTypes_data();
     void slideShowAndTypes();
+    void newerFormatsSwitch_data();
+    void newerFormatsSwitch();
     void lastFolder_data();
     void lastFolder();
     void startupScreenClosesAndShowsMainWindow();
@@ -68,7 +70,12 @@ void TestStartup::firstStart()
     QVERIFY(program->selection().previewFollows());
     QVERIFY(program->listing().thumbnailsOutOfDate()); // the first list was built
     QCOMPARE(program->controls().fileList->count(), 2);
-    QCOMPARE(program->listing().pattern(), QStringLiteral("*.bmp"));
+    // The newer picture formats are listed unless switched off; their
+    // switch's file is made only when the File types dialog saves it.
+    QCOMPARE(program->listing().pattern(),
+             QStringLiteral("*.bmp;*.png;*.webp;*.tif;*.tiff;*.svg;*.heic;*.heif;*.avif;*.jxl;*.cr2;*.cr3;*.nef;*.arw;"
+                            "*.dng;*.orf;*.rw2;*.raf"));
+    QVERIFY(!QFileInfo::exists(env.folder.entry(core::ProgramFile::NewerFormats)));
     QCOMPARE(program->controls().driveList->drive().root, env.home);
     QCOMPARE(program->controls().folderTree->folder(), env.home);
     QCOMPARE(program->listing().folder(), env.home);
@@ -135,6 +142,49 @@ void TestStartup::slideShowAndTypes()
     QCOMPARE(program->preferences().slideShow().forward, forward);
     QCOMPARE(program->preferences().slideShow().intervalMs, interval);
     QCOMPARE(program->listing().entries(), entries);
+    QVERIFY(env.boxes.asked().isEmpty());
+}
+
+void TestStartup::newerFormatsSwitch_data()
+{
+    QTest::addColumn<bool>("present");       // "formats.brk" exists
+    QTest::addColumn<QByteArray>("content"); // its bytes
+    QTest::addColumn<QByteArray>("types");   // "types.brk"
+    QTest::addColumn<QStringList>("entries");
+
+    const QByteArray gif = "\"*.bmp;*.dib;*.rle;*.gif\"\r\n";
+    QTest::newRow("missing: on") << false << QByteArray() << QByteArray() << QStringList{"a.bmp", "c.png", "d.TIFF"};
+    QTest::newRow("empty: on") << true << QByteArray() << QByteArray() << QStringList{"a.bmp", "c.png", "d.TIFF"};
+    QTest::newRow("junk: on") << true << QByteArray("\"yes\"\r\n") << QByteArray()
+                              << QStringList{"a.bmp", "c.png", "d.TIFF"};
+    QTest::newRow("1: on") << true << QByteArray("\"1\"\r\n") << gif
+                           << QStringList{"a.bmp", "b.GIF", "c.png", "d.TIFF"};
+    QTest::newRow("0: off") << true << QByteArray("\"0\"\r\n") << QByteArray() << QStringList{"a.bmp"};
+    QTest::newRow("0: off, gif stored") << true << QByteArray("\"0\"\r\n") << gif << QStringList{"a.bmp", "b.GIF"};
+    QTest::newRow("0 unquoted: off") << true << QByteArray("0") << gif << QStringList{"a.bmp", "b.GIF"};
+}
+
+void TestStartup::newerFormatsSwitch()
+{
+    // The list shows the newer formats as "formats.brk" says, on top of the
+    // pattern "types.brk" holds; start-up writes neither file.
+    QFETCH(bool, present);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, types);
+    QFETCH(QStringList, entries);
+    testing::TestEnv env;
+    const QString formats = env.entry(core::ProgramFile::NewerFormats);
+    if (present)
+        testing::TestEnv::put(formats, content);
+    testing::TestEnv::put(env.entry(core::ProgramFile::FileTypes), types);
+    for (const char* name : {"a.bmp", "b.GIF", "c.png", "d.TIFF", "e.psd"})
+        testing::TestEnv::put(env.home + "/" + name, "x");
+    auto program = env.makeForm();
+    runStartup(*program);
+    QCOMPARE(program->listing().entries(), entries);
+    QCOMPARE(QFileInfo::exists(formats), present);
+    QCOMPARE(testing::TestEnv::contentOf(formats), content);
+    QCOMPARE(testing::TestEnv::contentOf(env.entry(core::ProgramFile::FileTypes)), types);
     QVERIFY(env.boxes.asked().isEmpty());
 }
 

@@ -72,7 +72,7 @@ void TestBrowsing::listBuild_data()
     QTest::addColumn<QStringList>("enabled");
 
     QTest::newRow("empty folder") << QStringList{} << "" << 0 << QStringList{};
-    QTest::newRow("none matching") << QStringList{"notes.txt", "x.png"} << "" << 0 << QStringList{};
+    QTest::newRow("none matching") << QStringList{"notes.txt", "x.psd"} << "" << 0 << QStringList{};
     QTest::newRow("one picture") << QStringList{"a.bmp"} << " 1 object in folder " << 1
                                  << QStringList{"selectAllItem", "fullScreenItem", "fullScreenButton",
                                                 "viewButton", "thumbnailsItem"};

@@ -1,6 +1,6 @@
-// The pattern groups: the list pattern built from a choice, the "cases.brk"
-// and "reglage.brk" values, SELECT ALL/NOTHING, and the kinds the same
-// table gives.
+// The pattern groups: the stored and the list patterns built from a choice,
+// the "cases.brk", "formats.brk" and "reglage.brk" values, SELECT
+// ALL/NOTHING, and the kinds the same table gives.
 #include "core/pattern_groups.h"
 #include "core/start_settings.h"
 
@@ -27,6 +27,9 @@ GroupChoice choose(const QStringList& boxes)
     return choice;
 }
 const QString kAllBoxes[] = {"GIF", "JPG", "ICO", "WMF", "Activate video support", "Activate audio support"};
+// The patterns of the newer formats' group, as the list pattern ends with them.
+const QString kNewerFormats = ";*.png;*.webp;*.tif;*.tiff;*.svg;*.heic;*.heif;*.avif;*.jxl;*.cr2;*.cr3;*.nef;*.arw;"
+                              "*.dng;*.orf;*.rw2;*.raf";
 } // namespace
 
 class TestPatternGroups : public QObject {
@@ -38,9 +41,15 @@ private slots:
     void boxesReadBack();
     void selectAllOrNothingTwice_data();
     void selectAllOrNothingTwice();
+    void selectAllTakesNewerFormats_data();
+    void selectAllTakesNewerFormats();
     void kindsFollowTheGroups();
     void listPatternParts_data();
     void listPatternParts();
+    void listPatternAddsOwnFileGroups_data();
+    void listPatternAddsOwnFileGroups();
+    void ownFileValue_data();
+    void ownFileValue();
     void groupOfName_data();
     void groupOfName();
     void advancedBoxes_data();
@@ -66,6 +75,16 @@ void TestPatternGroups::pattern_data()
         << "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;"
            "*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
         << "111111";
+    // The newer formats' box is kept in a file of its own: the two older
+    // files hold what they held without it.
+    QTest::newRow("newer formats alone") << QStringList{"Newer picture formats"} << "*.bmp;*.dib;*.rle" << "000000";
+    QTest::newRow("GIF and the newer formats") << QStringList{"GIF", "Newer picture formats"} << "*.bmp;*.dib;*.rle;*.gif"
+                                               << "100000";
+    QTest::newRow("every box")
+        << (QStringList(std::begin(kAllBoxes), std::end(kAllBoxes)) << "Newer picture formats")
+        << "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;"
+           "*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
+        << "111111";
 }
 
 void TestPatternGroups::pattern()
@@ -74,10 +93,10 @@ void TestPatternGroups::pattern()
     QFETCH(QString, pattern);
     QFETCH(QString, casesValue);
     const GroupChoice choice = choose(boxes);
-    QCOMPARE(patternOf(choice), pattern);
+    QCOMPARE(storedPattern(choice), pattern);
     QCOMPARE(boxesValue(choice), casesValue);
     // Read back, the value gives the same boxes (BMP always counts as chosen).
-    QCOMPARE(patternOf(choiceFromBoxesValue(casesValue)), pattern);
+    QCOMPARE(storedPattern(choiceFromBoxesValue(casesValue)), pattern);
 }
 
 void TestPatternGroups::boxesReadBack_data()
@@ -122,6 +141,41 @@ void TestPatternGroups::selectAllOrNothingTwice()
     QCOMPARE(boxesValue(choice), afterTwice);
 }
 
+void TestPatternGroups::selectAllTakesNewerFormats_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("newerBefore");
+    QTest::addColumn<QString>("afterOnce");
+    QTest::addColumn<bool>("newerAfterOnce");
+    QTest::addColumn<QString>("afterTwice");
+    QTest::addColumn<bool>("newerAfterTwice");
+
+    QTest::newRow("the four on, newer formats off") << "111100" << false << "111100" << true << "000000" << false;
+    QTest::newRow("only newer formats on") << "000001" << true << "111101" << true << "000001" << false;
+    QTest::newRow("every picture box on") << "111110" << true << "000010" << false << "111110" << true;
+}
+
+void TestPatternGroups::selectAllTakesNewerFormats()
+{
+    // Its box is a picture box like GIF, JPG, ICO and WMF.
+    QFETCH(QString, before);
+    QFETCH(bool, newerBefore);
+    QFETCH(QString, afterOnce);
+    QFETCH(bool, newerAfterOnce);
+    QFETCH(QString, afterTwice);
+    QFETCH(bool, newerAfterTwice);
+    const std::size_t newer = kGroupCount - 1;
+    QCOMPARE(QLatin1String(kPatternGroups[newer].box), QLatin1String("Newer picture formats"));
+    GroupChoice choice = choiceFromBoxesValue(before);
+    choice[newer] = newerBefore;
+    selectAllOrNothing(choice);
+    QCOMPARE(boxesValue(choice), afterOnce);
+    QCOMPARE(choice[newer], newerAfterOnce);
+    selectAllOrNothing(choice);
+    QCOMPARE(boxesValue(choice), afterTwice);
+    QCOMPARE(choice[newer], newerAfterTwice);
+}
+
 void TestPatternGroups::kindsFollowTheGroups()
 {
     // Every pattern the dialog can write names a file of its group's kind,
@@ -134,9 +188,11 @@ void TestPatternGroups::kindsFollowTheGroups()
             ++patterns;
         }
     }
-    QCOMPARE(patterns, 20);
+    QCOMPARE(patterns, 37);
     QCOMPARE(kindOf(QStringLiteral("notes.txt")), std::nullopt);
-    QCOMPARE(kindOf(QStringLiteral("picture.png")), std::nullopt);
+    QCOMPARE(kindOf(QStringLiteral("picture.psd")), std::nullopt);
+    QCOMPARE(kindOf(QStringLiteral("picture.png")), std::optional(FileKind::Picture));
+    QCOMPARE(kindOf(QStringLiteral("IMG_0001.CR3")), std::optional(FileKind::Picture));
 }
 
 void TestPatternGroups::listPatternParts_data()
@@ -159,6 +215,66 @@ void TestPatternGroups::listPatternParts()
     QCOMPARE(patternParts(fileListPattern(value)), parts);
 }
 
+void TestPatternGroups::listPatternAddsOwnFileGroups_data()
+{
+    QTest::addColumn<QString>("stored"); // the value of "types.brk"
+    QTest::addColumn<bool>("newer");     // the newer formats' box
+    QTest::addColumn<QString>("listPattern");
+
+    QTest::newRow("first start") << "" << true << "*.bmp" + kNewerFormats;
+    QTest::newRow("first start, newer formats off") << "" << false << "*.bmp";
+    QTest::newRow("GIF stored") << "*.bmp;*.dib;*.rle;*.gif" << true << "*.bmp;*.dib;*.rle;*.gif" + kNewerFormats;
+    QTest::newRow("GIF stored, newer formats off") << "*.bmp;*.dib;*.rle;*.gif" << false << "*.bmp;*.dib;*.rle;*.gif";
+}
+
+void TestPatternGroups::listPatternAddsOwnFileGroups()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, newer);
+    QFETCH(QString, listPattern);
+    // The older boxes are all ticked: they are in the stored pattern already,
+    // never added again.
+    GroupChoice choice = choiceFromBoxesValue(QStringLiteral("111111"));
+    choice[kGroupCount - 1] = newer;
+    QCOMPARE(core::listPattern(stored, choice), listPattern);
+}
+
+void TestPatternGroups::ownFileValue_data()
+{
+    QTest::addColumn<QString>("value");   // as read: empty for a missing or empty file
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("written"); // what saving the choice writes back
+
+    QTest::newRow("missing or empty file") << "" << true << "1";
+    QTest::newRow("on") << "1" << true << "1";
+    QTest::newRow("off") << "0" << false << "0";
+    QTest::newRow("junk") << "x" << true << "1";
+    QTest::newRow("off with a tail") << "00" << true << "1";
+    QTest::newRow("a cases.brk value") << "010000" << true << "1";
+}
+
+void TestPatternGroups::ownFileValue()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, chosen);
+    QFETCH(QString, written);
+    // Every other box stays as "cases.brk" says: only the newer formats' row
+    // reads its own file, "formats.brk".
+    GroupChoice choice = choiceFromBoxesValue(QStringLiteral("101010"));
+    QList<ProgramFile> asked;
+    readOwnFiles(choice, [&](ProgramFile file) {
+        asked.append(file);
+        return value;
+    });
+    QCOMPARE(asked, QList{ProgramFile::NewerFormats});
+    QCOMPARE(choice[kGroupCount - 1], chosen);
+    QCOMPARE(boxesValue(choice), QStringLiteral("101010"));
+    const QList<OwnFileValue> values = ownFileValues(choice);
+    QCOMPARE(values.size(), 1);
+    QCOMPARE(values.front().file, ProgramFile::NewerFormats);
+    QCOMPARE(values.front().value, written);
+}
+
 void TestPatternGroups::groupOfName_data()
 {
     QTest::addColumn<QString>("name");
@@ -171,7 +287,10 @@ void TestPatternGroups::groupOfName_data()
     QTest::newRow("metafile") << "plan.wmf" << 4;
     QTest::newRow("video") << "clip.mpeg" << 5;
     QTest::newRow("MIDI") << "tune.midi" << 6;
-    QTest::newRow("no kind of ours") << "x.png" << -1;
+    QTest::newRow("screenshot") << "x.png" << 7;
+    QTest::newRow("four-letter newer format") << "scan.TIFF" << 7;
+    QTest::newRow("camera raw") << "IMG_0001.CR3" << 7;
+    QTest::newRow("no kind of ours") << "x.psd" << -1;
     QTest::newRow("no extension") << "README" << -1;
     QTest::newRow("extension only in the name") << "jpg" << -1;
 }

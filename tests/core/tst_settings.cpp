@@ -18,6 +18,7 @@ private slots:
     void items();
     void writtenBytes();
     void readCreatesMissingFileEmpty();
+    void readExistingLeavesMissingFileMissing();
     void readOfUnreadablePlaceGivesEmptyValue();
     void slideShow_data();
     void slideShow();
@@ -89,6 +90,18 @@ void TestSettings::readCreatesMissingFileEmpty()
     QCOMPARE(files.read(path), QString());
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(*files.size(path), qint64(0));
+}
+
+void TestSettings::readExistingLeavesMissingFileMissing()
+{
+    QTemporaryDir dir;
+    platform::RealFileSystem fs;
+    SettingsFiles files(fs);
+    const QString path = dir.filePath(QStringLiteral("formats.brk"));
+    QCOMPARE(files.readExisting(path), QString());
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(files.write(path, QStringLiteral("0")));
+    QCOMPARE(files.readExisting(path), QStringLiteral("0"));
 }
 
 void TestSettings::readOfUnreadablePlaceGivesEmptyValue()
@@ -204,7 +217,8 @@ void TestSettings::programFolderEntries()
     const std::pair<ProgramFile, const char*> expected[] = {
         {ProgramFile::LastFolder, "directory.brk"},   {ProgramFile::AdvancedSettings, "reglage.brk"},
         {ProgramFile::SlideShow, "diapo.brk"},        {ProgramFile::FileTypes, "types.brk"},
-        {ProgramFile::FileTypeBoxes, "cases.brk"},    {ProgramFile::FileClipboard, "filecopy.brk"},
+        {ProgramFile::FileTypeBoxes, "cases.brk"},    {ProgramFile::NewerFormats, "formats.brk"},
+        {ProgramFile::FileClipboard, "filecopy.brk"},
         {ProgramFile::PlaceholderSound, "tamponWMP.wav"}, {ProgramFile::Wallpaper, "fondBRK.bmp"},
         {ProgramFile::WorkFolder, "traitement/"},     {ProgramFile::ThumbnailFolder, "thumbnail/"},
     };

@@ -1,5 +1,7 @@
 // The Detailed Properties windows: their texts line by line, which window
-// opens for which file, and their closing by any command.
+// opens for which file, and their closing by any command; a photo shown
+// turned, with its size as stored and its orientation.
+#include "platform/picture_files.h"
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
 
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QtTest>
 
@@ -28,9 +31,13 @@ private slots:
     void sizes();
     void pictureText_data();
     void pictureText();
+    void turnedPictureText_data();
+    void turnedPictureText();
     void clipText_data();
     void clipText();
     void windows();
+    void turnedPhotoWindow_data();
+    void turnedPhotoWindow();
 };
 
 void TestProperties::words_data()
@@ -105,7 +112,51 @@ void TestProperties::pictureText()
     if (!typeLine.isEmpty())
         lines << typeLine;
     lines << "Folder : /home/ann/Pictures";
-    QCOMPARE(pictureProperties({name, "/home/ann/Pictures", facts(45678, 33), QSize(640, 480)}),
+    QCOMPARE(pictureProperties({name, "/home/ann/Pictures", facts(45678, 33), QSize(640, 480), QSize(640, 480),
+                                QImageIOHandler::TransformationNone}),
+             lines.join("\r\n"));
+}
+
+void TestProperties::turnedPictureText_data()
+{
+    using T = QImageIOHandler::Transformation;
+    QTest::addColumn<std::optional<QSize>>("dimensions");
+    QTest::addColumn<std::optional<QSize>>("stored");
+    QTest::addColumn<QImageIOHandler::Transformations>("orientation");
+    QTest::addColumn<QStringList>("added"); // lines after the dimensions line
+
+    QTest::newRow("as stored") << std::optional(QSize(640, 480)) << std::optional(QSize(640, 480))
+                               << QImageIOHandler::Transformations(T::TransformationNone) << QStringList{};
+    QTest::newRow("quarter clockwise")
+        << std::optional(QSize(480, 640)) << std::optional(QSize(640, 480))
+        << QImageIOHandler::Transformations(T::TransformationRotate90)
+        << QStringList{"Dimensions as stored : 640x480", "Orientation : turned 90 degrees clockwise"};
+    QTest::newRow("mirrored: same size")
+        << std::optional(QSize(640, 480)) << std::optional(QSize(640, 480))
+        << QImageIOHandler::Transformations(T::TransformationMirror)
+        << QStringList{"Orientation : mirrored left to right"};
+    QTest::newRow("square turned: same size")
+        << std::optional(QSize(500, 500)) << std::optional(QSize(500, 500))
+        << QImageIOHandler::Transformations(T::TransformationRotate270)
+        << QStringList{"Orientation : turned 90 degrees anticlockwise"};
+    QTest::newRow("not decoded")
+        << std::optional<QSize>() << std::optional<QSize>()
+        << QImageIOHandler::Transformations(T::TransformationNone) << QStringList{};
+}
+
+void TestProperties::turnedPictureText()
+{
+    QFETCH(std::optional<QSize>, dimensions);
+    QFETCH(std::optional<QSize>, stored);
+    QFETCH(QImageIOHandler::Transformations, orientation);
+    QFETCH(QStringList, added);
+    const QString when = core::generalDateText(QDateTime(QDate(2025, 7, 1), QTime(9, 30, 5)));
+    QStringList lines{"Name : p.jpeg", "Size :  45 Ko",
+                      "Dimensions : "
+                          + (dimensions ? QStringLiteral("%1x%2").arg(dimensions->width()).arg(dimensions->height())
+                                        : QStringLiteral("Unable to find information"))};
+    lines << added << "Date and time : " + when << "Attribute : readonly / archive" << "Folder : /photos";
+    QCOMPARE(pictureProperties({"p.jpeg", "/photos", facts(45678, 33), dimensions, stored, orientation}),
              lines.join("\r\n"));
 }
 
@@ -203,6 +254,83 @@ void TestProperties::windows()
     program->action(CommandId::KeyboardShortcutsItem)->trigger();
     QVERIFY(!properties.pictureWindow().get());
     QTRY_VERIFY(!pictureWindow);
+}
+
+void TestProperties::turnedPhotoWindow_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<int>("tag"); // Exif orientation
+    QTest::addColumn<QString>("dimensions");
+    QTest::addColumn<QString>("storedLine");      // empty: none
+    QTest::addColumn<QString>("orientationLine"); // empty: none
+    QTest::addColumn<int>("height");              // of the window, in pixels
+
+    // Seven lines fill the window as it always was (113 pixels); each line
+    // more adds 180 twips (12 pixels).
+    const QSize photo(64, 48);
+    QTest::newRow("1: as stored") << photo << 1 << "64x48" << "" << "" << 113;
+    QTest::newRow("2") << photo << 2 << "64x48" << "" << "Orientation : mirrored left to right" << 125;
+    QTest::newRow("3") << photo << 3 << "64x48" << "" << "Orientation : turned 180 degrees" << 125;
+    QTest::newRow("4") << photo << 4 << "64x48" << "" << "Orientation : mirrored top to bottom" << 125;
+    QTest::newRow("5") << photo << 5 << "48x64" << "Dimensions as stored : 64x48"
+                       << "Orientation : mirrored, turned 90 degrees anticlockwise" << 137;
+    QTest::newRow("6") << photo << 6 << "48x64" << "Dimensions as stored : 64x48"
+                       << "Orientation : turned 90 degrees clockwise" << 137;
+    QTest::newRow("7") << photo << 7 << "48x64" << "Dimensions as stored : 64x48"
+                       << "Orientation : mirrored, turned 90 degrees clockwise" << 137;
+    QTest::newRow("8") << photo << 8 << "48x64" << "Dimensions as stored : 64x48"
+                       << "Orientation : turned 90 degrees anticlockwise" << 137;
+    QTest::newRow("6, square") << QSize(40, 40) << 6 << "40x40" << ""
+                               << "Orientation : turned 90 degrees clockwise" << 125;
+}
+
+void TestProperties::turnedPhotoWindow()
+{
+    // A real JPEG whose Exif block says how it is turned.
+    QFETCH(QSize, stored);
+    QFETCH(int, tag);
+    QFETCH(QString, dimensions);
+    QFETCH(QString, storedLine);
+    QFETCH(QString, orientationLine);
+    QFETCH(int, height);
+    testing::TestEnv env;
+    const QString dir = env.home + "/Turned";
+    QImage image(stored, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    testing::TestEnv::put(dir + "/photo.jpg",
+                          picturefiles::withExifOrientation(picturefiles::jpegFile(image, 90), tag));
+    auto program = env.startIn(dir, "*.jpg");
+    program->controls().fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    PropertiesWindow* window = program->preview().properties.pictureWindow().get();
+    QVERIFY(window);
+
+    QStringList lines = window->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(0), QStringLiteral("Name : photo.jpg"));
+    QCOMPARE(lines.value(2), "Dimensions : " + dimensions);
+    QStringList added;
+    if (!storedLine.isEmpty())
+        added << storedLine;
+    if (!orientationLine.isEmpty())
+        added << orientationLine;
+    QCOMPARE(lines.mid(3, added.size()), added);
+    QVERIFY(lines.value(3 + added.size()).startsWith(QLatin1String("Date and time : ")));
+    QCOMPARE(lines.value(5 + added.size()), QStringLiteral("Image type : standard jpeg image"));
+    QCOMPARE(lines.size(), 7 + added.size());
+    QCOMPARE(window->size(), QSize(393, height));
+
+    // The box shows every line whole: the orientation's words need no second
+    // line, and the CLOSE button stays below the last line.
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("propertiesText"));
+    auto* close = window->findChild<QPushButton*>(QStringLiteral("closeButton"));
+    QVERIFY(box && close);
+    QCOMPARE(box->height(), height - 16);
+    QCOMPARE(close->y(), height - 33);
+    if (!orientationLine.isEmpty()) {
+        const QTextBlock block = box->document()->findBlockByNumber(3 + int(storedLine.isEmpty() ? 0 : 1));
+        QCOMPARE(block.text(), orientationLine);
+        QCOMPARE(block.layout()->lineCount(), 1);
+    }
 }
 
 QTEST_MAIN(TestProperties)

@@ -12,6 +12,7 @@
 #include "ui/picture_box.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,6 +28,10 @@ class TestSettingsDialogs : public QObject {
 private slots:
     void fileTypesClosing_data();
     void fileTypesClosing();
+    void fileTypesPlaces();
+    void newerFormatsBox_data();
+    void newerFormatsBox();
+    void selectAllOrNothingTwice_data();
     void selectAllOrNothingTwice();
     void advancedClosing_data();
     void advancedClosing();
@@ -46,6 +51,10 @@ private slots:
 namespace {
 const QStringList kFiles{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3", "notes.txt", ".h.bmp"};
 const QByteArray kBmpOnly = "*.bmp;*.dib;*.rle";
+// The newer formats' patterns, which the list pattern ends with while their
+// box is checked and which never enter "types.brk".
+const QByteArray kNewer = ";*.png;*.webp;*.tif;*.tiff;*.svg;*.heic;*.heif;*.avif;*.jxl;*.cr2;*.cr3;*.nef;*.arw;"
+                          "*.dng;*.orf;*.rw2;*.raf";
 
 std::unique_ptr<app::Program> startWithFiles(TestEnv& env)
 {
@@ -104,18 +113,20 @@ void TestSettingsDialogs::fileTypesClosing_data()
     QTest::addColumn<QByteArray>("cases");
     QTest::addColumn<QStringList>("listed");
 
-    QTest::newRow("only BMP") << QStringList{} << kBmpOnly << QByteArray("000000") << QStringList{"a.bmp"};
+    // The newer formats' box starts checked and is left so: i.png is listed.
+    QTest::newRow("only BMP") << QStringList{} << kBmpOnly << QByteArray("000000") << QStringList{"a.bmp", "i.png"};
     QTest::newRow("GIF and JPG") << QStringList{"gifBox", "jpgBox"} << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe"
-                                 << QByteArray("110000") << QStringList{"a.bmp", "b.GIF", "c.jpeg"};
+                                 << QByteArray("110000") << QStringList{"a.bmp", "b.GIF", "c.jpeg", "i.png"};
     QTest::newRow("checked in reverse order")
         << QStringList{"audioBox", "videoBox", "wmfBox", "icoBox"}
         << kBmpOnly + ";*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
-        << QByteArray("001111") << QStringList{"a.bmp", "d.cur", "e.wmf", "f.avi", "g.mp3"};
+        << QByteArray("001111") << QStringList{"a.bmp", "d.cur", "e.wmf", "f.avi", "g.mp3", "i.png"};
     QTest::newRow("all seven")
         << QStringList{"gifBox", "jpgBox", "icoBox", "wmfBox", "videoBox", "audioBox"}
         << kBmpOnly + ";*.gif;*.jpg;*.jpeg;*.jpe;*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;"
                       "*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
-        << QByteArray("111111") << QStringList{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3"};
+        << QByteArray("111111")
+        << QStringList{"a.bmp", "b.GIF", "c.jpeg", "d.cur", "e.wmf", "f.avi", "g.mp3", "i.png"};
 }
 
 void TestSettingsDialogs::fileTypesClosing()
@@ -125,25 +136,29 @@ void TestSettingsDialogs::fileTypesClosing()
     QFETCH(QByteArray, cases);
     QFETCH(QStringList, listed);
     TestEnv env;
+    TestEnv::put(env.home + "/i.png", "x");
     auto program = startWithFiles(env);
     FileTypesDialog* dialog = openFileTypes(*program);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("File types"));
-    QCOMPARE(dialog->size(), QSize(4815 / 15, 5340 / 15));
+    // Grown by an area for the newer formats' box.
+    QCOMPARE(dialog->size(), QSize(4815 / 15, 6300 / 15));
     // The bitmap box is checked and cannot be changed; the others start from
-    // the (missing) "cases.brk": unchecked.
-    QCOMPARE(checkedBoxes(dialog), QStringList{"bmpBox"});
+    // the (missing) "cases.brk": unchecked, and the (missing) "formats.brk":
+    // checked.
+    QCOMPARE(checkedBoxes(dialog), (QStringList{"bmpBox", "newerFormatsBox"}));
     QVERIFY(!boxNamed(dialog, "bmpBox")->isEnabled());
     // Nothing changes until the dialog closes.
     for (const QString& name : clicks)
         boxNamed(dialog, name)->click();
-    QCOMPARE(program->listing().pattern(), QString::fromLatin1(kBmpOnly));
+    QCOMPARE(program->listing().pattern(), QString::fromLatin1(kBmpOnly + kNewer));
 
     QVERIFY(dialog->close());
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(types));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored(cases));
-    QCOMPARE(program->listing().pattern(), QString::fromLatin1(types));
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::NewerFormats)), stored("1"));
+    QCOMPARE(program->listing().pattern(), QString::fromLatin1(types + kNewer));
     QCOMPARE(program->listing().entries(), listed);
     QCOMPARE(program->controls().fileList->count(), listed.size());
     QVERIFY(env.boxes.asked().isEmpty());
@@ -151,25 +166,145 @@ void TestSettingsDialogs::fileTypesClosing()
     // Opened again, the dialog shows the saved choice.
     QStringList expected = clicks;
     expected.append("bmpBox");
+    expected.append("newerFormatsBox");
     expected.sort();
     FileTypesDialog* again = openFileTypes(*program);
     QVERIFY(again && again != dialog);
     QCOMPARE(checkedBoxes(again), expected);
 }
 
-void TestSettingsDialogs::selectAllOrNothingTwice()
+void TestSettingsDialogs::fileTypesPlaces()
 {
+    // The newer formats' box and label sit in an area of their own below
+    // the sound area, laid out as the sound box is; every other control
+    // stays where it always was (pixels are twips / 15).
     TestEnv env;
-    TestEnv::put(env.entry(ProgramFile::FileTypeBoxes), stored("110001"));
     auto program = startWithFiles(env);
     FileTypesDialog* dialog = openFileTypes(*program);
-    QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox", "gifBox", "jpgBox"}));
+    QVERIFY(dialog);
+    const std::pair<const char*, QRect> places[] = {
+        {"bmpBox", {16, 32, 49, 25}},
+        {"wmfBox", {16, 160, 49, 25}},
+        {"wmfLabel", {80, 165, 217, 17}},
+        {"selectAllButton", {96, 192, 129, 17}},
+        {"videoBox", {16, 232, 137, 25}},
+        {"audioBox", {16, 288, 137, 25}},
+        {"audioLabel", {16, 320, 297, 17}},
+        {"newerFormatsBox", {16, 352, 137, 25}},
+        {"newerFormatsLabel", {16, 384, 297, 17}},
+    };
+    for (const auto& [name, place] : places) {
+        const QWidget* control = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY2(control, name);
+        QCOMPARE(control->geometry(), place);
+    }
+    QCOMPARE(boxNamed(dialog, "newerFormatsBox")->text(), QStringLiteral("Newer picture formats"));
+    const auto* label = dialog->findChild<QLabel*>(QStringLiteral("newerFormatsLabel"));
+    QCOMPARE(label->text(), QStringLiteral("PNG, WebP, TIFF, SVG, HEIC, AVIF, JXL, RAW file types"));
+    // Its words fit the label, as those of the other rows do.
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+}
+
+void TestSettingsDialogs::newerFormatsBox_data()
+{
+    QTest::addColumn<QByteArray>("before"); // "formats.brk" at start-up; "-": none
+    QTest::addColumn<bool>("shown");        // its box checked when the dialog opens
+    QTest::addColumn<bool>("clicked");
+    QTest::addColumn<QByteArray>("after");  // "formats.brk" once the dialog closed
+    QTest::addColumn<QStringList>("listed");
+
+    const QStringList older{"a.bmp", "b.GIF"};
+    const QStringList newer{"a.bmp", "b.GIF", "i.png", "j.CR2"};
+    QTest::newRow("missing, left on") << QByteArray("-") << true << false << stored("1") << newer;
+    QTest::newRow("missing, switched off") << QByteArray("-") << true << true << stored("0") << older;
+    QTest::newRow("junk, left on") << QByteArray("\"yes\"\r\n") << true << false << stored("1") << newer;
+    QTest::newRow("on, switched off") << stored("1") << true << true << stored("0") << older;
+    QTest::newRow("off, left off") << stored("0") << false << false << stored("0") << older;
+    QTest::newRow("off, switched on") << stored("0") << false << true << stored("1") << newer;
+}
+
+void TestSettingsDialogs::newerFormatsBox()
+{
+    // The box reads and writes "formats.brk"; "types.brk" and "cases.brk"
+    // hold what they held before the box existed, whatever it says.
+    QFETCH(QByteArray, before);
+    QFETCH(bool, shown);
+    QFETCH(bool, clicked);
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, listed);
+    TestEnv env;
+    TestEnv::put(env.home + "/i.png", "x");
+    TestEnv::put(env.home + "/j.CR2", "x");
+    TestEnv::put(env.entry(ProgramFile::FileTypeBoxes), stored("100000"));
+    if (before != "-")
+        TestEnv::put(env.entry(ProgramFile::NewerFormats), before);
+    for (const QString& name : kFiles)
+        TestEnv::put(env.home + "/" + name, "x");
+    auto program = env.startIn(env.home, kBmpOnly + ";*.gif");
+    QCOMPARE(program->listing().entries().contains("i.png"), shown);
+
+    FileTypesDialog* dialog = openFileTypes(*program);
+    QVERIFY(dialog);
+    QCOMPARE(boxNamed(dialog, "newerFormatsBox")->isChecked(), shown);
+    if (clicked)
+        boxNamed(dialog, "newerFormatsBox")->click();
+    QVERIFY(dialog->close());
+
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::NewerFormats)), after);
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), QByteArray("\"*.bmp;*.dib;*.rle;*.gif\"\r\n"));
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), QByteArray("\"100000\"\r\n"));
+    QCOMPARE(program->listing().entries(), listed);
+    QVERIFY(env.boxes.asked().isEmpty());
+
+    // The next start lists what the dialog left.
+    auto next = env.makeForm();
+    app::runStartup(*next);
+    QCOMPARE(next->listing().entries(), listed);
+}
+
+void TestSettingsDialogs::selectAllOrNothingTwice_data()
+{
+    QTest::addColumn<QByteArray>("cases");   // "cases.brk"
+    QTest::addColumn<QByteArray>("formats"); // "formats.brk"; "-": none
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("once");
+    QTest::addColumn<QStringList>("twice");
+
+    QTest::newRow("GIF, JPG and sound, newer formats by default")
+        << QByteArray("110001") << QByteArray("-")
+        << QStringList{"audioBox", "bmpBox", "gifBox", "jpgBox", "newerFormatsBox"}
+        << QStringList{"audioBox", "bmpBox", "gifBox", "icoBox", "jpgBox", "newerFormatsBox", "wmfBox"}
+        << QStringList{"audioBox", "bmpBox"};
+    QTest::newRow("the four older picture boxes, newer formats off")
+        << QByteArray("111100") << stored("0") << QStringList{"bmpBox", "gifBox", "icoBox", "jpgBox", "wmfBox"}
+        << QStringList{"bmpBox", "gifBox", "icoBox", "jpgBox", "newerFormatsBox", "wmfBox"}
+        << QStringList{"bmpBox"};
+    QTest::newRow("only the newer formats, and video")
+        << QByteArray("000010") << stored("1") << QStringList{"bmpBox", "newerFormatsBox", "videoBox"}
+        << QStringList{"bmpBox", "gifBox", "icoBox", "jpgBox", "newerFormatsBox", "videoBox", "wmfBox"}
+        << QStringList{"bmpBox", "videoBox"};
+}
+
+void TestSettingsDialogs::selectAllOrNothingTwice()
+{
+    QFETCH(QByteArray, cases);
+    QFETCH(QByteArray, formats);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, once);
+    QFETCH(QStringList, twice);
+    TestEnv env;
+    TestEnv::put(env.entry(ProgramFile::FileTypeBoxes), stored(cases));
+    if (formats != "-")
+        TestEnv::put(env.entry(ProgramFile::NewerFormats), formats);
+    auto program = startWithFiles(env);
+    FileTypesDialog* dialog = openFileTypes(*program);
+    QCOMPARE(checkedBoxes(dialog), opened);
     auto* button = dialog->findChild<QPushButton*>("selectAllButton");
     QCOMPARE(button->text(), QStringLiteral("SELECT ALL/NOTHING"));
     button->click();
-    QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox", "gifBox", "icoBox", "jpgBox", "wmfBox"}));
+    QCOMPARE(checkedBoxes(dialog), once);
     button->click();
-    QCOMPARE(checkedBoxes(dialog), (QStringList{"audioBox", "bmpBox"}));
+    QCOMPARE(checkedBoxes(dialog), twice);
 }
 
 void TestSettingsDialogs::advancedClosing_data()
@@ -316,6 +451,7 @@ void TestSettingsDialogs::quitWhileOpenSaves()
     app::runQuit(*program);
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypes)), stored(kBmpOnly + ";*.jpg;*.jpeg;*.jpe"));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::FileTypeBoxes)), stored("010000"));
+    QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::NewerFormats)), stored("1"));
     QCOMPARE(TestEnv::contentOf(env.entry(ProgramFile::AdvancedSettings)), stored("0111"));
     QVERIFY(env.boxes.asked().isEmpty());
 }
@@ -335,6 +471,8 @@ void TestSettingsDialogs::unwritableFile_data()
     QTest::newRow("types.brk and cases.brk: one message")
         << model::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::FileTypes, ProgramFile::FileTypeBoxes}
         << "gifBox" << QStringList{"a.bmp", "b.GIF"} << types;
+    QTest::newRow("formats.brk") << model::Action::FileTypes << "fileTypesDialog" << QList{ProgramFile::NewerFormats}
+                                 << "gifBox" << QStringList{"a.bmp", "b.GIF"} << types;
     QTest::newRow("reglage.brk") << model::Action::AdvancedSettings << "advancedDialog"
                                  << QList{ProgramFile::AdvancedSettings} << "showHiddenFilesBox"
                                  << QStringList{".h.bmp", "a.bmp"}

@@ -234,12 +234,12 @@ void TestThumbnailCache::stockPictures()
 void TestThumbnailCache::brokenPictureAndUnknownKind()
 {
     testing::TestEnv::put(dir_ + "/a.jpg", QByteArray("\xff\xd8\xff\xe0 not a photo", 17));
-    testing::TestEnv::put(dir_ + "/b.png", "an unlisted kind");
+    testing::TestEnv::put(dir_ + "/b.psd", "an unlisted kind");
     QVERIFY(testing::writePicture(dir_ + "/c.bmp", QSize(150, 150), Qt::blue));
     // An earlier, longer listing left pictures at these positions.
     testing::TestEnv::put(cacheFile(0), "stale");
     testing::TestEnv::put(cacheFile(1), "stale");
-    app_ = start("*.jpg;*.png;*.bmp");
+    app_ = start("*.jpg;*.psd;*.bmp");
     QVERIFY(app_);
     enterThumbnails();
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(0)), thumbnails::bitmapBytes(thumbnails::stockThumbnail(Stock::Broken)));

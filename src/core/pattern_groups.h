@@ -48,7 +48,7 @@ inline constexpr std::array kPatternGroups{
                  Stored::BoxesFile, {"mpg", "avi", "mpeg", "ivf"}},
     PatternGroup{"Activate audio support", "WMA, WAV, MP3 et M3U, MIDI, ... file types", FileKind::Sound,
                  Stored::BoxesFile, {"wma", "wav", "mp3", "mid", "midi", "m3u"}},
-    PatternGroup{"Newer picture formats", "PNG, WebP, TIFF, SVG, HEIC, AVIF, JXL, RAW file types", FileKind::Picture,
+    PatternGroup{"PNG", "PNG, WebP, TIFF, SVG, HEIC, AVIF, JXL and camera RAW images", FileKind::Picture,
                  Stored::OwnFile,
                  {"png", "webp", "tif", "tiff", "svg", "heic", "heif", "avif", "jxl", "cr2", "cr3", "nef", "arw",
                   "dng", "orf", "rw2", "raf"},

@@ -14,10 +14,10 @@ namespace settings {
 
 namespace {
 // The window of the first seven boxes was 5340 twips high; the box of the
-// newer formats adds a framed area below the sound area, laid out as the
-// sound box and its label are, so that every other control stays where it
-// always was.
-constexpr QSize kSize{4815, 6300}; // twips
+// newer formats is one more row of the picture area, under WMF, which moves
+// SELECT ALL/NOTHING and the video and sound area down by one row.
+constexpr int kRow = 480; // twips from one picture row to the next
+constexpr QSize kSize{4815, 5340 + kRow}; // twips
 
 // Where each row of the pattern table sits: its check box and its label.
 struct BoxPlace {
@@ -32,19 +32,28 @@ constexpr std::array<BoxPlace, core::kGroupCount> kBoxPlaces{{
     {"jpgBox", {240, 1440, 735, 375}, "jpgLabel", {1200, 1515, 3255, 255}},
     {"icoBox", {240, 1920, 735, 375}, "icoLabel", {1200, 1995, 3255, 255}},
     {"wmfBox", {240, 2400, 735, 375}, "wmfLabel", {1200, 2475, 3255, 255}},
-    {"videoBox", {240, 3480, 2055, 375}, "videoLabel", {240, 3960, 3255, 255}},
-    {"audioBox", {240, 4320, 2055, 375}, "audioLabel", {240, 4800, 4455, 255}},
-    {"newerFormatsBox", {240, 5280, 2055, 375}, "newerFormatsLabel", {240, 5760, 4455, 255}},
+    {"videoBox", {240, 3480 + kRow, 2055, 375}, "videoLabel", {240, 3960 + kRow, 3255, 255}},
+    {"audioBox", {240, 4320 + kRow, 2055, 375}, "audioLabel", {240, 4800 + kRow, 4455, 255}},
+    // Its label takes two lines, centred on the box.
+    {"newerFormatsBox", {240, 2400 + kRow, 735, 375}, "newerFormatsLabel", {1200, 2370 + kRow, 3255, 435}},
 }};
 constexpr QRect kTitle{360, 120, 4095, 255};
-constexpr QRect kSelectAll{1440, 2880, 1935, 255};
+constexpr QRect kSelectAll{1440, 2880 + kRow, 1935, 255};
 
-// The frames of the picture area (its top edge broken where the title sits),
-// of the video and sound area and of the newer formats' row, in twips.
+// The frames of the picture area (its top edge broken where the title sits)
+// and of the video and sound area, in twips.
+constexpr int kPictureBottom = 3240 + kRow;
+constexpr int kSoundBottom = 5160 + kRow;
 constexpr QLine kFrameLines[] = {
-    {120, 240, 600, 240},   {4200, 240, 4680, 240},  {120, 240, 120, 3240},   {4680, 240, 4680, 3240},
-    {120, 3240, 4680, 3240}, {120, 3240, 120, 5160}, {4680, 3240, 4680, 5160}, {120, 5160, 4680, 5160},
-    {120, 3360, 4680, 3360}, {120, 5160, 120, 6120}, {4680, 5160, 4680, 6120}, {120, 6120, 4680, 6120},
+    {120, 240, 600, 240},
+    {4200, 240, 4680, 240},
+    {120, 240, 120, kPictureBottom},
+    {4680, 240, 4680, kPictureBottom},
+    {120, kPictureBottom, 4680, kPictureBottom},
+    {120, kPictureBottom, 120, kSoundBottom},
+    {4680, kPictureBottom, 4680, kSoundBottom},
+    {120, kSoundBottom, 4680, kSoundBottom},
+    {120, kPictureBottom + 120, 4680, kPictureBottom + 120},
 };
 
 QString buttonStyle()
@@ -78,6 +87,7 @@ FileTypesDialog::FileTypesDialog(const core::GroupChoice& shown) : QWidget(nullp
         auto* label = new QLabel(QString::fromUtf8(group.label), this);
         label->setObjectName(QString::fromUtf8(place.labelName));
         label->setGeometry(ui::toPixels(place.label));
+        label->setWordWrap(true);
     }
 
     auto* selectAll = new QPushButton(QStringLiteral("SELECT ALL/NOTHING"), this);

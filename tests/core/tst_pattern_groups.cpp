@@ -77,11 +77,11 @@ void TestPatternGroups::pattern_data()
         << "111111";
     // The newer formats' box is kept in a file of its own: the two older
     // files hold what they held without it.
-    QTest::newRow("newer formats alone") << QStringList{"Newer picture formats"} << "*.bmp;*.dib;*.rle" << "000000";
-    QTest::newRow("GIF and the newer formats") << QStringList{"GIF", "Newer picture formats"} << "*.bmp;*.dib;*.rle;*.gif"
+    QTest::newRow("newer formats alone") << QStringList{"PNG"} << "*.bmp;*.dib;*.rle" << "000000";
+    QTest::newRow("GIF and the newer formats") << QStringList{"GIF", "PNG"} << "*.bmp;*.dib;*.rle;*.gif"
                                                << "100000";
     QTest::newRow("every box")
-        << (QStringList(std::begin(kAllBoxes), std::end(kAllBoxes)) << "Newer picture formats")
+        << (QStringList(std::begin(kAllBoxes), std::end(kAllBoxes)) << "PNG")
         << "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.jpeg;*.jpe;*.ico;*.cur;*.wmf;*.mpg;*.avi;*.mpeg;*.ivf;"
            "*.wma;*.wav;*.mp3;*.mid;*.midi;*.m3u"
         << "111111";
@@ -165,7 +165,7 @@ void TestPatternGroups::selectAllTakesNewerFormats()
     QFETCH(QString, afterTwice);
     QFETCH(bool, newerAfterTwice);
     const std::size_t newer = kGroupCount - 1;
-    QCOMPARE(QLatin1String(kPatternGroups[newer].box), QLatin1String("Newer picture formats"));
+    QCOMPARE(QLatin1String(kPatternGroups[newer].box), QLatin1String("PNG"));
     GroupChoice choice = choiceFromBoxesValue(before);
     choice[newer] = newerBefore;
     selectAllOrNothing(choice);

@@ -142,8 +142,8 @@ void TestSettingsDialogs::fileTypesClosing()
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("File types"));
-    // Grown by an area for the newer formats' box.
-    QCOMPARE(dialog->size(), QSize(4815 / 15, 6300 / 15));
+    // Grown by a row of the picture area for the newer formats' box.
+    QCOMPARE(dialog->size(), QSize(4815 / 15, 5820 / 15));
     // The bitmap box is checked and cannot be changed; the others start from
     // the (missing) "cases.brk": unchecked, and the (missing) "formats.brk":
     // checked.
@@ -175,9 +175,9 @@ void TestSettingsDialogs::fileTypesClosing()
 
 void TestSettingsDialogs::fileTypesPlaces()
 {
-    // The newer formats' box and label sit in an area of their own below
-    // the sound area, laid out as the sound box is; every other control
-    // stays where it always was (pixels are twips / 15).
+    // The newer formats' box and label are one more row of the picture
+    // area, under WMF; SELECT ALL/NOTHING and the video and sound area move
+    // down by that row (pixels are twips / 15).
     TestEnv env;
     auto program = startWithFiles(env);
     FileTypesDialog* dialog = openFileTypes(*program);
@@ -186,23 +186,24 @@ void TestSettingsDialogs::fileTypesPlaces()
         {"bmpBox", {16, 32, 49, 25}},
         {"wmfBox", {16, 160, 49, 25}},
         {"wmfLabel", {80, 165, 217, 17}},
-        {"selectAllButton", {96, 192, 129, 17}},
-        {"videoBox", {16, 232, 137, 25}},
-        {"audioBox", {16, 288, 137, 25}},
-        {"audioLabel", {16, 320, 297, 17}},
-        {"newerFormatsBox", {16, 352, 137, 25}},
-        {"newerFormatsLabel", {16, 384, 297, 17}},
+        {"newerFormatsBox", {16, 192, 49, 25}},
+        {"newerFormatsLabel", {80, 190, 217, 29}},
+        {"selectAllButton", {96, 224, 129, 17}},
+        {"videoBox", {16, 264, 137, 25}},
+        {"audioBox", {16, 320, 137, 25}},
+        {"audioLabel", {16, 352, 297, 17}},
     };
     for (const auto& [name, place] : places) {
         const QWidget* control = dialog->findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(control, name);
         QCOMPARE(control->geometry(), place);
     }
-    QCOMPARE(boxNamed(dialog, "newerFormatsBox")->text(), QStringLiteral("Newer picture formats"));
+    QCOMPARE(boxNamed(dialog, "newerFormatsBox")->text(), QStringLiteral("PNG"));
     const auto* label = dialog->findChild<QLabel*>(QStringLiteral("newerFormatsLabel"));
-    QCOMPARE(label->text(), QStringLiteral("PNG, WebP, TIFF, SVG, HEIC, AVIF, JXL, RAW file types"));
-    // Its words fit the label, as those of the other rows do.
-    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(label->text(), QStringLiteral("PNG, WebP, TIFF, SVG, HEIC, AVIF, JXL and camera RAW images"));
+    // Its words fit the label's two lines, none cut off.
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
 }
 
 void TestSettingsDialogs::newerFormatsBox_data()

@@ -56,7 +56,7 @@ void SettingsDialogs::slideShowConfiguration()
 {
     parts_.properties.closeAll();
     showDialog(slideShowConfiguration_, [this] {
-        const QString value = core::SettingsFiles(parts_.fs).read(path(core::ProgramFile::SlideShow));
+        const QString value = unsaved_.read(path(core::ProgramFile::SlideShow));
         auto* dialog = new SlideShowConfigurationDialog(SlideShowChoice::fromValue(value));
         QObject::connect(dialog, &SlideShowConfigurationDialog::closed, dialog,
                          [this](const SlideShowChoice& choice) { applySlideShow(choice); });
@@ -115,7 +115,7 @@ void SettingsDialogs::applyAdvanced(const core::AdvancedBoxes& boxes)
 
 void SettingsDialogs::applySlideShow(const SlideShowChoice& choice)
 {
-    const bool written = core::SettingsFiles(parts_.fs).write(path(core::ProgramFile::SlideShow), choice.value());
+    const bool written = unsaved_.write(path(core::ProgramFile::SlideShow), choice.value());
     // The choice holds for this run even when it could not be kept.
     core::SlideShowSettings slideShow = parts_.preferences.slideShow();
     choice.applyTo(slideShow);

@@ -162,6 +162,13 @@ void TestSlideShowConfiguration::cannotBeSaved()
     QCOMPARE(box.title, QStringLiteral("Message Brannock"));
     QCOMPARE(box.icon, platform::BoxIcon::Warning);
     QVERIFY(box.text.contains(QStringLiteral("could not be saved")));
+
+    // Opened again, the dialog shows the choice in force, not the file's.
+    app_->action(CommandId::SlideShowConfigurationItem)->trigger();
+    settings::SlideShowConfigurationDialog* again = app_->settings().dialogs.slideShowConfigurationDialog().get();
+    QVERIFY(again && again != dialog);
+    QVERIFY(boxAt(again, 4)->isChecked()); // 1/2
+    QVERIFY(!boxAt(again, 5)->isChecked()); // 1 s, the file's (missing) value
 }
 
 void TestSlideShowConfiguration::oneDialogAtATime()

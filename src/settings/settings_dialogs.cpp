@@ -1,6 +1,5 @@
 #include "settings/settings_dialogs.h"
 
-#include "core/settings_file.h"
 #include "model/detailed_properties.h"
 #include "model/folder_browser.h"
 #include "model/listing.h"

@@ -37,7 +37,7 @@ ViewerSession::ViewerSession(const QString& corpus)
     writeSetting(folder_.entry(core::ProgramFile::FileTypes), kEveryKind);
     writeSetting(folder_.entry(core::ProgramFile::LastFolder), corpus.toUtf8());
     app_ = std::make_unique<app::Program>(app::Services{fs_, boxes_, clock_, media_, places_, folder_,
-                                                                          {desktopTools_, links_, printers_, tray_}});
+                                                                          {desktopTools_, links_, printers_, tray_}, trash_});
     app::runStartup(*app_);
     app_->window().show();
     for (int i = 0; i < 100 && !app_->window().windowHandle()->isExposed(); ++i)

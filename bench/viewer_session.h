@@ -14,6 +14,7 @@
 #include "platform/notification_icon.h"
 #include "platform/places.h"
 #include "platform/printer.h"
+#include "platform/trash.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -47,6 +48,7 @@ private:
     platform::ScriptedDesktopTools desktopTools_;
     platform::ScriptedDesktopLinks links_;
     platform::ScriptedPrinterDialog printers_;
+    platform::DesktopTrash trash_;
     platform::ScriptedNotificationIcon tray_;
     std::unique_ptr<app::Program> app_;
 };

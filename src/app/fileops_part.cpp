@@ -14,6 +14,7 @@ fileops::FileOpsParts partsOf(Program& program)
             .folderBrowser = program.folderBrowser(),
             .preview = program.picturePreview(),
             .fs = program.services().fs,
+            .trash = program.services().trash,
             .folder = program.services().folder,
             .boxes = program.services().boxes,
             .places = program.services().places,

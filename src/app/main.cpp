@@ -16,6 +16,7 @@
 #include "platform/places.h"
 #include "platform/printer.h"
 #include "platform/single_instance.h"
+#include "platform/trash.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -104,8 +105,9 @@ int main(int argc, char** argv)
     platform::SystemDesktopLinks links;
     platform::SystemPrinterDialog printers;
     platform::SystemNotificationIcon tray;
+    platform::DesktopTrash trash;
     app::Program program(app::Services{fs, boxes, clock, *media, places, folder,
-                                       platform::Desktop{desktopTools, links, printers, tray}});
+                                       platform::Desktop{desktopTools, links, printers, tray}, trash});
     boxes.setOwner([&program] { return program.windowForMessages(); });
     QObject::connect(&program.window(), &app::MainWindow::ended, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

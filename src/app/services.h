@@ -11,6 +11,7 @@ class MessageBoxes;
 class Clock;
 class MediaPlayer;
 class Places;
+class Trash;
 } // namespace platform
 
 namespace app {
@@ -23,6 +24,7 @@ struct Services {
     platform::Places& places;
     core::ProgramFolder folder;
     platform::Desktop desktop;
+    platform::Trash& trash;
 };
 
 } // namespace app

@@ -148,11 +148,11 @@ void DestinationDialog::confirm()
     FailureReport report;
     if (kind_ == Kind::CopyTo) {
         if (!here)
-            copyFilesTo(current, model::selectedNames(parts_.selection, parts_.listing), target, report);
+            copyFilesTo(parts_.trash, current, model::selectedNames(parts_.selection, parts_.listing), target, report);
         close();
     } else {
         if (!here)
-            moveFilesTo(current, model::selectedNames(parts_.selection, parts_.listing), target, report);
+            moveFilesTo(parts_.trash, current, model::selectedNames(parts_.selection, parts_.listing), target, report);
         close();
         parts_.folderBrowser.reloadListing();
     }

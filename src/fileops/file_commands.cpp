@@ -2,6 +2,7 @@
 
 #include "fileops/clipboard_list.h"
 #include "fileops/file_steps.h"
+#include "fileops/trash_texts.h"
 #include "model/command_states.h"
 #include "model/folder_browser.h"
 #include "model/listing.h"
@@ -66,7 +67,7 @@ void FileCommands::cut(model::Origin origin)
 void FileCommands::paste()
 {
     FailureReport report;
-    pasteInto(parts_.fs, parts_.folder, parts_.listing.folder(), report);
+    pasteInto(parts_.fs, parts_.trash, parts_.folder, parts_.listing.folder(), report);
     parts_.folderBrowser.reloadListing();
     showFailures(parts_.boxes, report);
 }
@@ -79,8 +80,21 @@ void FileCommands::deleteSelected()
         parts_.folderBrowser.rebuildListing();
         return;
     }
+    // Before anything goes: the files no Trash can take are deleted for good
+    // only when the user says so, and No deletes none of the files.
+    const QString folder = parts_.listing.folder();
+    const QStringList forGood = namesWithoutTrash(parts_.fs, parts_.trash, folder, names);
+    if (!forGood.isEmpty()
+        && !ui::askWarningYesNo(parts_.boxes, deleteForGoodQuestion(int(forGood.size()), int(names.size())))) {
+        parts_.folderBrowser.rebuildListing();
+        return;
+    }
+    QStringList trashed = names;
+    for (const QString& name : forGood)
+        trashed.removeOne(name);
     FailureReport report;
-    deleteFiles(parts_.listing.folder(), names, report);
+    trashFiles(parts_.fs, parts_.trash, folder, trashed, report);
+    deleteFiles(folder, forGood, report);
     parts_.folderBrowser.reloadListing();
     showFailures(parts_.boxes, report);
 }

@@ -20,9 +20,11 @@ public:
     // Copy, then the selected files are deleted once the user agrees; a
     // file is deleted only when its copy on the clipboard is complete.
     void cut(model::Origin origin);
-    // Copies the clipboard's files into the current folder.
+    // Copies the clipboard's files into the current folder; a file of the
+    // same name goes to the Trash.
     void paste();
-    // Deletes the selected files once the user agrees.
+    // Moves the selected files to the Trash once the user agrees; those no
+    // Trash can take are deleted for good only when the user says so.
     void deleteSelected();
 
 private:

@@ -17,6 +17,7 @@ class FileSystem;
 class MediaRelease;
 class MessageBoxes;
 class Places;
+class Trash;
 } // namespace platform
 namespace ui {
 class WindowsInFront;
@@ -32,6 +33,7 @@ struct FileOpsParts {
     model::FolderBrowser& folderBrowser;   // the folder shown, listed again after a change
     model::Preview& preview;               // cleared when a rename dialog closes
     platform::FileSystem& fs;
+    platform::Trash& trash; // where Delete, Delete folder and replaced files go
     core::ProgramFolder folder; // the file clipboard's list file and work folder
     platform::MessageBoxes& boxes;
     const platform::Places& places;

@@ -3,12 +3,15 @@
 #include "core/program_folder.h"
 #include "fileops/clipboard_list.h"
 #include "fileops/naming.h"
+#include "fileops/trash_texts.h"
 #include "model/folder_browser.h"
 #include "model/listing.h"
 #include "model/preferences.h"
+#include "platform/file_system.h"
 #include "platform/folder_removal.h"
 #include "platform/media_player.h"
 #include "platform/places.h"
+#include "platform/trash.h"
 #include "ui/messages.h"
 #include "ui/windows_in_front.h"
 
@@ -169,13 +172,29 @@ void FolderCommands::deleteFolder()
     if (parts_.preferences.askBeforeDelete()) {
         goAhead = ui::askYesNo(parts_.boxes, kDeleteFolderQuestion);
     }
-    if (goAhead && !platform::isPlaceRoot(parts_.places, folder)) {
+    if (goAhead && !platform::isPlaceRoot(parts_.places, folder) && discardFolder(folder))
+        parts_.folderBrowser.openFolder(parts_.folderBrowser.currentPlace().root);
+    parts_.folderBrowser.updateFolderCommands();
+}
+
+bool FolderCommands::discardFolder(const QString& folder)
+{
+    if (!parts_.fs.isFolder(folder))
+        return true; // nothing left to delete
+    if (!parts_.trash.hasUsableTrash(folder)) {
+        // Deleted for good only when the user says so, before anything goes.
+        if (!ui::askWarningYesNo(parts_.boxes, deleteFolderForGoodQuestion()))
+            return false;
         const platform::FolderRemoval removal = platform::removeFolderTree(folder);
         if (!removal.complete())
             ui::warn(parts_.boxes, notDeletedText(removal.notRemoved));
-        parts_.folderBrowser.openFolder(parts_.folderBrowser.currentPlace().root);
+        return true;
     }
-    parts_.folderBrowser.updateFolderCommands();
+    const platform::TrashResult result = parts_.trash.moveToTrash(folder);
+    if (result.outcome == platform::TrashResult::Outcome::NoUsableTrash
+        || result.outcome == platform::TrashResult::Outcome::Failed)
+        ui::warn(parts_.boxes, folderNotTrashedText(folder, result));
+    return true;
 }
 
 void FolderCommands::openDialog(ui::OneOfAKind<FolderNameDialog>& holder, FolderNameDialog::Kind kind)

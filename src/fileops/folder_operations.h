@@ -43,8 +43,9 @@ public:
     // folder does nothing on a place's root.
     void newFolder();
     void renameFolder();
-    // Deletes the current folder and all it holds once the user agrees
-    // (never a place's root), then opens the place's root.
+    // Moves the current folder and all it holds to the Trash once the user
+    // agrees (never a place's root), then opens the place's root. A folder
+    // no Trash can take is deleted for good only when the user says so.
     void deleteFolder();
 
     const ui::OneOfAKind<FolderNameDialog>& newFolderDialog() const { return newFolderDialog_; }
@@ -52,6 +53,9 @@ public:
 
 private:
     void openDialog(ui::OneOfAKind<FolderNameDialog>& holder, FolderNameDialog::Kind kind);
+    // Trashes (or, when the user agrees, deletes) the folder; false when the
+    // user kept it.
+    bool discardFolder(const QString& folder);
 
     FileOpsParts parts_;
     ui::OneOfAKind<FolderNameDialog>& newFolderDialog_;

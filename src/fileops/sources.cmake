@@ -5,6 +5,7 @@ target_sources(viewer_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/failure_report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_steps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/naming.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trash_texts.cpp
 )
 target_sources(viewer_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/destination_dialog.cpp

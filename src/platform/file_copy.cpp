@@ -117,7 +117,7 @@ CopyResult fillCopy(int in, const struct stat& before, int out)
 
 } // namespace
 
-CopyResult copyFileReplacing(const QString& source, const QString& target)
+CopyResult copyFileReplacing(const QString& source, const QString& target, const BeforeReplacing& beforeReplacing)
 {
     const QByteArray from = QFile::encodeName(source);
     const QByteArray to = QFile::encodeName(target);
@@ -150,6 +150,10 @@ CopyResult copyFileReplacing(const QString& source, const QString& target)
     if (!out)
         return writeFailure(errno);
     CopyResult result = fillCopy(in.fd, before, out.fd);
+    struct stat held;
+    if (result == CopyResult::Done && beforeReplacing && ::lstat(to.constData(), &held) == 0
+        && !beforeReplacing(target))
+        result = CopyResult::TargetKept;
     if (result == CopyResult::Done && ::rename(temp.constData(), to.constData()) != 0)
         result = errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST ? CopyResult::TargetIsFolder
                                                                           : writeFailure(errno);
@@ -161,7 +165,7 @@ CopyResult copyFileReplacing(const QString& source, const QString& target)
     return CopyResult::Done;
 }
 
-MoveOutcome moveFile(const QString& source, const QString& target)
+MoveOutcome moveFile(const QString& source, const QString& target, const BeforeReplacing& beforeReplacing)
 {
     if (sameEntry(source, target))
         return {MoveResult::SameFile, CopyResult::Done};
@@ -180,7 +184,7 @@ MoveOutcome moveFile(const QString& source, const QString& target)
         syncFolder(folderOf(to));
         return {MoveResult::Moved, CopyResult::Done};
     }
-    const CopyResult copied = copyFileReplacing(source, target);
+    const CopyResult copied = copyFileReplacing(source, target, beforeReplacing);
     if (copied != CopyResult::Done)
         return {MoveResult::NotCopied, copied};
     if (readOnly)
@@ -222,6 +226,7 @@ QString reasonText(CopyResult result)
     case CopyResult::TargetReadOnly: return QStringLiteral("the file there is read-only");
     case CopyResult::NoSpace: return QStringLiteral("the disk is full");
     case CopyResult::WriteFailed: return QStringLiteral("cannot be written");
+    case CopyResult::TargetKept: return QStringLiteral("the file there cannot be moved to the Trash");
     }
     return {};
 }

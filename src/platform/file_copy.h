@@ -7,6 +7,8 @@
 // name is in the way).
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 enum class CopyResult {
@@ -20,6 +22,7 @@ enum class CopyResult {
     TargetReadOnly,    // the destination file is read-only: it keeps its content
     NoSpace,           // the destination's file system is full
     WriteFailed,       // any other failure to write the destination
+    TargetKept,        // the file there could not be put aside: it keeps its content
 };
 
 enum class MoveResult {
@@ -37,15 +40,23 @@ struct MoveOutcome {
 
 enum class RemoveResult { Removed, Missing, Failed };
 
+// Called with the destination path when the complete copy is about to
+// replace an entry of that name; it may move that entry away (to the Trash).
+// False keeps the entry and drops the copy: the result is TargetKept.
+using BeforeReplacing = std::function<bool(const QString& target)>;
+
 // Copies a plain file to a full destination path, replacing a file of that
 // name (not a read-only one), keeping the source's permissions and
-// modification time.
-CopyResult copyFileReplacing(const QString& source, const QString& target);
+// modification time. beforeReplacing, when given, is asked only once the copy
+// is complete and something holds the destination name.
+CopyResult copyFileReplacing(const QString& source, const QString& target,
+                             const BeforeReplacing& beforeReplacing = {});
 
 // Moves a file to a full destination path. A read-only source (owner write
 // bit clear) is copied and left in place. Within one file system the file is
-// renamed when nothing holds the destination name, which keeps its dates.
-MoveOutcome moveFile(const QString& source, const QString& target);
+// renamed when nothing holds the destination name, which keeps its dates;
+// a file in the way is replaced as copyFileReplacing does.
+MoveOutcome moveFile(const QString& source, const QString& target, const BeforeReplacing& beforeReplacing = {});
 
 // Removes one file, read-only ones too. A name that is already gone counts
 // as Missing; folders are never removed.

@@ -61,6 +61,55 @@ bool trashInsidesUsable(const QString& trash, dev_t device)
     return usableTrashFolder(trash, device);
 }
 
+// The mount points of the system, from the kernel's own table; a space,
+// tab, newline or backslash in a path is written there as an octal escape.
+// Nothing when the table cannot be read.
+std::optional<QStringList> mountPoints()
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList points;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QByteArray& escaped = fields[4];
+        QByteArray point;
+        for (qsizetype i = 0; i < escaped.size(); ++i) {
+            if (escaped[i] == '\\' && i + 3 < escaped.size()) {
+                point += char(escaped.mid(i + 1, 3).toInt(nullptr, 8));
+                i += 3;
+            } else {
+                point += escaped[i];
+            }
+        }
+        points.append(QFile::decodeName(point));
+    }
+    return points;
+}
+
+// Whether something is mounted below the folder (the folder itself being a
+// mount is the rename's own refusal); true when the mounts are not known.
+bool holdsMount(const QString& absolute)
+{
+    const auto st = statOf(absolute, false);
+    if (!st || !S_ISDIR(st->st_mode))
+        return false;
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    const QString inside = canonical.endsWith(u'/') ? canonical : canonical + u'/';
+    const std::optional<QStringList> points = mountPoints();
+    if (!points)
+        return true;
+    for (const QString& point : *points) {
+        if (point.startsWith(inside))
+            return true;
+    }
+    return false;
+}
+
 QString homeTrash()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
@@ -73,7 +122,7 @@ QString trashFor(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     // The entry lives in its folder: that folder's volume is the one that counts.
     const auto folder = statOf(QFileInfo(absolute).path(), true);
-    if (!folder || !exists(absolute))
+    if (!folder || !exists(absolute) || holdsMount(absolute))
         return {};
     const dev_t device = folder->st_dev;
     const QStorageInfo volume(QFileInfo(absolute).path());

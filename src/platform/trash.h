@@ -7,6 +7,9 @@
 // Each trashed item gets its ".trashinfo" (the original path and the date of
 // deletion). Nothing is ever deleted for good here: when an item cannot go
 // to a trash it stays where it is, and the caller decides what to ask.
+// A folder with another file system mounted somewhere inside it is never
+// moved: the mount would travel with it, and emptying the trash would then
+// reach into that other file system.
 #include <QString>
 
 namespace platform {
@@ -33,7 +36,23 @@ TrashResult moveToTrash(const QString& path);
 // change: the trash of its volume exists and is writable, or could be made
 // (the folders it needs can be created by this user), and lies on the same
 // volume as the item (a trash is filled by renaming, never by copying).
-// False for a path that does not exist.
+// False for a path that does not exist, and for a folder that holds a mount.
 bool hasUsableTrash(const QString& path);
+
+// The trash as the commands reach it, so that they are handed it like the
+// file system and the message boxes.
+class Trash {
+public:
+    virtual ~Trash() = default;
+    virtual bool hasUsableTrash(const QString& path) const = 0;
+    virtual TrashResult moveToTrash(const QString& path) = 0;
+};
+
+// The desktop's trash, through the two functions above.
+class DesktopTrash final : public Trash {
+public:
+    bool hasUsableTrash(const QString& path) const override { return platform::hasUsableTrash(path); }
+    TrashResult moveToTrash(const QString& path) override { return platform::moveToTrash(path); }
+};
 
 } // namespace platform

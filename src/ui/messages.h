@@ -24,6 +24,15 @@ inline bool askYesNo(platform::MessageBoxes& boxes, QAnyStringView text)
         == platform::BoxAnswer::Yes;
 }
 
+// A question about something that cannot be undone: the warning icon, Yes
+// and No; true when the answer is Yes.
+inline bool askWarningYesNo(platform::MessageBoxes& boxes, QAnyStringView text)
+{
+    return boxes.ask({QString::fromUtf16(kMessageCaption), text.toString(), platform::BoxIcon::Warning,
+                      platform::BoxButtons::YesNo})
+        == platform::BoxAnswer::Yes;
+}
+
 // A notice that something went well: the information icon and OK.
 inline void inform(platform::MessageBoxes& boxes, QAnyStringView text)
 {

@@ -310,7 +310,7 @@ void TestBrowsing::driveNotReady()
     PlacesWithEmptyDrive places(env_->home, stick);
     testing::TestEnv::put(env_->entry(core::ProgramFile::LastFolder), "\"" + dir_.toUtf8() + "\"\r\n");
     app::Program program(app::Services{env_->fs, env_->boxes, env_->clock, *env_->player, places, env_->folder,
-                               {env_->desktopTools, env_->links, env_->printers, env_->tray}});
+                               {env_->desktopTools, env_->links, env_->printers, env_->tray}, env_->trash});
     runStartup(program);
     QCOMPARE(program.controls().folderTree->folder(), dir_);
     const int index = program.controls().driveList->findData(stick);

@@ -1,5 +1,6 @@
 // The Copy to and Move to dialogs, opened from the main window and driven
 // with the mouse and the keyboard on real folders.
+#include "own_trash.h"
 #include "support/test_env.h"
 
 #include "app/fileops_part.h"
@@ -54,6 +55,7 @@ private:
     void clickFolder(fileops::DestinationDialog* dialog, const QString& name);
     QStringList filesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
+    testing::OwnTrash trash_; // replaced files go there
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<app::Program> app_;
     QString dir_, other_;

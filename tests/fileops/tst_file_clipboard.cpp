@@ -1,5 +1,6 @@
 // Cut, Copy, Paste and Delete driven through the main window's own buttons
 // and menu items, on real folders.
+#include "own_trash.h"
 #include "support/driving.h"
 #include "support/test_env.h"
 
@@ -40,6 +41,7 @@ private:
     QStringList filesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
     void open(const QString& folder) { QVERIFY(testing::openFolder(*app_, folder)); }
 
+    testing::OwnTrash trash_; // Delete and Paste move files there
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<app::Program> app_;
     QString dir_, other_;

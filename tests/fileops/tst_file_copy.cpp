@@ -1,9 +1,12 @@
 // Copying and moving one file on real folders: what a copy keeps, when a
 // move is a rename, and that no file is ever copied or moved onto itself.
+#include "own_trash.h"
+
 #include "core/program_folder.h"
 #include "fileops/file_steps.h"
 #include "platform/file_copy.h"
 #include "platform/file_system.h"
+#include "platform/trash.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,10 +139,15 @@ void TestFileCopy::nothingOntoItself()
     QVERIFY(QFile::setPermissions(a_ + "/photo.jpg", QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(platform::moveFile(a_ + "/photo.jpg", same).result, platform::MoveResult::SameFile);
     fileops::FailureReport report;
-    fileops::moveFilesTo(a_, {"photo.jpg"}, temp_->filePath("link"), report);
+    testing::OwnTrash ownTrash;
+    platform::DesktopTrash trash;
+    fileops::moveFilesTo(trash, a_, {"photo.jpg"}, temp_->filePath("link"), report);
+    fileops::copyFilesTo(trash, a_, {"photo.jpg"}, temp_->filePath("link"), report);
     QVERIFY(report.isEmpty());
     QCOMPARE(contentOf(a_ + "/photo.jpg"), QByteArray("photo"));
     QCOMPARE(QDir(a_).entryList(QDir::Files | QDir::Hidden), QStringList{"photo.jpg"});
+    // Nothing was replaced, so nothing went to the Trash.
+    QVERIFY(ownTrash.trashedNames().isEmpty());
 }
 
 // Browsing the work folder, a file is its own work copy: Copy keeps it,

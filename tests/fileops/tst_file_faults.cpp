@@ -3,9 +3,12 @@
 // name, a pipe in place of a file, odd names. Each file is counted and
 // checksummed before and after: nothing may be lost or truncated, and the
 // report must name exactly the files that failed.
+#include "own_trash.h"
+
 #include "core/program_folder.h"
 #include "fileops/file_steps.h"
 #include "platform/file_system.h"
+#include "platform/trash.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -66,6 +69,7 @@ private slots:
     void cleanup();
 
 private:
+    testing::OwnTrash trash_; // deleted and replaced files go there
     QString mounted_;
 };
 
@@ -127,6 +131,7 @@ void TestFileFaults::faults()
         (command == Command::Cut || command == Command::Copy ? data : dst) = small;
     }
     platform::RealFileSystem fs;
+    platform::DesktopTrash trash;
     const core::ProgramFolder program(data);
     // Without its trailing "/", so that paths join as the checks spell them.
     const QString work = QDir::cleanPath(program.entry(core::ProgramFile::WorkFolder));
@@ -186,16 +191,16 @@ void TestFileFaults::faults()
         fileops::fillClipboard(fs, program, src, names, report);
         break;
     case Command::Paste:
-        fileops::pasteInto(fs, program, dst, report);
+        fileops::pasteInto(fs, trash, program, dst, report);
         break;
     case Command::Delete:
-        fileops::deleteFiles(src, names, report);
+        fileops::trashFiles(fs, trash, src, names, report);
         break;
     case Command::CopyTo:
-        fileops::copyFilesTo(src, names, dst, report);
+        fileops::copyFilesTo(trash, src, names, dst, report);
         break;
     case Command::MoveTo:
-        fileops::moveFilesTo(src, names, dst, report);
+        fileops::moveFilesTo(trash, src, names, dst, report);
         break;
     }
     const Snapshot after = snapshot(roots);

@@ -1,6 +1,7 @@
 // New folder, Rename folder and Delete folder on real folders, and the safe
 // tree removal under them: links never followed, mounts never crossed.
 #include "naming_test_support.h"
+#include "own_trash.h"
 #include "support/driving.h"
 #include "support/test_env.h"
 
@@ -109,6 +110,7 @@ private:
         return on;
     }
 
+    testing::OwnTrash trash_; // Delete folder moves folders there
     std::unique_ptr<testing::TestEnv> env_;
     std::unique_ptr<app::Program> app_;
     QString photos_;
@@ -117,6 +119,7 @@ private:
 
 void TestFolderOperations::init()
 {
+    QVERIFY(trash_.empty());
     env_ = std::make_unique<testing::TestEnv>();
     photos_ = env_->home + "/photos";
     testing::makeFile(photos_ + "/old/a.jpg");
@@ -311,16 +314,22 @@ void TestFolderOperations::deletionStaysOnItsFileSystem()
     QCOMPARE(mounted.size(), 1);
 
     start(old);
+    // A folder holding a mount never goes to the Trash (the mount would go
+    // with it): the user is asked to delete it for good, and says yes.
+    env_->boxes.script({BoxAnswer::Yes});
     app_->action(CommandId::DeleteFolderItem)->trigger();
 
     // The mount and everything in it are left; the rest of the tree goes.
     QCOMPARE(testing::census(mountPoint), mounted);
     QVERIFY(!QFileInfo::exists(old + "/a.jpg"));
     QVERIFY(!QFileInfo::exists(old + "/sub"));
-    // Reported once, naming what stayed; then the tree is at the place root.
-    QCOMPARE(env_->boxes.asked().size(), 1);
-    QCOMPARE(env_->boxes.asked()[0].icon, platform::BoxIcon::Warning);
-    QVERIFY(env_->boxes.asked()[0].text.contains(mountPoint));
+    QVERIFY(trash_.trashedNames().isEmpty());
+    // Asked, then reported once, naming what stayed; then the tree is at the place root.
+    QCOMPARE(env_->boxes.asked().size(), 2);
+    QCOMPARE(env_->boxes.asked()[0].buttons, platform::BoxButtons::YesNo);
+    QVERIFY(env_->boxes.asked()[0].text.contains("for good"));
+    QCOMPARE(env_->boxes.asked()[1].icon, platform::BoxIcon::Warning);
+    QVERIFY(env_->boxes.asked()[1].text.contains(mountPoint));
     QCOMPARE(app_->controls().folderTree->folder(), env_->home);
     QVERIFY(!folderCommandsOn());
 }

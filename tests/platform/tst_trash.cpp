@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +78,8 @@ private slots:
     void unusableHomeTrashLeavesTheItem_data();
     void unusableHomeTrashLeavesTheItem();
     void otherVolumeUsesItsOwnTrash();
+    void folderHoldingAMountStays_data();
+    void folderHoldingAMountStays();
 
 private:
     // A folder of the test's home, so that its items go to the home trash.
@@ -266,6 +269,47 @@ void TestTrash::otherVolumeUsesItsOwnTrash()
     QVERIFY2(recorded == path || top + u'/' + recorded == path, qPrintable(recorded));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(QFileInfo::exists(QDir::homePath()) && !QFileInfo::exists(homeTrash() + QStringLiteral("/files/elsewhere.jpg")));
+}
+
+void TestTrash::folderHoldingAMountStays_data()
+{
+    QTest::addColumn<bool>("bind"); // false: a tmpfs of its own
+    QTest::addColumn<QString>("mountAt");
+    QTest::newRow("a tmpfs inside") << false << "album/mnt";
+    QTest::newRow("a bind mount deep inside") << true << "album/a b/mnt point";
+}
+
+void TestTrash::folderHoldingAMountStays()
+{
+    // Moved, the folder would take the mount along into the trash, where
+    // emptying it would reach into the other file system.
+    QFETCH(bool, bind);
+    QFETCH(QString, mountAt);
+    const QString album = work_->filePath(QStringLiteral("album"));
+    const QString point = work_->filePath(mountAt);
+    const QString elsewhere = work_->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(point) && QDir().mkpath(elsewhere));
+    write(album + QStringLiteral("/photo.jpg"), "photo");
+    write(elsewhere + QStringLiteral("/kept.jpg"), "kept");
+    const QByteArray target = QFile::encodeName(point);
+    const int rc = bind ? ::mount(QFile::encodeName(elsewhere).constData(), target.constData(), nullptr, MS_BIND, nullptr)
+                        : ::mount("tmpfs", target.constData(), "tmpfs", 0, "size=64k");
+    if (rc != 0)
+        QSKIP("cannot mount here (needs root with the right to mount)");
+    const bool usable = platform::hasUsableTrash(album);
+    const TrashResult result = platform::moveToTrash(album);
+    const bool mountStayed = QFileInfo(point).isDir();
+    // The file in the other file system is still where the mount shows it.
+    const bool mountedContentThere = !bind || read(point + QStringLiteral("/kept.jpg")) == "kept";
+    ::umount2(target.constData(), MNT_DETACH);
+
+    QVERIFY(!usable);
+    QCOMPARE(result.outcome, Outcome::NoUsableTrash);
+    QVERIFY(mountStayed && mountedContentThere);
+    QCOMPARE(read(album + QStringLiteral("/photo.jpg")), QByteArray("photo"));
+    QVERIFY(!QFileInfo::exists(homeTrash() + QStringLiteral("/files/album")));
+    // The file system around it is not held back: a file beside the mount goes.
+    QVERIFY(platform::hasUsableTrash(album + QStringLiteral("/photo.jpg")));
 }
 
 QTEST_GUILESS_MAIN(TestTrash)

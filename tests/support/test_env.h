@@ -15,6 +15,7 @@
 #include "platform/notification_icon.h"
 #include "platform/places.h"
 #include "platform/printer.h"
+#include "platform/trash.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,8 @@ struct TestEnv {
     platform::ScriptedDesktopLinks links;
     platform::ScriptedPrinterDialog printers;
     platform::ScriptedNotificationIcon tray;
+    // The desktop's own trash: the test's home trash, or its volume's.
+    platform::DesktopTrash trash;
 
     TestEnv()
     {
@@ -49,7 +52,7 @@ struct TestEnv {
         QDir().mkpath(dataHome);
     }
 
-    app::Services services() { return app::Services{fs, *messageBoxes, clock, *player, places, folder, {desktopTools, links, printers, tray}}; }
+    app::Services services() { return app::Services{fs, *messageBoxes, clock, *player, places, folder, {desktopTools, links, printers, tray}, trash}; }
     std::unique_ptr<app::Program> makeForm() { return std::make_unique<app::Program>(services()); }
 
     // A program started on a folder, listing the files of a pattern,

@@ -1,6 +1,6 @@
 // The Copy to and Move to dialogs, opened from the main window and driven
 // with the mouse and the keyboard on real folders.
-#include "own_trash.h"
+#include "support/own_trash.h"
 #include "support/test_env.h"
 
 #include "app/fileops_part.h"

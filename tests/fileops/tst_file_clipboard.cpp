@@ -1,6 +1,6 @@
 // Cut, Copy, Paste and Delete driven through the main window's own buttons
 // and menu items, on real folders.
-#include "own_trash.h"
+#include "support/own_trash.h"
 #include "support/driving.h"
 #include "support/test_env.h"
 

@@ -1,6 +1,6 @@
 // Copying and moving one file on real folders: what a copy keeps, when a
 // move is a rename, and that no file is ever copied or moved onto itself.
-#include "own_trash.h"
+#include "support/own_trash.h"
 
 #include "core/program_folder.h"
 #include "fileops/file_steps.h"

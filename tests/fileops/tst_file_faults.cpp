@@ -3,7 +3,7 @@
 // name, a pipe in place of a file, odd names. Each file is counted and
 // checksummed before and after: nothing may be lost or truncated, and the
 // report must name exactly the files that failed.
-#include "own_trash.h"
+#include "support/own_trash.h"
 
 #include "core/program_folder.h"
 #include "fileops/file_steps.h"

@@ -2,7 +2,7 @@
 // Trash, driven through the main window on real folders: what is deleted or
 // replaced can be found in the Trash with its ".trashinfo"; where no Trash
 // can take it, nothing is deleted for good unless the user says so.
-#include "own_trash.h"
+#include "support/own_trash.h"
 #include "support/driving.h"
 #include "support/test_env.h"
 

@@ -1,7 +1,7 @@
 // New folder, Rename folder and Delete folder on real folders, and the safe
 // tree removal under them: links never followed, mounts never crossed.
 #include "naming_test_support.h"
-#include "own_trash.h"
+#include "support/own_trash.h"
 #include "support/driving.h"
 #include "support/test_env.h"
 

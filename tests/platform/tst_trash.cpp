@@ -1,7 +1,8 @@
-// Moving to the Trash on real folders: the test runs with a home of its
-// own, so the home trash is $HOME/.local/share/Trash (XDG_DATA_HOME is unset
-// for tests) and is emptied before each test.
+// Moving to the Trash on real folders: the test makes a home of its own
+// (however it is started), so the home trash is $HOME/.local/share/Trash
+// and is emptied before each test.
 #include "platform/trash.h"
+#include "support/own_trash.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -82,6 +83,9 @@ private slots:
     void folderHoldingAMountStays();
 
 private:
+    // A home of the test's own for its whole run: init() empties its data
+    // folder, which must never be the user's.
+    testing::OwnTrash ownHome_;
     // A folder of the test's home, so that its items go to the home trash.
     std::unique_ptr<QTemporaryDir> work_;
 };

@@ -58,7 +58,7 @@ QImage turnedByContainer(const QImage& image, const avifImage& avif)
     return out;
 }
 
-// The next frame decoded, as RGBA turned by the container. The coded
+// The next frame decoded, as 32-bit pixels turned by the container. The coded
 // picture must have the size the container claimed: a file that says one
 // thing and holds another is not believed. A null image otherwise.
 QImage decodeNextFrame(avifDecoder& decoder, const QSize& claimed)
@@ -68,12 +68,16 @@ QImage decodeNextFrame(avifDecoder& decoder, const QSize& claimed)
     const avifImage* avif = decoder.image;
     if (QSize(int(avif->width), int(avif->height)) != claimed)
         return {};
-    QImage image(claimed, QImage::Format_RGBA8888);
+    // Straight into Qt's own 32-bit pixels, which it scales without
+    // converting them first: a 12-megapixel picture saves a pass over 48 MB.
+    const bool alpha = avif->alphaPlane != nullptr;
+    QImage image(claimed, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
         return {};
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, avif);
-    rgb.format = AVIF_RGB_FORMAT_RGBA;
+    rgb.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AVIF_RGB_FORMAT_BGRA : AVIF_RGB_FORMAT_ARGB;
+    rgb.alphaPremultiplied = alpha ? AVIF_TRUE : AVIF_FALSE;
     rgb.depth = 8;
     rgb.pixels = image.bits();
     rgb.rowBytes = uint32_t(image.bytesPerLine());

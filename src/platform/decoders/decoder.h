@@ -84,6 +84,10 @@ QImage readWithQt(const QByteArray& bytes, const QByteArray& format, QSize scale
 // characters of the name, less a leading dot, in lower case (pictures.cpp).
 QString pictureExtension(const QString& path);
 
+// Rows of 8-bit RGB (stride bytes apart) copied into Qt's own opaque 32-bit
+// pixels, the form Qt scales fastest; a null image when it cannot be made.
+QImage rgbToQt(const uchar* pixels, int width, int height, qsizetype stride);
+
 // The Exif orientations 1 to 8 as Qt's transformation flags; anything else
 // is "as stored".
 QImageIOHandler::Transformations exifOrientation(int value);

@@ -1,5 +1,5 @@
-// PNG, WebP and TIFF through Qt's own image plugins, and the reading helper
-// every decoder built on Qt's readers shares.
+// PNG, WebP and TIFF through Qt's own image plugins, and the helpers
+// several decoders share.
 #include "platform/decoders/decoder.h"
 
 #include <QBuffer>
@@ -16,6 +16,20 @@ QImage readWithQt(const QByteArray& bytes, const QByteArray& format, QSize scale
     if (scaledSize.isValid())
         reader.setScaledSize(scaledSize);
     return reader.read();
+}
+
+QImage rgbToQt(const uchar* pixels, int width, int height, qsizetype stride)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = pixels + y * stride;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[0], in[1], in[2]);
+    }
+    return image;
 }
 
 QImageIOHandler::Transformations exifOrientation(int value)

@@ -46,9 +46,11 @@ std::optional<Opened> openPreview(const libraw_processed_image_t& preview)
     if (preview.type != LIBRAW_IMAGE_BITMAP || preview.bits != 8 || (colours != 3 && colours != 1)
         || !fitsBudget(width, height) || qint64(preview.data_size) < width * height * colours)
         return std::nullopt;
-    const QImage image = QImage(preview.data, int(width), int(height), int(width * colours),
-                                colours == 3 ? QImage::Format_RGB888 : QImage::Format_Grayscale8)
-                             .copy();
+    // Colour goes straight into Qt's own 32-bit pixels, which it scales
+    // without converting them first.
+    const QImage image = colours == 3
+        ? rgbToQt(preview.data, int(width), int(height), qsizetype(width) * 3)
+        : QImage(preview.data, int(width), int(height), int(width), QImage::Format_Grayscale8).copy();
     if (image.isNull())
         return std::nullopt;
     Opened opened;

@@ -85,8 +85,11 @@ QImage readWithQt(const QByteArray& bytes, const QByteArray& format, QSize scale
 QString pictureExtension(const QString& path);
 
 // Rows of 8-bit RGB (stride bytes apart) copied into Qt's own opaque 32-bit
-// pixels, the form Qt scales fastest; a null image when it cannot be made.
-QImage rgbToQt(const uchar* pixels, int width, int height, qsizetype stride);
+// pixels, the form Qt scales fastest; shrunk by a whole factor on the way
+// (each square of shrink x shrink pixels averaged, the last part rows and
+// columns left out) when shrink is above 1; by 257 at most, and never to
+// nothing. A null image when it cannot be made.
+QImage rgbToQt(const uchar* pixels, int width, int height, qsizetype stride, int shrink = 1);
 
 // The Exif orientations 1 to 8 as Qt's transformation flags; anything else
 // is "as stored".

@@ -12,7 +12,8 @@
 //    against a full RAW decode (libraw's unpack and dcraw_process); goal 20
 //    or more.
 // Prints the best wall-clock and processor times of several runs of each,
-// and the ratios of the wall-clock times.
+// and the ratios of both (the goals are for the wall-clock time; the
+// processor time is what a busy machine disturbs least).
 //   bench_formats [runs]
 #include "measure.h"
 #include "modern_picture_files.h"
@@ -194,7 +195,8 @@ void printLine(const char* what, const bench::Cost& cost)
 void printRatio(const char* what, const bench::Cost& ours, const bench::Cost& theirs, const char* goal)
 {
     if (ours.valid() && theirs.valid())
-        std::printf("  %-44s %9.2f x (goal %s)\n", what, ours.wall / theirs.wall, goal);
+        std::printf("  %-44s %9.2f x wall %8.2f x cpu (goal %s)\n", what, ours.wall / theirs.wall,
+                    ours.cpu / theirs.cpu, goal);
 }
 
 bool write(const QString& path, const QByteArray& bytes)

@@ -40,10 +40,7 @@ constexpr Route kRoutes[] = {
 
 decoders::Open decoderFor(const QString& path)
 {
-    QString ext = QFileInfo(path).fileName().right(4);
-    if (ext.startsWith(u'.'))
-        ext.remove(0, 1);
-    ext = ext.toLower();
+    const QString ext = decoders::pictureExtension(path);
     for (const Route& route : kRoutes)
         if (ext == QLatin1String(route.extension.data(), qsizetype(route.extension.size())))
             return route.open;
@@ -73,6 +70,14 @@ QImage turnedToDisplay(const QImage& stored, QImageIOHandler::Transformations tu
 }
 
 } // namespace
+
+QString decoders::pictureExtension(const QString& path)
+{
+    QString ext = QFileInfo(path).fileName().right(4);
+    if (ext.startsWith(u'.'))
+        ext.remove(0, 1);
+    return ext.toLower();
+}
 
 struct Picture::Source {
     std::function<QImage(const QSize&)> render;

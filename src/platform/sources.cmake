@@ -3,6 +3,7 @@
 # in viewer_ui. The metafile renderer and the media engine have folders of
 # their own (see src/CMakeLists.txt).
 target_sources(viewer_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/animations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bitmap_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/decoders/avif_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/decoders/classic_decoders.cpp

@@ -1,6 +1,7 @@
 #include "preview/detailed_properties.h"
 
 #include "core/file_kinds.h"
+#include "core/pattern_groups.h"
 #include "preview/media_text.h"
 #include "core/date_text.h"
 
@@ -106,6 +107,39 @@ QString sizeLine(const platform::FileFacts& f)
         + QStringLiteral(" Ko");
 }
 
+// The newer formats are the row of the file types that keeps its choice in
+// a file of its own.
+bool isNewerFormat(const QString& name)
+{
+    const QString ext = core::extensionOf(name);
+    for (const core::PatternGroup& group : core::kPatternGroups) {
+        if (group.ownFile != core::ProgramFile::NewerFormats)
+            continue;
+        for (std::string_view known : group.extensions) {
+            if (!known.empty() && ext == QLatin1String(known.data(), qsizetype(known.size())))
+                return true;
+        }
+    }
+    return false;
+}
+
+void addFormatLines(QStringList& lines, const PictureFacts& f)
+{
+    if (!f.dimensions || !isNewerFormat(f.name))
+        return;
+    if (f.format.bitsPerChannel > 0)
+        lines << QStringLiteral("Bit depth : %1 %2 per channel")
+                     .arg(f.format.bitsPerChannel)
+                     .arg(f.format.bitsPerChannel == 1 ? QStringLiteral("bit") : QStringLiteral("bits"));
+    if (f.format.frames > 1) {
+        const QString ext = core::extensionOf(f.name);
+        const bool pages = ext == u"tif" || ext == u"tiff";
+        lines << (pages ? QStringLiteral("Pages : ") : QStringLiteral("Frames : ")) + QString::number(f.format.frames);
+    }
+    if (!f.format.camera.isEmpty())
+        lines << QStringLiteral("Camera : ") + f.format.camera;
+}
+
 QString orUnknown(const QString& text)
 {
     return text.isEmpty() ? QString::fromUtf8(kUnknown) : text;
@@ -145,6 +179,7 @@ QString pictureProperties(const PictureFacts& f)
         lines << QStringLiteral("Dimensions as stored : ") + sizeText(*f.storedSize);
     if (const QString turn = orientationWords(f.orientation); !turn.isEmpty())
         lines << QStringLiteral("Orientation : ") + turn;
+    addFormatLines(lines, f);
     lines << dateLine(f.file) << attributeLine(f.file);
     addTypeLine(lines, kImageTypes, f.name);
     lines << QStringLiteral("Folder : ") + f.folder;

@@ -23,9 +23,20 @@ struct PictureFacts {
     std::optional<QSize> storedSize; // as the file stores its pixels
     // How the stored pixels are turned to be displayed.
     QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone;
+    // What the newer formats tell.
+    struct Format {
+        int bitsPerChannel = 0; // of each colour channel; 0 when the format does not say
+        int frames = 1;         // of an animation, or pages of a document
+        QString camera;         // a camera RAW's make and model
+    } format{};
 };
 // The picture window's lines. A photo shown turned gets a line for its size
 // as stored, when that differs from its dimensions, and one for the turn.
+// A picture of the newer formats (PNG, WebP, TIFF, SVG, HEIF, AVIF, JPEG XL,
+// camera RAW) gets a line for its bit depth when its format says it, one for
+// its frames (a TIFF's pages) when there are several, and one for the
+// camera that took a RAW; the classic formats keep their lines as they
+// always were.
 QString pictureProperties(const PictureFacts& facts);
 // "turned 90 degrees clockwise" and so on; empty for a picture shown as
 // stored.

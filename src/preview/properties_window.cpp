@@ -139,6 +139,7 @@ void PropertiesWindows::showPictureProperties()
         facts.dimensions = picture->naturalSize();
         facts.storedSize = picture->storedSize();
         facts.orientation = picture->orientation();
+        facts.format = {picture->bitsPerChannel(), picture->frameCount(), picture->camera()};
     }
     show(PropertiesWindow::Kind::Picture, pictureProperties(facts));
 }

@@ -3,7 +3,7 @@
 #include "core/program_folder.h"
 #include "model/detailed_properties.h"
 #include "model/listing.h"
-#include "platform/pictures.h"
+#include "platform/animations.h"
 #include "ui/picture_box.h"
 #include "viewer/slide_rules.h"
 
@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMovie>
 
 namespace viewer {
 
@@ -23,9 +22,7 @@ FullScreenViewer::FullScreenViewer(model::Listing& listing, model::DetailedPrope
     animation_->setObjectName(QStringLiteral("animation"));
     animation_->setAttribute(Qt::WA_TransparentForMouseEvents);
     animation_->hide();
-    movie_ = new QMovie(this);
-    movie_->setCacheMode(QMovie::CacheNone);
-    animation_->setMovie(movie_);
+    player_ = new AnimationPlayer(*animation_, this);
     messageLine_->raise();
 
     pictureMenu_ = new QMenu(QStringLiteral("Souris"), this);
@@ -44,9 +41,17 @@ void FullScreenViewer::showCurrentFile()
     const QString name = listing_.currentName();
     setWindowTitle(fullScreenCaption(name));
     const QString path = core::joinPath(listing_.folder(), name);
-    switch (shownAs(name, /*animateGif=*/true)) {
+    // What may be an animation is opened as one first (the picture
+    // facility checking the whole file): its frames decide how it is shown.
+    std::unique_ptr<platform::Animation> animation;
+    const bool playing = player_->path() == path && animation_->isVisible();
+    if (mayAnimate(name) && !playing)
+        animation = platform::openAnimation(path);
+    const int frames = playing ? player_->frameCount() : animation ? animation->frameCount() : 1;
+    switch (shownAs(name, /*animate=*/true, frames)) {
     case ShownAs::Animation:
-        showAnimation(path, name);
+        if (!playing)
+            showAnimation(std::move(animation), path, name);
         break;
     case ShownAs::Picture:
         hideAnimation();
@@ -62,30 +67,26 @@ void FullScreenViewer::showCurrentFile()
     }
 }
 
-void FullScreenViewer::showAnimation(const QString& path, const QString& name)
+void FullScreenViewer::showAnimation(std::unique_ptr<platform::Animation> animation, const QString& path,
+                                     const QString& name)
 {
-    if (movie_->fileName() == path && animation_->isVisible())
-        return; // already playing
     hideAnimation();
-    // The picture facility checks the whole file first: a broken GIF gets
-    // the line instead of an animation of garbage.
-    const std::optional<platform::Picture> picture = platform::loadPicture(path);
-    if (!picture) {
+    // A broken GIF gets the line instead of an animation of garbage.
+    if (!animation) {
         showLine(undecodableText(name));
         return;
     }
-    movie_->setFileName(path);
-    const QSize natural = picture->naturalSize();
+    const QSize natural = animation->size();
     animation_->setGeometry(QRect(pictureBox_->drawingOrigin() + animationPosition(natural), natural));
     animation_->show();
-    movie_->start();
+    player_->play(std::move(animation), path);
     setFocus(Qt::OtherFocusReason);
 }
 
 void FullScreenViewer::hideAnimation()
 {
-    movie_->stop();
-    movie_->setFileName(QString());
+    player_->stop();
+    animation_->clear();
     animation_->hide();
 }
 

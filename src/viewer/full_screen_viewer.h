@@ -2,11 +2,17 @@
 // The full-screen viewer: the current file of the folder in a large
 // fixed window in place of the main window; the arrow keys step through
 // every entry of the folder, round at both ends.
+#include "viewer/animation_player.h"
 #include "viewer/slide_decoder.h"
 #include "viewer/viewer_window.h"
 
+#include <memory>
+
 class QMenu;
-class QMovie;
+
+namespace platform {
+class Animation;
+}
 
 namespace model {
 class DetailedProperties;
@@ -24,7 +30,7 @@ public:
     ~FullScreenViewer() override;
 
     // Shows the listing's current entry: a picture fitted into the area, a GIF
-    // animated, anything else named by the line.
+    // and an animated WebP or AVIF played, anything else named by the line.
     void showCurrentFile();
 
 protected:
@@ -35,13 +41,13 @@ protected:
     void rightButtonPressed(const QPoint& globalPos) override;
 
 private:
-    void showAnimation(const QString& path, const QString& name);
+    void showAnimation(std::unique_ptr<platform::Animation> animation, const QString& path, const QString& name);
     void hideAnimation();
 
     model::Listing& listing_;
-    QLabel* animation_ = nullptr; // the animation of a GIF, at its natural size
+    QLabel* animation_ = nullptr; // an animation's frames, at its natural size
     QMenu* pictureMenu_ = nullptr;
-    QMovie* movie_ = nullptr;
+    AnimationPlayer* player_ = nullptr;
     bool showQueued_ = false;
     // The picture last decoded, painted again when the same file is shown
     // again (the window coming back to the front, a key other than the

@@ -30,11 +30,17 @@ int entryBeforeFirstSlide(int current, int count, bool forwards)
     return slideStep(current, count, !forwards);
 }
 
-ShownAs shownAs(const QString& name, bool animateGif)
+bool mayAnimate(const QString& name)
+{
+    const QString extension = core::extensionOf(name);
+    return extension == u"gif" || extension == u"webp" || extension == u"avif";
+}
+
+ShownAs shownAs(const QString& name, bool animate, int frames)
 {
     if (name.isEmpty() || !core::isPicture(name))
         return ShownAs::NotAPicture;
-    if (animateGif && core::extensionOf(name) == u"gif")
+    if (animate && mayAnimate(name) && (frames > 1 || core::extensionOf(name) == u"gif"))
         return ShownAs::Animation;
     return ShownAs::Picture;
 }

@@ -28,12 +28,16 @@ inline int slideStep(int current, int count, bool forwards)
 }
 
 enum class ShownAs {
-    Animation,  // an animated GIF at its natural size (full-screen viewer only)
+    Animation,  // played at its natural size (full-screen viewer only)
     Picture,    // scaled by the fit-and-centre rule
     NotAPicture // the line of text
 };
+// Whether the entry may be an animation: a GIF, a WebP or an AVIF.
+bool mayAnimate(const QString& name);
 // How an entry is shown; an empty name (no current entry) is not a picture.
-ShownAs shownAs(const QString& name, bool animateGif);
+// Where animations play, a GIF is always played, a WebP or an AVIF only
+// when it has more than one frame (frames: as its file says).
+ShownAs shownAs(const QString& name, bool animate, int frames = 1);
 
 // "<name>   is not an image file !"
 QString notAnImageText(const QString& name);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <avif/avif.h>
 #include <libheif/heif.h>
 
 #include <algorithm>
@@ -194,6 +195,104 @@ QByteArray dngFile(const QImage& preview, QSize sensor, int orientation, const Q
         {33422, 1, 4, QByteArray("\x00\x01\x01\x02", 4)}}; // red, green, green, blue
     return QByteArray("II*\0", 4) + longs({mainAt}) + previewData + sensorData + directory(mainEntries(subAt), mainAt)
         + directory(sensorEntries, subAt);
+}
+
+} // namespace picturefiles
+
+namespace picturefiles {
+
+namespace {
+QByteArray littleEndian(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+    return out;
+}
+
+QByteArray riffChunk(const QByteArray& fourCc, const QByteArray& payload)
+{
+    QByteArray chunk = fourCc + littleEndian(quint32(payload.size()), 4) + payload;
+    if (payload.size() % 2)
+        chunk.append('\0');
+    return chunk;
+}
+
+// The bitstream chunks (ALPH, VP8 or VP8L) of a still WebP file.
+QByteArray bitstreamChunks(const QByteArray& webp)
+{
+    QByteArray out;
+    for (qsizetype at = 12; at + 8 <= webp.size();) {
+        const QByteArray fourCc = webp.mid(at, 4);
+        const qsizetype size = qsizetype(quint8(webp[at + 4])) | qsizetype(quint8(webp[at + 5])) << 8
+            | qsizetype(quint8(webp[at + 6])) << 16 | qsizetype(quint8(webp[at + 7])) << 24;
+        const qsizetype whole = 8 + size + size % 2;
+        if (fourCc == "ALPH" || fourCc == "VP8 " || fourCc == "VP8L")
+            out += webp.mid(at, whole);
+        at += whole;
+    }
+    return out;
+}
+
+struct EncoderDestroy {
+    void operator()(avifEncoder* e) const { avifEncoderDestroy(e); }
+};
+struct ImageDestroy {
+    void operator()(avifImage* i) const { avifImageDestroy(i); }
+};
+} // namespace
+
+QByteArray animatedWebp(const QList<QImage>& frames, int delayMs)
+{
+    if (frames.isEmpty())
+        return {};
+    const QSize size = frames.first().size();
+    const quint32 animationFlag = 0x02, alphaFlag = 0x10;
+    QByteArray body = "WEBP"
+        + riffChunk("VP8X", littleEndian(animationFlag | alphaFlag, 4) + littleEndian(quint32(size.width() - 1), 3)
+                                + littleEndian(quint32(size.height() - 1), 3))
+        + riffChunk("ANIM", littleEndian(0, 4) + littleEndian(0, 2)); // no background, for ever
+    for (const QImage& frame : frames) {
+        const QByteArray header = littleEndian(0, 3) + littleEndian(0, 3)
+            + littleEndian(quint32(size.width() - 1), 3) + littleEndian(quint32(size.height() - 1), 3)
+            + littleEndian(quint32(delayMs), 3) + char(0x02); // no blending, no disposal
+        body += riffChunk("ANMF", header + bitstreamChunks(qtFile(frame, "webp")));
+    }
+    return "RIFF" + littleEndian(quint32(body.size()), 4) + body;
+}
+
+QByteArray animatedAvif(const QList<QImage>& frames, int delayMs)
+{
+    const std::unique_ptr<avifEncoder, EncoderDestroy> encoder(avifEncoderCreate());
+    encoder->speed = AVIF_SPEED_FASTEST;
+    encoder->maxThreads = 2;
+    encoder->timescale = 1000; // durations in milliseconds
+    encoder->minQuantizer = encoder->maxQuantizer = AVIF_QUANTIZER_LOSSLESS;
+    for (const QImage& source : frames) {
+        QImage rgba = source.convertToFormat(QImage::Format_RGBA8888);
+        const std::unique_ptr<avifImage, ImageDestroy> image(
+            avifImageCreate(uint32_t(rgba.width()), uint32_t(rgba.height()), 8, AVIF_PIXEL_FORMAT_YUV444));
+        image->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_IDENTITY; // RGB kept exactly
+        avifRGBImage rgb;
+        avifRGBImageSetDefaults(&rgb, image.get());
+        rgb.format = AVIF_RGB_FORMAT_RGBA;
+        rgb.pixels = rgba.bits();
+        rgb.rowBytes = uint32_t(rgba.bytesPerLine());
+        if (avifImageRGBToYUV(image.get(), &rgb) != AVIF_RESULT_OK
+            || avifEncoderAddImage(encoder.get(), image.get(), uint64_t(delayMs), AVIF_ADD_IMAGE_FLAG_NONE)
+                != AVIF_RESULT_OK) {
+            qWarning("libavif could not encode a frame");
+            return {};
+        }
+    }
+    avifRWData output = AVIF_DATA_EMPTY;
+    if (avifEncoderFinish(encoder.get(), &output) != AVIF_RESULT_OK) {
+        qWarning("libavif could not finish the animation");
+        return {};
+    }
+    const QByteArray bytes(reinterpret_cast<const char*>(output.data), qsizetype(output.size));
+    avifRWDataFree(&output);
+    return bytes;
 }
 
 } // namespace picturefiles

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageIOHandler>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +36,13 @@ QByteArray heicTurnedInContainer(const QImage& image, int orientation);
 // Bayer pattern, uncompressed) of the given size.
 QByteArray dngFile(const QImage& preview, QSize sensor, int orientation, const QByteArray& make,
                    const QByteArray& model);
+
+// An animated WebP of these frames (all of one size), each shown delayMs,
+// played for ever: each frame written losslessly by Qt's writer, put in the
+// frame chunks of an animation.
+QByteArray animatedWebp(const QList<QImage>& frames, int delayMs);
+// An animated AVIF of these frames (all of one size), each shown delayMs,
+// encoded by libavif at its best quality.
+QByteArray animatedAvif(const QList<QImage>& frames, int delayMs);
 
 } // namespace picturefiles

@@ -5,6 +5,7 @@
 // is refused. The files are made by Debian's own encoders.
 #include "modern_picture_files.h"
 #include "picture_files.h"
+#include "platform/decoders/decoder.h"
 #include "platform/pictures.h"
 
 #include <QElapsedTimer>
@@ -125,6 +126,9 @@ private slots:
     void svgReachesNothingOutside();
     void svgEntitiesCannotExplode();
     void svgHugeViewBoxIsBounded();
+    void rgbRowsShrink_data();
+    void rgbRowsShrink();
+    void rgbRowsShrinkWide();
 
 private:
     QString put(const QString& name, const QByteArray& bytes)
@@ -164,7 +168,9 @@ void TestPictureFormats::opensTheRightWayUp()
     const auto picture = loadPicture(put(name, bytes));
     QVERIFY(picture);
     QCOMPARE(picture->naturalSize(), natural);
-    for (const QSize size : {natural, natural * 3}) {
+    // At its size, larger, and small (a camera's preview shrunk as it is
+    // copied).
+    for (const QSize size : {natural, natural * 3, natural / 4}) {
         const auto image = picture->render(size);
         QVERIFY(image);
         QCOMPARE(image->size(), size);
@@ -256,6 +262,65 @@ void TestPictureFormats::svgHugeViewBoxIsBounded()
     const auto image = picture->render(QSize(120, 60));
     QVERIFY(image);
     QCOMPARE(image->pixel(60, 30), kBlue | 0xff000000u);
+}
+
+void TestPictureFormats::rgbRowsShrink_data()
+{
+    QTest::addColumn<int>("shrink");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRgb>>("pixels"); // row after row
+    QTest::newRow("copied as they are") << 1 << QSize(4, 2)
+                                        << QList<QRgb>{qRgb(0, 0, 0),    qRgb(100, 50, 10), qRgb(200, 0, 0),
+                                                       qRgb(0, 0, 200),  qRgb(20, 30, 40),  qRgb(40, 70, 50),
+                                                       qRgb(10, 10, 10), qRgb(30, 30, 30)};
+    QTest::newRow("squares of four averaged") << 2 << QSize(2, 1)
+                                              << QList<QRgb>{qRgb(40, 37, 25), qRgb(60, 10, 60)};
+    QTest::newRow("no more than the picture holds") << 3 << QSize(2, 1)
+                                                    << QList<QRgb>{qRgb(40, 37, 25), qRgb(60, 10, 60)};
+    QTest::newRow("below one: as they are") << 0 << QSize(4, 2)
+                                            << QList<QRgb>{qRgb(0, 0, 0),    qRgb(100, 50, 10), qRgb(200, 0, 0),
+                                                           qRgb(0, 0, 200),  qRgb(20, 30, 40),  qRgb(40, 70, 50),
+                                                           qRgb(10, 10, 10), qRgb(30, 30, 30)};
+}
+
+void TestPictureFormats::rgbRowsShrink()
+{
+    // Two rows of four RGB pixels, each row padded with a byte that must
+    // never be read as a pixel.
+    QFETCH(int, shrink);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRgb>, pixels);
+    const uchar rows[] = {0,  0,  0,  100, 50, 10, 200, 0,  0,  0,  0,  200, 255,
+                          20, 30, 40, 40,  70, 50, 10,  10, 10, 30, 30, 30,  255};
+    const QImage image = platform::decoders::rgbToQt(rows, 4, 2, 13, shrink);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(image.size(), size);
+    for (int i = 0; i < pixels.size(); ++i)
+        QCOMPARE(QColor(image.pixel(i % size.width(), i / size.width())), QColor(pixels[i]));
+}
+
+void TestPictureFormats::rgbRowsShrinkWide()
+{
+    // Eleven squares of 3 x 3 pixels side by side, each of its own colour,
+    // on rows padded to 104 bytes: every byte of the rows lands in its own
+    // square.
+    const QList<QRgb> colours{qRgb(1, 2, 3),       qRgb(250, 0, 7),    qRgb(9, 200, 11),  qRgb(13, 14, 240),
+                              qRgb(128, 129, 130), qRgb(255, 255, 255), qRgb(0, 0, 0),    qRgb(33, 66, 99),
+                              qRgb(101, 1, 201),   qRgb(17, 170, 71),  qRgb(222, 111, 55)};
+    constexpr int kWidth = 33, kHeight = 3, kStride = 104;
+    QByteArray rows(kStride * kHeight, char(0xee));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const QRgb c = colours[x / 3];
+            rows[y * kStride + x * 3] = char(qRed(c));
+            rows[y * kStride + x * 3 + 1] = char(qGreen(c));
+            rows[y * kStride + x * 3 + 2] = char(qBlue(c));
+        }
+    const QImage image = platform::decoders::rgbToQt(reinterpret_cast<const uchar*>(rows.constData()), kWidth,
+                                                     kHeight, kStride, 3);
+    QCOMPARE(image.size(), QSize(11, 1));
+    for (int x = 0; x < 11; ++x)
+        QCOMPARE(QColor(image.pixel(x, 0)), QColor(colours[x]));
 }
 
 QTEST_MAIN(TestPictureFormats)

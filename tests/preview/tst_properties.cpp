@@ -1,6 +1,7 @@
 // The Detailed Properties windows: their texts line by line, which window
 // opens for which file, and their closing by any command; a photo shown
 // turned, with its size as stored and its orientation.
+#include "platform/modern_picture_files.h"
 #include "platform/picture_files.h"
 #include "support/pictures_on_disk.h"
 #include "support/test_env.h"
@@ -38,6 +39,10 @@ private slots:
     void windows();
     void turnedPhotoWindow_data();
     void turnedPhotoWindow();
+    void formatLines_data();
+    void formatLines();
+    void formatLinesWindow_data();
+    void formatLinesWindow();
 };
 
 void TestProperties::words_data()
@@ -113,7 +118,7 @@ void TestProperties::pictureText()
         lines << typeLine;
     lines << "Folder : /home/ann/Pictures";
     QCOMPARE(pictureProperties({name, "/home/ann/Pictures", facts(45678, 33), QSize(640, 480), QSize(640, 480),
-                                QImageIOHandler::TransformationNone}),
+                                QImageIOHandler::TransformationNone, {}}),
              lines.join("\r\n"));
 }
 
@@ -156,7 +161,7 @@ void TestProperties::turnedPictureText()
                           + (dimensions ? QStringLiteral("%1x%2").arg(dimensions->width()).arg(dimensions->height())
                                         : QStringLiteral("Unable to find information"))};
     lines << added << "Date and time : " + when << "Attribute : readonly / archive" << "Folder : /photos";
-    QCOMPARE(pictureProperties({"p.jpeg", "/photos", facts(45678, 33), dimensions, stored, orientation}),
+    QCOMPARE(pictureProperties({"p.jpeg", "/photos", facts(45678, 33), dimensions, stored, orientation, {}}),
              lines.join("\r\n"));
 }
 
@@ -331,6 +336,108 @@ void TestProperties::turnedPhotoWindow()
         QCOMPARE(block.text(), orientationLine);
         QCOMPARE(block.layout()->lineCount(), 1);
     }
+}
+
+void TestProperties::formatLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("decoded");
+    QTest::addColumn<QStringList>("added"); // lines after the dimensions line
+
+    QTest::newRow("16-bit PNG") << "a.png" << 16 << 1 << "" << true << QStringList{"Bit depth : 16 bits per channel"};
+    QTest::newRow("1-bit PNG") << "a.PNG" << 1 << 1 << "" << true << QStringList{"Bit depth : 1 bit per channel"};
+    QTest::newRow("animated WebP") << "a.webp" << 8 << 12 << "" << true
+                                   << QStringList{"Bit depth : 8 bits per channel", "Frames : 12"};
+    QTest::newRow("10-bit AVIF, still") << "a.avif" << 10 << 1 << "" << true
+                                        << QStringList{"Bit depth : 10 bits per channel"};
+    QTest::newRow("TIFF of pages") << "a.tif" << 8 << 4 << "" << true
+                                   << QStringList{"Bit depth : 8 bits per channel", "Pages : 4"};
+    QTest::newRow("camera RAW") << "a.dng" << 0 << 1 << "Canon EOS 5D" << true
+                                << QStringList{"Camera : Canon EOS 5D"};
+    QTest::newRow("SVG: nothing to say") << "a.svg" << 0 << 1 << "" << true << QStringList{};
+    QTest::newRow("a GIF keeps its lines") << "a.gif" << 8 << 5 << "" << true << QStringList{};
+    QTest::newRow("a JPEG keeps its lines") << "a.jpg" << 8 << 1 << "" << true << QStringList{};
+    QTest::newRow("not decoded") << "a.webp" << 8 << 3 << "" << false << QStringList{};
+}
+
+void TestProperties::formatLines()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bits);
+    QFETCH(int, frames);
+    QFETCH(QString, camera);
+    QFETCH(bool, decoded);
+    QFETCH(QStringList, added);
+    PictureFacts f{name, "/photos", facts(999, 0), std::nullopt, std::nullopt, QImageIOHandler::TransformationNone,
+                   {bits, frames, camera}};
+    if (decoded)
+        f.dimensions = f.storedSize = QSize(300, 200);
+    const QStringList lines = pictureProperties(f).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(2), decoded ? QStringLiteral("Dimensions : 300x200")
+                                     : QStringLiteral("Dimensions : Unable to find information"));
+    QCOMPARE(lines.mid(3, added.size()), added);
+    QVERIFY(lines.value(3 + added.size()).startsWith(QLatin1String("Date and time : ")));
+}
+
+void TestProperties::formatLinesWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("dimensions");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<int>("height"); // of the window, in pixels
+
+    QImage deep(48, 32, QImage::Format_RGBA64);
+    deep.fill(QColor(10, 90, 200));
+    QList<QImage> frames;
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+        QImage frame(48, 32, QImage::Format_RGB32);
+        frame.fill(colour);
+        frames.append(frame);
+    }
+    // Six lines without a type line; one more still fits the window as it
+    // always was (113 pixels), each further line adds 12 pixels.
+    QTest::newRow("16-bit PNG") << "a.png" << picturefiles::qtFile(deep, "png") << "48x32"
+                                << QStringList{"Bit depth : 16 bits per channel"} << 113;
+    QTest::newRow("animated WebP") << "a.webp" << picturefiles::animatedWebp(frames, 100) << "48x32"
+                                   << QStringList{"Bit depth : 8 bits per channel", "Frames : 3"} << 125;
+    QTest::newRow("animated AVIF") << "a.avif" << picturefiles::animatedAvif(frames, 100) << "48x32"
+                                   << QStringList{"Bit depth : 8 bits per channel", "Frames : 3"} << 125;
+    QTest::newRow("camera RAW") << "a.dng"
+                                << picturefiles::dngFile(frames[0], QSize(96, 64), 1, "Canon", "EOS 5D") << "96x64"
+                                << QStringList{"Camera : Canon EOS 5D"} << 113;
+}
+
+void TestProperties::formatLinesWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, dimensions);
+    QFETCH(QStringList, added);
+    QFETCH(int, height);
+    QVERIFY(!bytes.isEmpty());
+    testing::TestEnv env;
+    const QString dir = env.home + "/Newer";
+    testing::TestEnv::put(dir + "/" + name, bytes);
+    auto program = env.startIn(dir, "*.png;*.webp;*.avif;*.dng");
+    program->controls().fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    program->action(CommandId::FileListDetailedPropertiesItem)->trigger();
+    PropertiesWindow* window = program->preview().properties.pictureWindow().get();
+    QVERIFY(window);
+    const QStringList lines = window->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(0), "Name : " + name);
+    QCOMPARE(lines.value(2), "Dimensions : " + dimensions);
+    QCOMPARE(lines.mid(3, added.size()), added);
+    QVERIFY(lines.value(3 + added.size()).startsWith(QLatin1String("Date and time : ")));
+    QCOMPARE(lines.size(), 6 + added.size());
+    QCOMPARE(window->size(), QSize(393, height));
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("propertiesText"));
+    QVERIFY(box);
+    for (int i = 0; i < added.size(); ++i)
+        QCOMPARE(box->document()->findBlockByNumber(3 + i).layout()->lineCount(), 1);
 }
 
 QTEST_MAIN(TestProperties)

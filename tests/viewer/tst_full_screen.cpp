@@ -3,15 +3,16 @@
 // show, the right button and the return to the main window.
 #include "viewer_fixture.h"
 
+#include "platform/modern_picture_files.h"
 #include "platform/picture_files.h"
 
 #include "model/listing.h"
 #include "app/preview_part.h"
+#include "viewer/animation_player.h"
 #include "viewer/full_screen_viewer.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMovie>
 #include <QPushButton>
 
 using namespace app;
@@ -22,10 +23,20 @@ using testing::messageLineOf;
 using testing::pictureBoxOf;
 
 namespace {
-// The full-screen viewer's GIF animation and its right-button menu.
+// The full-screen viewer's animation, its player and its right-button menu.
 QLabel* animationOf(const QWidget* viewer)
 {
     return viewer->findChild<QLabel*>(QStringLiteral("animation"));
+}
+viewer::AnimationPlayer* playerOf(const QWidget* viewer)
+{
+    return viewer->findChild<viewer::AnimationPlayer*>(QStringLiteral("animationPlayer"));
+}
+// The colour in the middle of the animation's frame showing now.
+QColor animationColour(const QWidget* viewer)
+{
+    const QImage frame = animationOf(viewer)->pixmap().toImage();
+    return frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2);
 }
 QMenu* pictureMenuOf(const QWidget* viewer)
 {
@@ -46,6 +57,8 @@ private slots:
     void fit();
     void animatedGif_data();
     void animatedGif();
+    void animatedWebpAndAvif_data();
+    void animatedWebpAndAvif();
     void heldKey();
     void undecodablePicture();
     void rightButton();
@@ -242,13 +255,64 @@ void TestFullScreen::animatedGif()
     viewer::FullScreenViewer* viewer = fullScreenViewer();
     QVERIFY(animationOf(viewer)->isVisible());
     QCOMPARE(animationOf(viewer)->geometry(), QRect(pictureBoxOf(viewer)->drawingOrigin() + place, natural));
-    QCOMPARE(animationOf(viewer)->movie()->state(), QMovie::Running);
-    QCOMPARE(animationOf(viewer)->movie()->frameCount(), 2);
+    QVERIFY(playerOf(viewer)->isRunning());
+    QCOMPARE(playerOf(viewer)->frameCount(), 2);
     // Nothing is painted under it: the animation is not a scaled picture.
     QCOMPARE(colourAt(pictureBoxOf(viewer), 495, 359), QColor(Qt::black));
     press(Qt::Key_Down);
     QVERIFY(!animationOf(viewer)->isVisible());
     QCOMPARE(colourAt(pictureBoxOf(viewer), 495, 359), QColor(Qt::red));
+}
+
+void TestFullScreen::animatedWebpAndAvif_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("plays"); // otherwise fitted like any picture
+    QList<QImage> frames;
+    for (const QColor colour : {QColor(200, 30, 10), QColor(20, 180, 60), QColor(40, 70, 220)}) {
+        QImage frame(120, 80, QImage::Format_RGB32);
+        frame.fill(colour);
+        frames.append(frame);
+    }
+    QTest::newRow("animated WebP") << "a.webp" << picturefiles::animatedWebp(frames, 150) << true;
+    QTest::newRow("animated AVIF") << "a.avif" << picturefiles::animatedAvif(frames, 150) << true;
+    QTest::newRow("still WebP") << "a.webp" << picturefiles::qtFile(frames[0], "webp") << false;
+    QTest::newRow("still AVIF") << "a.avif" << picturefiles::animatedAvif({frames[0]}, 150) << false;
+}
+
+void TestFullScreen::animatedWebpAndAvif()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, plays);
+    QVERIFY(!bytes.isEmpty());
+    testing::TestEnv::put(f_->dir + "/" + name, bytes);
+    QVERIFY(testing::writePicture(f_->dir + "/b.bmp", QSize(50, 50), Qt::yellow));
+    f_->start("*.bmp;*.webp;*.avif");
+    openOn(0);
+    viewer::FullScreenViewer* viewer = fullScreenViewer();
+    QCOMPARE(f_->program->listing().currentName(), name);
+    if (plays) {
+        // At its natural size, centred, its frames in turn and round again.
+        QVERIFY(animationOf(viewer)->isVisible());
+        QCOMPARE(animationOf(viewer)->geometry(),
+                 QRect(pictureBoxOf(viewer)->drawingOrigin() + QPoint(435, 319), QSize(120, 80)));
+        QVERIFY(playerOf(viewer)->isRunning());
+        QCOMPARE(playerOf(viewer)->frameCount(), 3);
+        QCOMPARE(colourAt(pictureBoxOf(viewer), 495, 359), QColor(Qt::black));
+        for (const QColor colour : {QColor(20, 180, 60), QColor(40, 70, 220), QColor(200, 30, 10)})
+            QTRY_VERIFY2(looksLike(animationColour(viewer), colour), qPrintable(animationColour(viewer).name()));
+    } else {
+        // One frame: fitted and painted as any picture.
+        QVERIFY(!animationOf(viewer)->isVisible());
+        QVERIFY(!playerOf(viewer)->isRunning());
+        QVERIFY(looksLike(colourAt(pictureBoxOf(viewer), 495, 359), QColor(200, 30, 10)));
+    }
+    press(Qt::Key_Down);
+    QVERIFY(!animationOf(viewer)->isVisible());
+    QVERIFY(!playerOf(viewer)->isRunning());
+    QCOMPARE(colourAt(pictureBoxOf(viewer), 495, 359), QColor(Qt::yellow));
 }
 
 void TestFullScreen::heldKey()

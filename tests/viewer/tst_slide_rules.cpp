@@ -15,6 +15,8 @@ private slots:
     void stepping();
     void animationCentring_data();
     void animationCentring();
+    void shownAs_data();
+    void shownAs();
 };
 
 void TestSlideRules::timerRounding_data()
@@ -88,6 +90,36 @@ void TestSlideRules::animationCentring()
     QFETCH(QSize, natural);
     QFETCH(QPoint, position);
     QCOMPARE(animationPosition(natural), position);
+}
+
+void TestSlideRules::shownAs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("animate");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("shown"); // ShownAs
+    const int animation = int(ShownAs::Animation), picture = int(ShownAs::Picture),
+              notAPicture = int(ShownAs::NotAPicture);
+    QTest::newRow("a GIF plays, one frame or many") << "a.gif" << true << 1 << animation;
+    QTest::newRow("a GIF in capitals") << "A.GIF" << true << 5 << animation;
+    QTest::newRow("a GIF where nothing plays") << "a.gif" << false << 5 << picture;
+    QTest::newRow("an animated WebP plays") << "a.webp" << true << 3 << animation;
+    QTest::newRow("a still WebP is a picture") << "a.webp" << true << 1 << picture;
+    QTest::newRow("an animated AVIF plays") << "a.avif" << true << 2 << animation;
+    QTest::newRow("a still AVIF is a picture") << "a.avif" << true << 1 << picture;
+    QTest::newRow("an animated AVIF where nothing plays") << "a.avif" << false << 2 << picture;
+    QTest::newRow("a TIFF of pages is a picture") << "a.tiff" << true << 4 << picture;
+    QTest::newRow("a sound") << "a.wav" << true << 1 << notAPicture;
+    QTest::newRow("no entry") << "" << true << 1 << notAPicture;
+}
+
+void TestSlideRules::shownAs()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, animate);
+    QFETCH(int, frames);
+    QFETCH(int, shown);
+    QCOMPARE(int(viewer::shownAs(name, animate, frames)), shown);
 }
 
 QTEST_APPLESS_MAIN(TestSlideRules)

@@ -27,9 +27,9 @@ struct ViewerFixture {
         QVERIFY(writePicture(dir + "/c.jpg", QSize(200, 100), Qt::green, "JPEG"));
     }
 
-    void start()
+    void start(const char* patterns = "*.bmp;*.wav;*.jpg;*.gif")
     {
-        program = env->startIn(dir, "*.bmp;*.wav;*.jpg;*.gif");
+        program = env->startIn(dir, patterns);
         program->window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
     }

@@ -11,7 +11,12 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+
+namespace platform {
+class Animation;
+}
 
 namespace platform::decoders {
 
@@ -62,6 +67,9 @@ std::optional<Opened> openSvg(const QByteArray& bytes);
 std::optional<Opened> openHeif(const QByteArray& bytes);
 // AVIF through libavif (avif_decoder.cpp).
 std::optional<Opened> openAvif(const QByteArray& bytes);
+// An AVIF animation's frames, under the same limits; nothing when the file
+// cannot be read.
+std::unique_ptr<Animation> openAvifAnimation(const QByteArray& bytes);
 // JPEG XL through libjxl (jxl_decoder.cpp).
 std::optional<Opened> openJxl(const QByteArray& bytes);
 // Camera RAW through libraw, shown by its embedded preview (raw_decoder.cpp).
@@ -71,6 +79,17 @@ std::optional<Opened> openRaw(const QByteArray& bytes);
 // by Qt's reader of that format, as stored (no automatic turning), scaled
 // while reading when `scaledSize` is valid.
 QImage readWithQt(const QByteArray& bytes, const QByteArray& format, QSize scaledSize = {});
+
+// A file name's extension as the program takes it: the last four
+// characters of the name, less a leading dot, in lower case (pictures.cpp).
+QString pictureExtension(const QString& path);
+
+// Rows of 8-bit RGB (stride bytes apart) copied into Qt's own opaque 32-bit
+// pixels, the form Qt scales fastest; shrunk by a whole factor on the way
+// (each square of shrink x shrink pixels averaged, the last part rows and
+// columns left out) when shrink is above 1; by 257 at most, and never to
+// nothing. A null image when it cannot be made.
+QImage rgbToQt(const uchar* pixels, int width, int height, qsizetype stride, int shrink = 1);
 
 // The Exif orientations 1 to 8 as Qt's transformation flags; anything else
 // is "as stored".

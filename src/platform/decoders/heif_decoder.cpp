@@ -71,10 +71,13 @@ std::optional<Opened> openHeif(const QByteArray& bytes)
     const int planeHeight = heif_image_get_height(decoded.get(), heif_channel_interleaved);
     if (!pixels || planeWidth != width || planeHeight != height || stride < width * (alpha ? 4 : 3))
         return std::nullopt;
-    const QImage image = QImage(pixels, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
-                             .copy();
+    // In Qt's own 32-bit pixels, which it scales without converting them.
+    QImage image = alpha ? QImage(pixels, width, height, stride, QImage::Format_RGBA8888).copy()
+                         : rgbToQt(pixels, width, height, stride);
     if (image.isNull())
         return std::nullopt;
+    if (alpha)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
 
     Opened opened;
     opened.stored = image.size();

@@ -57,7 +57,10 @@ std::optional<Opened> openJxl(const QByteArray& bytes)
             break;
         }
         case JXL_DEC_FULL_IMAGE: {
-            // The first frame is all that is shown.
+            // The first frame is all that is shown, in Qt's own 32-bit
+            // pixels (converted where they lie), which it scales without
+            // converting them again.
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
             Opened opened;
             opened.stored = image.size();
             opened.orientation = exifOrientation(int(info.orientation));

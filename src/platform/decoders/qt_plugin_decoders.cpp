@@ -1,8 +1,12 @@
-// PNG, WebP and TIFF through Qt's own image plugins, and the reading helper
-// every decoder built on Qt's readers shares.
+// PNG, WebP and TIFF through Qt's own image plugins, and the helpers
+// several decoders share.
 #include "platform/decoders/decoder.h"
 
 #include <QBuffer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <vector>
 
 namespace platform::decoders {
 
@@ -16,6 +20,83 @@ QImage readWithQt(const QByteArray& bytes, const QByteArray& format, QSize scale
     if (scaledSize.isValid())
         reader.setScaledSize(scaledSize);
     return reader.read();
+}
+
+namespace {
+
+// The most rows and columns one square may average: 257 values of 255 fill
+// a 16-bit lane of the band sums.
+constexpr int kLargestShrink = 257;
+
+// Sums a band of rows value by value into columns (as many as the rows'
+// first `count` bytes): eight bytes at a time, four 16-bit lanes in each of
+// two 64-bit words (the even bytes and the odd ones), unpacked once per
+// band.
+void sumBand(const uchar* first, qsizetype stride, int rows, size_t count, std::vector<quint32>& columns,
+             std::vector<quint64>& even, std::vector<quint64>& odd)
+{
+    constexpr quint64 kLanes = 0x00ff00ff00ff00ffULL;
+    const size_t words = count / 8;
+    std::fill(even.begin(), even.end(), quint64(0));
+    std::fill(odd.begin(), odd.end(), quint64(0));
+    std::fill(columns.begin() + qsizetype(words * 8), columns.end(), 0u);
+    for (int row = 0; row < rows; ++row) {
+        const uchar* in = first + row * stride;
+        for (size_t j = 0; j < words; ++j) {
+            const quint64 bytes = qFromLittleEndian<quint64>(in + j * 8);
+            even[j] += bytes & kLanes;
+            odd[j] += (bytes >> 8) & kLanes;
+        }
+        for (size_t i = words * 8; i < count; ++i)
+            columns[i] += in[i];
+    }
+    for (size_t j = 0; j < words; ++j) {
+        for (int lane = 0; lane < 4; ++lane) {
+            columns[j * 8 + size_t(lane) * 2] = quint32((even[j] >> (16 * lane)) & 0xffff);
+            columns[j * 8 + size_t(lane) * 2 + 1] = quint32((odd[j] >> (16 * lane)) & 0xffff);
+        }
+    }
+}
+
+} // namespace
+
+QImage rgbToQt(const uchar* pixels, int width, int height, qsizetype stride, int shrink)
+{
+    shrink = std::clamp(shrink, 1, std::min(kLargestShrink, std::max(1, std::min(width, height))));
+    const int outWidth = width / shrink, outHeight = height / shrink;
+    QImage image(outWidth, outHeight, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    if (shrink == 1) {
+        for (int y = 0; y < height; ++y) {
+            const uchar* in = pixels + y * stride;
+            auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x, in += 3)
+                out[x] = qRgb(in[0], in[1], in[2]);
+        }
+        return image;
+    }
+    // Each band of rows is summed column by column first, then each
+    // square's columns.
+    const size_t rowValues = size_t(outWidth) * size_t(shrink) * 3;
+    std::vector<quint32> columns(rowValues);
+    std::vector<quint64> even(rowValues / 8), odd(rowValues / 8);
+    const quint32 count = quint32(shrink) * quint32(shrink);
+    for (int y = 0; y < outHeight; ++y) {
+        sumBand(pixels + qsizetype(y) * shrink * stride, stride, shrink, rowValues, columns, even, odd);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const quint32* column = columns.data();
+        for (int x = 0; x < outWidth; ++x) {
+            quint32 red = 0, green = 0, blue = 0;
+            for (int k = 0; k < shrink; ++k, column += 3) {
+                red += column[0];
+                green += column[1];
+                blue += column[2];
+            }
+            out[x] = qRgb(int(red / count), int(green / count), int(blue / count));
+        }
+    }
+    return image;
 }
 
 QImageIOHandler::Transformations exifOrientation(int value)

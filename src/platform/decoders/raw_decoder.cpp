@@ -6,6 +6,7 @@
 
 #include <libraw/libraw.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform::decoders {
@@ -36,24 +37,33 @@ QImageIOHandler::Transformations turnOf(int flip)
 }
 
 // The embedded preview as a picture: a JPEG goes through the JPEG decoder
-// with its checks; a bitmap is 8-bit RGB or grey, row after row.
-std::optional<Opened> openPreview(const libraw_processed_image_t& preview)
+// with its checks; a bitmap is 8-bit RGB or grey, row after row. A colour
+// bitmap is kept as libraw made it and shrunk, when rendered small, in the
+// same pass that puts it into Qt's own 32-bit pixels.
+std::optional<Opened> openPreview(std::unique_ptr<libraw_processed_image_t, ProcessedFree> preview)
 {
-    const QByteArray data(reinterpret_cast<const char*>(preview.data), qsizetype(preview.data_size));
-    if (preview.type == LIBRAW_IMAGE_JPEG)
-        return openJpeg(data);
-    const qint64 width = preview.width, height = preview.height, colours = preview.colors;
-    if (preview.type != LIBRAW_IMAGE_BITMAP || preview.bits != 8 || (colours != 3 && colours != 1)
-        || !fitsBudget(width, height) || qint64(preview.data_size) < width * height * colours)
-        return std::nullopt;
-    const QImage image = QImage(preview.data, int(width), int(height), int(width * colours),
-                                colours == 3 ? QImage::Format_RGB888 : QImage::Format_Grayscale8)
-                             .copy();
-    if (image.isNull())
+    if (preview->type == LIBRAW_IMAGE_JPEG)
+        return openJpeg(QByteArray(reinterpret_cast<const char*>(preview->data), qsizetype(preview->data_size)));
+    const qint64 width = preview->width, height = preview->height, colours = preview->colors;
+    if (preview->type != LIBRAW_IMAGE_BITMAP || preview->bits != 8 || (colours != 3 && colours != 1)
+        || !fitsBudget(width, height) || qint64(preview->data_size) < width * height * colours)
         return std::nullopt;
     Opened opened;
-    opened.stored = image.size();
-    opened.render = [image](const QSize&) { return image; };
+    opened.stored = QSize(int(width), int(height));
+    if (colours == 1) {
+        const QImage image
+            = QImage(preview->data, int(width), int(height), int(width), QImage::Format_Grayscale8).copy();
+        if (image.isNull())
+            return std::nullopt;
+        opened.render = [image](const QSize&) { return image; };
+        return opened;
+    }
+    const std::shared_ptr<libraw_processed_image_t> kept(preview.release(), ProcessedFree{});
+    opened.render = [kept](const QSize& size) {
+        const int shrink = std::max(1, std::min(kept->width / std::max(1, size.width()),
+                                                kept->height / std::max(1, size.height())));
+        return rgbToQt(kept->data, kept->width, kept->height, qsizetype(kept->width) * 3, shrink);
+    };
     return opened;
 }
 
@@ -74,11 +84,10 @@ std::optional<Opened> openRaw(const QByteArray& bytes)
     if (libraw_unpack_thumb(raw.get()) != LIBRAW_SUCCESS)
         return std::nullopt;
     int error = 0;
-    const std::unique_ptr<libraw_processed_image_t, ProcessedFree> preview(
-        libraw_dcraw_make_mem_thumb(raw.get(), &error));
+    std::unique_ptr<libraw_processed_image_t, ProcessedFree> preview(libraw_dcraw_make_mem_thumb(raw.get(), &error));
     if (!preview || error != LIBRAW_SUCCESS)
         return std::nullopt;
-    auto opened = openPreview(*preview);
+    auto opened = openPreview(std::move(preview));
     if (!opened)
         return std::nullopt;
     // The preview's own turn, if any, is the camera's; libraw's is the one.

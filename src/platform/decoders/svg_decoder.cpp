@@ -101,6 +101,7 @@ std::optional<Opened> openSvg(const QByteArray& bytes)
     if (asked.isEmpty())
         return std::nullopt;
     Opened opened;
+    opened.bitsPerChannel = 0; // a drawing has no depth of its own
     opened.stored = boundedSize(asked);
     // Drawn once, small, so that a document Qt cannot draw is refused now.
     if (readWithQt(*document, "svg", opened.stored.scaled(32, 32, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)))

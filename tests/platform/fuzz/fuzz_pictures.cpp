@@ -4,14 +4,17 @@
 // "jxl" or "dng"), so that one build serves every path: any
 // bytes are written to a file of that extension, opened with loadPicture() and,
 // when they open, rendered at a preview's size and at their natural size
-// when that is small. A picture that opens and then fails to render is a
+// when that is small; a GIF, WebP or AVIF is opened as an animation too and
+// its first frames read. A picture that opens and then fails to render is a
 // finding too. Built and run by run-fuzz.sh.
+#include "platform/animations.h"
 #include "platform/pictures.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,5 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap(); // opened, yet no picture: the state that must not be
     if (qint64(natural.width()) * natural.height() <= 1024 * 1024 && !picture->renderNatural())
         __builtin_trap();
+    if (const auto animation = platform::openAnimation(path)) {
+        if (animation->size().isEmpty() || animation->frameCount() < 1)
+            __builtin_trap();
+        for (int i = 0; i < std::min(animation->frameCount() + 1, 4); ++i) {
+            const auto frame = animation->nextFrame();
+            if (!frame)
+                break; // a broken frame ends the playing: allowed
+            if (frame->image.isNull() || frame->delayMs < 0)
+                __builtin_trap();
+        }
+    }
     return 0;
 }

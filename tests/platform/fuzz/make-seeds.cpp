@@ -2,7 +2,8 @@
 // bitmap header, depth, compression and mask kind, GIFs plain, interlaced,
 // animated and framed, JPEGs baseline and progressive, icons and cursors of
 // bitmaps and PNGs; PNG, WebP and TIFF from Qt's writers, SVG, and HEIC,
-// AVIF and JPEG XL from Debian's encoders, plain and turned; a TIFF named
+// AVIF and JPEG XL from Debian's encoders, plain and turned; animated WebP
+// and AVIF; a TIFF named
 // .dng for the camera RAW path. Built and run by run-fuzz.sh.
 #include "../modern_picture_files.h"
 #include "../picture_files.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv)
     save("heic", heicTurnedInContainer(small, 6));
     save("avif", encodedBy("avifenc", small, "avif"));
     save("avif", encodedBy("avifenc", small, "avif", {"--irot", "1", "--imir", "0"}));
+    const QList<QImage> frames{small, small.mirrored(true, false), small.mirrored(false, true)};
+    save("avif", animatedAvif(frames, 40));
+    save("webp", animatedWebp(frames, 40));
     save("jxl", encodedBy("cjxl", small, "jxl", {"-d", "0"}));
     save("jxl", encodedFrom("cjxl", withExifOrientation(jpegFile(small, 80), 6), "jpg", "jxl"));
     return 0;

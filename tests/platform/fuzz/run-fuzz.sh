@@ -52,7 +52,8 @@ build() {
   local objects="$work/objects"
   rm -rf "$objects"
   mkdir -p "$objects"
-  local sources=("$here/fuzz_pictures.cpp" "$top"/src/platform/pictures.cpp "$top"/src/platform/picture_checks.cpp
+  local sources=("$here/fuzz_pictures.cpp" "$top"/src/platform/animations.cpp "$top"/src/platform/pictures.cpp
+                 "$top"/src/platform/picture_checks.cpp
                  "$top"/src/platform/bitmap_decoder.cpp "$top"/src/platform/decoders/*.cpp
                  "$top"/src/platform/wmf/*.cpp)
   local i=0 running=0 jobs

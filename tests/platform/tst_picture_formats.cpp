@@ -39,6 +39,41 @@ QImage quarters()
     return image;
 }
 
+// A little-endian grey TIFF of several pages, one plain shade per page,
+// each page an uncompressed strip after its own directory.
+QByteArray greyTiffPages(QSize size, const QList<quint8>& shades)
+{
+    QByteArray out("II*\0", 4);
+    const auto put16 = [&out](quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
+    const auto put32 = [&](quint32 v) { put16(quint16(v & 0xffff)); put16(quint16(v >> 16)); };
+    put32(8); // the first directory
+    const quint32 pixels = quint32(size.width() * size.height());
+    const quint16 kEntries = 8;
+    const quint32 directoryBytes = 2 + kEntries * 12 + 4;
+    for (qsizetype page = 0; page < shades.size(); ++page) {
+        const quint32 here = quint32(out.size());
+        const quint32 strip = here + directoryBytes;
+        const bool last = page + 1 == shades.size();
+        put16(kEntries);
+        // tag, type (3 short, 4 long), count, value
+        const auto entry = [&](quint16 tag, quint16 type, quint32 value) {
+            put16(tag), put16(type), put32(1);
+            type == 3 ? (put16(quint16(value)), put16(0)) : put32(value);
+        };
+        entry(256, 4, quint32(size.width()));
+        entry(257, 4, quint32(size.height()));
+        entry(258, 3, 8);     // bits per sample
+        entry(259, 3, 1);     // no compression
+        entry(262, 3, 1);     // black is zero
+        entry(273, 4, strip); // where the strip is
+        entry(278, 4, quint32(size.height()));
+        entry(279, 4, pixels);
+        put32(last ? 0 : strip + pixels);
+        out.append(QByteArray(int(pixels), char(shades[page])));
+    }
+    return out;
+}
+
 const QByteArray kQuartersSvg = "<?xml version=\"1.0\"?>\n"
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\" viewBox=\"0 0 640 320\">\n"
     "  <rect x=\"0\" y=\"0\" width=\"320\" height=\"160\" fill=\"#dc1414\"/>\n"
@@ -123,6 +158,7 @@ private slots:
     void cutShortIsRefused_data();
     void cutShortIsRefused();
     void rawTellsItsCamera();
+    void tiffCountsItsPages();
     void svgReachesNothingOutside();
     void svgEntitiesCannotExplode();
     void svgHugeViewBoxIsBounded();
@@ -208,6 +244,18 @@ void TestPictureFormats::rawTellsItsCamera()
     QVERIFY(heic);
     QCOMPARE(heic->camera(), QString());
     QCOMPARE(heic->bitsPerChannel(), 8);
+}
+
+void TestPictureFormats::tiffCountsItsPages()
+{
+    const auto picture = loadPicture(put("pages.tiff", greyTiffPages({6, 4}, {40, 160, 250})));
+    QVERIFY(picture);
+    QCOMPARE(picture->naturalSize(), QSize(6, 4));
+    QCOMPARE(picture->frameCount(), 3);
+    // The first page is the one shown.
+    const auto image = picture->renderNatural();
+    QVERIFY(image);
+    QCOMPARE(qGray(image->pixel(3, 2)), 40);
 }
 
 void TestPictureFormats::svgReachesNothingOutside()

@@ -128,6 +128,18 @@ int bitsPerChannel(const QImage& image)
     }
 }
 
+// The number of images (a TIFF's pages, an animation's frames), at least 1.
+// Counted by a reader of its own: Qt's TIFF reader counts from wherever the
+// device stands, and one that has read the size stands past the header.
+int imageCount(const QByteArray& bytes, const QByteArray& format)
+{
+    QByteArray shared = bytes;
+    QBuffer buffer(&shared);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    return std::max(1, reader.imageCount());
+}
+
 // The first image (a TIFF's first page, an animation's first frame), read
 // whole when opened after its size is known to fit the budget, so that a
 // cut-short or broken file is refused now rather than shown half blank.
@@ -146,8 +158,7 @@ std::optional<Opened> openWithQt(const QByteArray& bytes, const QByteArray& form
     Opened opened;
     opened.stored = size;
     opened.orientation = reader.transformation() & QImageIOHandler::Transformations(7);
-    opened.frames = std::max(1, reader.imageCount());
-    buffer.seek(0);
+    opened.frames = imageCount(bytes, format);
     const QImage image = readWithQt(bytes, format);
     if (image.isNull() || image.size() != size)
         return std::nullopt;

@@ -60,6 +60,13 @@ QImage stockThumbnail(Stock which)
     return square;
 }
 
+QImage placeholderThumbnail()
+{
+    QImage square(kSide, kSide, QImage::Format_RGB32);
+    square.fill(kPlaceholderGrey);
+    return square;
+}
+
 std::optional<FittedPicture> fittedPicture(const QString& path)
 {
     const std::optional<platform::Picture> picture = platform::loadPicture(path);

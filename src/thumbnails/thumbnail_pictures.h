@@ -23,6 +23,10 @@ enum class Stock {
 // user-interface thread makes them.
 QImage stockThumbnail(Stock which);
 
+// The neutral grey square a cell shows until its thumbnail is built.
+QImage placeholderThumbnail();
+inline constexpr QRgb kPlaceholderGrey = 0xff404040;
+
 struct FittedPicture {
     QImage square; // 150 x 150, black around the picture
     QRect place;   // where the picture lies in it

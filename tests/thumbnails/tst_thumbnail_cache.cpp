@@ -53,6 +53,8 @@ private slots:
     void stalePositionsStay();
     void missingCacheFolderIsCreated();
     void unwritableCacheFiles();
+    void embeddedThumbnail_data();
+    void embeddedThumbnail();
     void closingDuringABuild();
     void newListingDuringABuild();
 
@@ -325,6 +327,65 @@ void TestThumbnailCache::unwritableCacheFiles()
     QVERIFY(buildEnded());
     QCOMPARE(app_->controls().thumbnailGrid->content().pixelColor(232, 90), QColor(Qt::black));
     QCOMPARE(env_->boxes.asked().size(), 1);
+}
+
+void TestThumbnailCache::embeddedThumbnail_data()
+{
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<QSize>("embedded");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("orientation"); // Exif's, 0 for none
+    QTest::addColumn<bool>("used");
+    QTest::addColumn<QRect>("place");
+    const QRect wide(0, 19, 150, 112), tall(19, 0, 112, 150);
+    QTest::newRow("same shape, 160 x 120") << QSize(1600, 1200) << QSize(160, 120) << "a.jpg" << 0 << true << wide;
+    QTest::newRow("same shape, 200 x 150") << QSize(1600, 1200) << QSize(200, 150) << "a.jpeg" << 0 << true << wide;
+    QTest::newRow("same shape, long side 150")
+        << QSize(1600, 1200) << QSize(150, 112) << "a.jpg" << 0 << true << wide;
+    QTest::newRow("same shape, too small") << QSize(1600, 1200) << QSize(120, 90) << "a.jpg" << 0 << false << wide;
+    QTest::newRow("square thumbnail") << QSize(1600, 1200) << QSize(160, 160) << "a.jpg" << 0 << false << wide;
+    QTest::newRow("4:3 thumbnail of a 3:2 photo")
+        << QSize(1500, 1000) << QSize(160, 120) << "a.jpg" << 0 << false << QRect(0, 25, 150, 100);
+    QTest::newRow("tall photo, tall thumbnail") << QSize(1200, 1600) << QSize(120, 160) << "a.jpg" << 0 << true << tall;
+    // Stored sideways, both turned by the same tag.
+    QTest::newRow("photo turned a quarter") << QSize(1600, 1200) << QSize(160, 120) << "a.jpg" << 6 << true << tall;
+}
+
+void TestThumbnailCache::embeddedThumbnail()
+{
+    QFETCH(QSize, photo);
+    QFETCH(QSize, embedded);
+    QFETCH(QString, name);
+    QFETCH(int, orientation);
+    QFETCH(bool, used);
+    QFETCH(QRect, place);
+    // The photo is blue, its Exif thumbnail red: the cell tells which one
+    // the build used.
+    QImage picture(photo, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QImage small(embedded, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    testing::TestEnv::put(dir_ + "/" + name,
+                          testing::withExifThumbnail(testing::jpegBytes(picture), testing::jpegBytes(small),
+                                                     quint16(orientation)));
+    app_ = start();
+    QVERIFY(app_);
+    QVERIFY(enterThumbnails());
+    const thumbnails::ThumbnailTables& tables = app_->thumbnails().view.tables();
+    QCOMPARE(tables.fittedWidths[0], place.width());
+    QCOMPARE(tables.fittedHeights[0], place.height());
+    const PlainBitmap b = cached(0);
+    const QColor expected = used ? QColor(Qt::red) : QColor(Qt::blue);
+    for (QPoint p : {place.topLeft(), place.bottomRight(), place.center()}) {
+        const QColor c = b.pixel(p.x(), p.y());
+        QVERIFY2(std::abs(c.red() - expected.red()) < 24 && std::abs(c.blue() - expected.blue()) < 24,
+                 qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+    }
+    // No bars inside the picture's place, black around it.
+    if (place.top() > 0)
+        QCOMPARE(b.pixel(75, place.top() - 1), QColor(Qt::black));
+    if (place.left() > 0)
+        QCOMPARE(b.pixel(place.left() - 1, 75), QColor(Qt::black));
 }
 
 void TestThumbnailCache::closingDuringABuild()

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "app/thumbnails_part.h"
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "fileops/clipboard_list.h"
@@ -61,6 +62,12 @@ std::vector<StepReport> runMainWindowClosing(Program& program)
     platform::FileSystem& fs = program.services().fs;
     const core::ProgramFolder& folder = program.services().folder;
     const Step steps[] = {
+        // No thumbnail is written once the cache folder is being emptied.
+        {"stop the thumbnail build",
+         [&] {
+             program.thumbnails().view.stopBuild();
+             return StepOutcome::Done;
+         }},
         {"empty the work folder", [&] { return doneIf(deleteFilesIn(fs, folder.entry(core::ProgramFile::WorkFolder))); }},
         {"empty the thumbnail folder",
          [&] { return doneIf(deleteFilesIn(fs, folder.entry(core::ProgramFile::ThumbnailFolder))); }},

@@ -1,6 +1,7 @@
 # Rules, formats and tables: no widgets.
 target_sources(viewer_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/date_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exif_thumbnail.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_kinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fit_and_centre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_groups.cpp

@@ -6,18 +6,15 @@
 #include "core/program_folder.h"
 #include "model/detailed_properties.h"
 #include "model/listing.h"
-#include "thumbnails/thumbnail_build.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "thumbnails/thumbnail_pictures.h"
 #include "ui/file_list_box.h"
 #include "ui/messages.h"
 #include "ui/picture_box.h"
 
-#include <QCloseEvent>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace thumbnails {
 
@@ -34,39 +31,6 @@ void drawFrame(ui::PictureBox& grid, int cell, const QColor& colour)
     grid.fillRectangle(QRect(QPoint(c.left() - w, c.top() - w), QPoint(c.left(), c.bottom())), colour);
     grid.fillRectangle(QRect(QPoint(c.right() - w, c.top() - w), QPoint(c.right(), c.bottom())), colour);
 }
-
-// A close of the window the grid is in while a build runs stops the build;
-// the window closes once the build has unwound.
-class CloseDuringBuild : public QObject {
-public:
-    CloseDuringBuild(QWidget& window, ThumbnailBuild& build) : window_(window), build_(build)
-    {
-        window_.installEventFilter(this);
-    }
-    ~CloseDuringBuild() override
-    {
-        window_.removeEventFilter(this);
-        if (closeAsked_)
-            QTimer::singleShot(0, &window_, [window = &window_] { window->close(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &window_ && event->type() == QEvent::Close) {
-            closeAsked_ = true;
-            build_.cancel();
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-    ThumbnailBuild& build_;
-    bool closeAsked_ = false;
-};
 } // namespace
 
 int ThumbnailView::entryCount() const
@@ -76,26 +40,29 @@ int ThumbnailView::entryCount() const
 
 // Loads the cache pictures of positions first.. into the page table (and
 // nothing else: the previous page's pictures go) and paints them from
-// cell 0 on. A position whose file is missing, unreadable or was not
-// written by the last build draws black.
+// cell 0 on.
 void ThumbnailView::paintPage(int first, int n)
 {
     tables_.pagePictures.clear();
-    for (int k = 0; k < n; ++k) {
-        const int position = first + k;
-        QImage picture;
-        if (!tables_.isUnsaved(position))
-            picture.load(core::joinPath(parts_.cacheFolder, cacheFileName(position)), "bmp");
-        if (picture.isNull()) {
-            picture = QImage(kSide, kSide, QImage::Format_RGB32);
-            picture.fill(Qt::black);
-        }
-        tables_.pagePictures[position] = picture;
+    for (int k = 0; k < n; ++k)
+        paintCell(k, first + k);
+}
+
+// A position still to be built shows the placeholder; one whose file is
+// missing, unreadable or was not written by the last build draws black.
+void ThumbnailView::paintCell(int cell, int position)
+{
+    QImage picture;
+    if (tables_.isPending(position))
+        picture = placeholderThumbnail();
+    else if (!tables_.isUnsaved(position))
+        picture.load(core::joinPath(parts_.cacheFolder, cacheFileName(position)), "bmp");
+    if (picture.isNull()) {
+        picture = QImage(kSide, kSide, QImage::Format_RGB32);
+        picture.fill(Qt::black);
     }
-    for (int k = 0; k < n; ++k) {
-        const QImage& picture = tables_.pagePictures[first + k];
-        parts_.grid.paintPicture(picture, QRect(cellPicture(k), picture.size()));
-    }
+    tables_.pagePictures[position] = picture;
+    parts_.grid.paintPicture(picture, QRect(cellPicture(cell), picture.size()));
 }
 
 void ThumbnailView::frameCell(int cell)
@@ -119,13 +86,17 @@ void ThumbnailView::frameSelected(int top, int n)
     }
 }
 
-bool ThumbnailView::buildThumbnails()
+void ThumbnailView::startBuild(bool afresh)
 {
     const model::Listing& files = parts_.listing;
     const int count = files.count();
-    tables_.resize(count);
+    if (afresh) {
+        tables_.resize(count);
+        tables_.awaitBuild();
+        warned_ = false;
+    }
     parts_.progress.setRange(0, count);
-    parts_.progress.setValue(0);
+    parts_.progress.setValue(count - tables_.pendingCount);
     // A plain bar over the count line, as long as the build runs.
     parts_.progress.setTextVisible(false);
     parts_.progress.raise();
@@ -134,38 +105,56 @@ bool ThumbnailView::buildThumbnails()
         const QSignalBlocker quiet(parts_.pageScrollBar);
         parts_.pageScrollBar.setRange(0, std::max(0, count - 1));
     }
-
-    StockBitmaps stock;
-    for (Stock which : {Stock::Audio, Stock::Video, Stock::Broken, Stock::Unknown})
-        stock[std::size_t(which)] = bitmapBytes(stockThumbnail(which));
+    if (!stock_) {
+        stock_.emplace();
+        for (Stock which : {Stock::Audio, Stock::Video, Stock::Broken, Stock::Unknown})
+            (*stock_)[std::size_t(which)] = bitmapBytes(stockThumbnail(which));
+    }
     std::vector<BuildEntry> entries;
     entries.reserve(std::size_t(count));
     for (const QString& name : files.entries())
         entries.push_back(BuildEntry{core::joinPath(files.folder(), name), core::kindOf(name)});
+    // Every entry starts at the first page.
+    build_.start(std::move(entries), tables_.pending, *stock_, 0, pageLength(0, count));
+    if (!build_.running())
+        buildEnded();
+}
 
-    ThumbnailBuild build(parts_.cacheFolder, std::move(stock));
-    CloseDuringBuild guard(*parts_.grid.window(), build);
-    ThumbnailBuild* const outer = std::exchange(runningBuild_, &build);
-    const int listing = listings_;
-    int applied = 0;
-    build.run(entries, [&](int i, const EntryResult& result) {
-        tables_.fittedWidths[std::size_t(i)] = result.fitted.width();
-        tables_.fittedHeights[std::size_t(i)] = result.fitted.height();
-        if (!result.saved) {
-            tables_.unsaved[std::size_t(i)] = true;
-            ++tables_.unsavedCount;
-        }
-        parts_.progress.setValue(i + 1);
-        applied = i + 1;
-    });
-    runningBuild_ = outer;
-    if (listings_ != listing)
-        return false; // the tables belong to a newer listing now
-    // A build cut short by closing the window leaves its other cells black,
-    // never showing another listing's pictures.
-    for (int i = applied; i < count; ++i)
-        tables_.unsaved[std::size_t(i)] = true;
-    return true;
+void ThumbnailView::entryBuilt(int position, QSize fitted, bool saved)
+{
+    if (!tables_.isPending(position))
+        return;
+    const auto i = std::size_t(position);
+    tables_.pending[i] = false;
+    --tables_.pendingCount;
+    tables_.fittedWidths[i] = fitted.width();
+    tables_.fittedHeights[i] = fitted.height();
+    if (!saved) {
+        tables_.unsaved[i] = true;
+        ++tables_.unsavedCount;
+    }
+    parts_.progress.setValue(int(tables_.pending.size()) - tables_.pendingCount);
+    if (!parts_.viewMode.showsThumbnails())
+        return;
+    const int top = parts_.pageScrollBar.value();
+    if (position >= top && position < top + pageLength(top, entryCount()))
+        paintCell(position - top, position);
+}
+
+void ThumbnailView::buildEnded()
+{
+    parts_.progress.hide();
+    if (tables_.unsavedCount > 0 && !warned_) {
+        warned_ = true;
+        ui::warn(parts_.boxes, u"Some thumbnails could not be saved !");
+    }
+    emit buildFinished();
+}
+
+void ThumbnailView::stopBuild()
+{
+    build_.cancel();
+    parts_.progress.hide();
 }
 
 void ThumbnailView::showFirstPage()
@@ -195,16 +184,13 @@ void ThumbnailView::showPage()
     const int n = pageLength(top, entryCount());
     frameSelected(top, n);
     paintPage(top, n);
+    build_.putFirst(top, n);
 }
 
 void ThumbnailView::buildAndShowFirstPage()
 {
-    while (!buildThumbnails()) {
-    }
+    startBuild(/*afresh=*/true);
     showFirstPage();
-    parts_.progress.hide();
-    if (tables_.unsavedCount > 0)
-        ui::warn(parts_.boxes, u"Some thumbnails could not be saved !");
 }
 
 } // namespace thumbnails

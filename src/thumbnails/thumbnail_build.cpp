@@ -5,25 +5,35 @@
 #include "thumbnails/thumbnail_pictures.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
+
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 namespace thumbnails {
 
-struct ThumbnailBuild::Shared {
-    std::mutex mutex;
-    std::vector<std::optional<EntryResult>> results;
-    std::atomic<bool> cancelled{false};
-};
+PreparedEntry prepareEntry(const BuildEntry& entry, const StockBitmaps& stock)
+{
+    const QSize whole(kSide, kSide);
+    auto stockSquare = [&](Stock which) { return PreparedEntry{whole, stock[std::size_t(which)]}; };
+    if (!entry.kind)
+        return stockSquare(Stock::Unknown);
+    switch (*entry.kind) {
+    case core::FileKind::Sound: return stockSquare(Stock::Audio);
+    case core::FileKind::Video: return stockSquare(Stock::Video);
+    case core::FileKind::Picture: break;
+    }
+    const std::optional<FittedPicture> picture = fittedPicture(entry.source);
+    if (!picture)
+        return stockSquare(Stock::Broken);
+    return PreparedEntry{picture->place.size(), bitmapBytes(picture->square)};
+}
 
-namespace {
-// A file written whole, or none: a cut-short cache file would show half a
-// picture, so a failed write removes what it left.
-bool writeWhole(const QString& path, const QByteArray& bytes)
+bool writeCacheFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
@@ -35,30 +45,64 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
     return ok;
 }
 
-EntryResult makeEntry(const BuildEntry& entry, const QString& cacheFile, const StockBitmaps& stock)
+EntryResult buildEntryNow(const BuildEntry& entry, const QString& cacheFile, const StockBitmaps& stock)
 {
-    const QSize whole(kSide, kSide);
-    auto stockFile = [&](Stock which) {
-        return EntryResult{whole, writeWhole(cacheFile, stock[std::size_t(which)])};
-    };
-    if (!entry.kind)
-        return stockFile(Stock::Unknown);
-    switch (*entry.kind) {
-    case core::FileKind::Sound: return stockFile(Stock::Audio);
-    case core::FileKind::Video: return stockFile(Stock::Video);
-    case core::FileKind::Picture: break;
-    }
-    const std::optional<FittedPicture> picture = fittedPicture(entry.source);
-    if (!picture)
-        return stockFile(Stock::Broken);
-    return EntryResult{picture->place.size(), writeWhole(cacheFile, bitmapBytes(picture->square))};
+    const PreparedEntry prepared = prepareEntry(entry, stock);
+    return EntryResult{prepared.fitted, writeCacheFile(cacheFile, prepared.bitmap)};
 }
-} // namespace
 
-ThumbnailBuild::ThumbnailBuild(QString cacheFolder, StockBitmaps stock)
-    : folder_(std::move(cacheFolder)), stock_(std::move(stock)), shared_(std::make_shared<Shared>())
+// One build: its entries, the queue its workers take them from, and the
+// lock under which a cache file is written only while the build stands.
+struct ThumbnailBuild::Run {
+    std::vector<BuildEntry> entries;
+    StockBitmaps stock;
+    QString folder;
+    int remaining = 0; // entries not yet reported; the calling thread's
+
+    std::mutex queueMutex;
+    std::vector<bool> taken; // started, or not wanted
+    std::deque<int> urgent;  // the page on screen, not yet started
+    std::size_t nextInOrder = 0;
+
+    std::mutex writeMutex;
+    std::atomic<bool> cancelled{false}; // set under writeMutex
+
+    std::optional<int> take()
+    {
+        std::lock_guard lock(queueMutex);
+        if (cancelled)
+            return std::nullopt;
+        while (!urgent.empty()) {
+            const int i = urgent.front();
+            urgent.pop_front();
+            if (!taken[std::size_t(i)]) {
+                taken[std::size_t(i)] = true;
+                return i;
+            }
+        }
+        while (nextInOrder < taken.size()) {
+            const std::size_t i = nextInOrder++;
+            if (!taken[i]) {
+                taken[i] = true;
+                return int(i);
+            }
+        }
+        return std::nullopt;
+    }
+
+    void putFirst(int first, int n)
+    {
+        std::lock_guard lock(queueMutex);
+        urgent.clear(); // a page no longer shown waits its turn in list order
+        for (int i = std::max(0, first); i < first + n && std::size_t(i) < taken.size(); ++i)
+            if (!taken[std::size_t(i)])
+                urgent.push_back(i);
+    }
+};
+
+ThumbnailBuild::ThumbnailBuild(QString cacheFolder, int workers) : folder_(std::move(cacheFolder))
 {
-    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    pool_.setMaxThreadCount(workers > 0 ? workers : std::max(1, QThread::idealThreadCount()));
 }
 
 ThumbnailBuild::~ThumbnailBuild()
@@ -67,85 +111,80 @@ ThumbnailBuild::~ThumbnailBuild()
     pool_.waitForDone();
 }
 
-int ThumbnailBuild::inFlightLimit()
+void ThumbnailBuild::start(std::vector<BuildEntry> entries, const std::vector<bool>& wanted, const StockBitmaps& stock,
+                           int first, int n)
 {
-    return 4 * std::max(1, QThread::idealThreadCount());
+    cancel();
+    auto run = std::make_shared<Run>();
+    run->entries = std::move(entries);
+    run->stock = stock;
+    run->folder = folder_;
+    run->taken.assign(run->entries.size(), true);
+    for (std::size_t i = 0; i < run->taken.size() && i < wanted.size(); ++i)
+        run->taken[i] = !wanted[i];
+    run->remaining = int(std::count(run->taken.begin(), run->taken.end(), false));
+    if (run->remaining == 0)
+        return;
+    run->putFirst(first, n);
+    QDir().mkpath(folder_);
+    run_ = run;
+    running_ = true;
+    const int workers = std::min(pool_.maxThreadCount(), run->remaining);
+    for (int w = 0; w < workers; ++w) {
+        pool_.start([this, run] {
+            while (const std::optional<int> position = run->take()) {
+                const PreparedEntry prepared = prepareEntry(run->entries[std::size_t(*position)], run->stock);
+                EntryResult result{prepared.fitted, false};
+                {
+                    std::lock_guard lock(run->writeMutex);
+                    if (run->cancelled)
+                        return;
+                    result.saved =
+                        writeCacheFile(core::joinPath(run->folder, cacheFileName(*position)), prepared.bitmap);
+                }
+                QMetaObject::invokeMethod(
+                    this, [this, run, position = *position, result] { deliver(run, position, result); },
+                    Qt::QueuedConnection);
+            }
+        });
+    }
+}
+
+void ThumbnailBuild::putFirst(int first, int n)
+{
+    if (run_)
+        run_->putFirst(first, n);
 }
 
 void ThumbnailBuild::cancel()
 {
-    shared_->cancelled = true;
-    pool_.clear();
-    if (loop_)
-        loop_->quit();
-}
-
-bool ThumbnailBuild::cancelled() const
-{
-    return shared_->cancelled;
-}
-
-void ThumbnailBuild::submit(int index)
-{
-    const BuildEntry entry = (*entries_)[std::size_t(index)];
-    const QString cacheFile = core::joinPath(folder_, cacheFileName(index));
-    std::shared_ptr<Shared> shared = shared_;
-    const StockBitmaps& stock = stock_; // outlives every task: run() waits for them
-    QObject* receiver = &receiver_;
-    pool_.start([this, entry, cacheFile, shared, &stock, receiver, index] {
-        if (shared->cancelled)
-            return;
-        const EntryResult result = makeEntry(entry, cacheFile, stock);
-        {
-            std::lock_guard lock(shared->mutex);
-            shared->results[std::size_t(index)] = result;
-        }
-        QMetaObject::invokeMethod(receiver, [this] { pump(); }, Qt::QueuedConnection);
-    });
-}
-
-void ThumbnailBuild::pump()
-{
-    if (!entries_)
+    if (!run_)
         return;
-    const int count = int(entries_->size());
-    while (next_ < count && !shared_->cancelled) {
-        std::optional<EntryResult> result;
-        {
-            std::lock_guard lock(shared_->mutex);
-            result = shared_->results[std::size_t(next_)];
-        }
-        if (!result)
-            break;
-        (*applied_)(next_, *result);
-        ++next_;
+    {
+        std::lock_guard lock(run_->writeMutex);
+        run_->cancelled = true;
     }
-    while (!shared_->cancelled && submitted_ < count && submitted_ - next_ < inFlightLimit())
-        submit(submitted_++);
-    if ((next_ == count || shared_->cancelled) && loop_)
-        loop_->quit();
+    run_.reset();
+    running_ = false;
+    pool_.clear(); // workers of the cancelled build that never started
 }
 
-void ThumbnailBuild::run(const std::vector<BuildEntry>& entries,
-                         const std::function<void(int, const EntryResult&)>& applied)
+bool ThumbnailBuild::idle() const
 {
-    QDir().mkpath(folder_);
-    shared_->results.assign(entries.size(), std::nullopt);
-    entries_ = &entries;
-    applied_ = &applied;
-    next_ = submitted_ = 0;
-    QEventLoop loop;
-    pump();
-    if (next_ < int(entries.size()) && !shared_->cancelled) {
-        loop_ = &loop;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        loop_ = nullptr;
+    return pool_.activeThreadCount() == 0;
+}
+
+void ThumbnailBuild::deliver(const std::shared_ptr<Run>& run, int position, EntryResult result)
+{
+    if (run != run_)
+        return; // a cancelled build's late result
+    --run->remaining;
+    emit entryBuilt(position, result.fitted, result.saved);
+    if (run == run_ && run->remaining == 0) {
+        run_.reset();
+        running_ = false;
+        emit finished();
     }
-    pool_.clear();
-    pool_.waitForDone();
-    // Wake-ups still queued find nothing to do.
-    entries_ = nullptr;
-    applied_ = nullptr;
 }
 
 } // namespace thumbnails

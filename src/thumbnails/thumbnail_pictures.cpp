@@ -1,11 +1,19 @@
 #include "thumbnails/thumbnail_pictures.h"
 
+#include "core/exif_thumbnail.h"
+#include "core/file_kinds.h"
 #include "platform/pictures.h"
 #include "thumbnails/thumbnail_layout.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
+#include <QImageReader>
 #include <QPainter>
+#include <QTransform>
 #include <QtEndian>
+
+#include <cstdlib>
 
 namespace thumbnails {
 
@@ -27,6 +35,54 @@ QImage blackSquare()
     QImage square(kSide, kSide, QImage::Format_RGB32);
     square.fill(Qt::black);
     return square;
+}
+
+// The longest side an embedded thumbnail may declare: camera thumbnails
+// are 160 x 120 or a little more, and nothing larger is decoded from a
+// 64 KiB block.
+constexpr int kLongestEmbedded = 1024;
+
+QImage turned(QImage image, QImageIOHandler::Transformations how)
+{
+    if (how & QImageIOHandler::TransformationMirror)
+        image = image.mirrored(true, false);
+    if (how & QImageIOHandler::TransformationFlip)
+        image = image.mirrored(false, true);
+    if (how & QImageIOHandler::TransformationRotate90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+// A JPEG's own Exif thumbnail at the fitted size, when it is large enough
+// (its long side at least the thumbnail's) and of the picture's shape, so
+// that scaling it leaves no black bars; nothing otherwise.
+std::optional<QImage> embeddedThumbnail(const QString& path, const platform::Picture& picture, QSize fitted)
+{
+    static const QStringList kJpegExtensions{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe")};
+    if (!kJpegExtensions.contains(core::extensionOf(path)))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<QByteArray> bytes = core::exifThumbnail(file.read(core::kExifHeadBytes));
+    if (!bytes)
+        return std::nullopt;
+    QBuffer buffer(&*bytes);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(false);
+    const QSize stored = reader.size();
+    const int longSide = std::max(stored.width(), stored.height());
+    if (longSide < kSide || longSide > kLongestEmbedded || std::min(stored.width(), stored.height()) < 1)
+        return std::nullopt;
+    QImage image;
+    if (!reader.read(&image) || image.size() != stored)
+        return std::nullopt;
+    image = turned(std::move(image), picture.orientation());
+    const QSize shape = fitThumbnail(image.size()).size();
+    if (std::abs(shape.width() - fitThumbnail(picture.naturalSize()).width()) > 1
+        || std::abs(shape.height() - fitThumbnail(picture.naturalSize()).height()) > 1)
+        return std::nullopt;
+    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void put16(char* at, quint16 v) { qToLittleEndian(v, at); }
@@ -60,13 +116,22 @@ QImage stockThumbnail(Stock which)
     return square;
 }
 
+QImage placeholderThumbnail()
+{
+    QImage square(kSide, kSide, QImage::Format_RGB32);
+    square.fill(kPlaceholderGrey);
+    return square;
+}
+
 std::optional<FittedPicture> fittedPicture(const QString& path)
 {
     const std::optional<platform::Picture> picture = platform::loadPicture(path);
     if (!picture)
         return std::nullopt;
     const QRect place = fitThumbnail(picture->naturalSize());
-    const std::optional<QImage> fitted = picture->render(place.size());
+    std::optional<QImage> fitted = embeddedThumbnail(path, *picture, place.size());
+    if (!fitted)
+        fitted = picture->render(place.size());
     if (!fitted)
         return std::nullopt;
     FittedPicture out{blackSquare(), place};

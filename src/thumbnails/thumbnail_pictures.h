@@ -23,13 +23,19 @@ enum class Stock {
 // user-interface thread makes them.
 QImage stockThumbnail(Stock which);
 
+// The neutral grey square a cell shows until its thumbnail is built.
+QImage placeholderThumbnail();
+inline constexpr QRgb kPlaceholderGrey = 0xff404040;
+
 struct FittedPicture {
     QImage square; // 150 x 150, black around the picture
     QRect place;   // where the picture lies in it
 };
 // Decodes a picture file straight at its fitted size (a JPEG at the
 // smallest DCT scale that still covers it) and places it on the black
-// square. Nothing when the file cannot be decoded. Safe on any thread.
+// square. A JPEG whose Exif block carries a thumbnail of the picture's
+// shape, at least as long as the square, gives that one instead of being
+// decoded. Nothing when the file cannot be decoded. Safe on any thread.
 std::optional<FittedPicture> fittedPicture(const QString& path);
 
 // An uncompressed 24-bit Windows bitmap of the image, bottom-up rows.

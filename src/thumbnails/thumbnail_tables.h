@@ -14,6 +14,10 @@ struct ThumbnailTables {
     // black rather than whatever an earlier listing left there.
     std::vector<bool> unsaved;
     int unsavedCount = 0;
+    // Positions a build of this listing has still to write: their cells
+    // show the placeholder until then.
+    std::vector<bool> pending;
+    int pendingCount = 0;
     // The cache pictures of the page on show, by list position. Only that
     // page: scrolling through a large folder never holds more than 16.
     std::map<int, QImage> pagePictures;
@@ -24,11 +28,23 @@ struct ThumbnailTables {
         fittedHeights.assign(std::size_t(count), 0);
         unsaved.assign(std::size_t(count), false);
         unsavedCount = 0;
+        pending.assign(std::size_t(count), false);
+        pendingCount = 0;
         pagePictures.clear();
+    }
+    // Every position waits for a build.
+    void awaitBuild()
+    {
+        pending.assign(fittedWidths.size(), true);
+        pendingCount = int(pending.size());
     }
     bool isUnsaved(int position) const
     {
         return position >= 0 && std::size_t(position) < unsaved.size() && unsaved[std::size_t(position)];
+    }
+    bool isPending(int position) const
+    {
+        return position >= 0 && std::size_t(position) < pending.size() && pending[std::size_t(position)];
     }
 };
 

@@ -3,7 +3,6 @@
 #include "model/command_states.h"
 #include "model/listing.h"
 #include "platform/media_player.h"
-#include "thumbnails/thumbnail_build.h"
 #include "thumbnails/thumbnail_layout.h"
 #include "ui/file_list_box.h"
 #include "ui/picture_box.h"
@@ -13,7 +12,11 @@
 
 namespace thumbnails {
 
-ThumbnailView::ThumbnailView(const ThumbnailViewParts& parts) : parts_(parts) {}
+ThumbnailView::ThumbnailView(const ThumbnailViewParts& parts) : parts_(parts), build_(parts.cacheFolder)
+{
+    connect(&build_, &ThumbnailBuild::entryBuilt, this, &ThumbnailView::entryBuilt);
+    connect(&build_, &ThumbnailBuild::finished, this, &ThumbnailView::buildEnded);
+}
 
 void ThumbnailView::showSortedList()
 {
@@ -34,8 +37,10 @@ void ThumbnailView::showThumbnails(bool releaseMediaFirst)
     parts_.fileList.hide();
     parts_.fileList.setEnabled(false);
     parts_.pageScrollBar.setVisible(parts_.fileList.count() > kCells);
+    // A build stopped by leaving the view goes on where it stopped.
+    if (tables_.pendingCount > 0 && int(tables_.pending.size()) == parts_.listing.count())
+        startBuild(/*afresh=*/false);
     showFirstPage();
-    parts_.progress.hide();
 }
 
 void ThumbnailView::returnToList()
@@ -58,6 +63,7 @@ void ThumbnailView::viewChanged(model::ViewMode::View view)
 {
     if (view != model::ViewMode::View::SortedList)
         return;
+    stopBuild();
     parts_.grid.hide();
     parts_.pageScrollBar.hide();
     parts_.fileList.show();
@@ -66,9 +72,7 @@ void ThumbnailView::viewChanged(model::ViewMode::View view)
 
 void ThumbnailView::listingRebuilding()
 {
-    if (runningBuild_)
-        runningBuild_->cancel();
-    ++listings_;
+    stopBuild();
     tables_.resize(1);
     parts_.grid.clear();
     parts_.pageScrollBar.hide();

@@ -3,11 +3,20 @@
 // sorted list when it is shown, the cache build with its progress bar, the
 // page draws and the selection frames. The grid is a persistent drawing:
 // frames and pictures stay until the grid is cleared or drawn over.
+//
+// The cache is built in the background: the page on screen first, each
+// cell painted as soon as its thumbnail is written (a grey placeholder
+// until then), then the rest of the folder in list order while the
+// progress bar shows. Paging stays free and the new page goes first. A new
+// listing, leaving the view or closing the window stops the build.
 #include "model/view_mode.h"
+#include "thumbnails/thumbnail_build.h"
 #include "thumbnails/thumbnail_tables.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QProgressBar;
 class QScrollBar;
@@ -27,8 +36,6 @@ class PictureBox;
 } // namespace ui
 
 namespace thumbnails {
-
-class ThumbnailBuild;
 
 // What the thumbnails view works on.
 struct ThumbnailViewParts {
@@ -81,34 +88,47 @@ public:
     // black.
     void frameCell(int cell);
     void clearFrames();
-    // What every caller of the build does: build, draw the first page, hide
-    // the progress bar; then, once, tell the user if thumbnails could not be
-    // saved.
+    // What every caller of the build does: start building the whole cache
+    // and draw the first page at once; its cells fill in as they are built.
+    // When the build ends the progress bar hides and, once, the user hears
+    // if thumbnails could not be saved.
     void buildAndShowFirstPage();
+    // Stops the build under way, if any: nothing more is written.
+    void stopBuild();
+    // A build is under way.
+    bool building() const { return build_.running(); }
+    // No decoding task of any build, even a stopped one, is still alive.
+    bool buildIdle() const { return build_.idle(); }
 
     // The per-entry sizes and the pictures of the page on show.
     const ThumbnailTables& tables() const { return tables_; }
 
+signals:
+    // Every thumbnail of the listing was written (or failed to be).
+    void buildFinished();
+
 private:
-    // Builds the cache for the whole current list: the progress bar runs from
-    // 0 to the count under the grid, the per-entry tables are reset and
-    // filled, the scroll bar's range is set. False when the list was rebuilt
-    // while it ran: its work is stale, build again.
-    bool buildThumbnails();
+    // Starts building the cache for the current list: the progress bar runs
+    // from 0 to the count under the grid, the scroll bar's range is set.
+    // Afresh: every entry, the per-entry tables reset. Otherwise: the
+    // entries a stopped build left.
+    void startBuild(bool afresh);
+    void entryBuilt(int position, QSize fitted, bool saved);
+    void buildEnded();
     // Shows the grid at the first page with its frames.
     void showFirstPage();
     // Frames the selected rows among the n cells from list position top.
     void frameSelected(int top, int n);
     void paintPage(int first, int n);
+    void paintCell(int cell, int position);
     int entryCount() const;
 
     ThumbnailViewParts parts_;
     ThumbnailTables tables_;
-    // The build under way, if any, and a count of listings: a list rebuild
-    // reached from an event a build lets through (never user input) stops
-    // that build, which then leaves the tables to the new listing.
-    ThumbnailBuild* runningBuild_ = nullptr;
-    int listings_ = 0;
+    // The stock squares' bitmaps, drawn once on this thread.
+    std::optional<StockBitmaps> stock_;
+    bool warned_ = false;
+    ThumbnailBuild build_;
 };
 
 } // namespace thumbnails

@@ -53,12 +53,23 @@ private slots:
     void stalePositionsStay();
     void missingCacheFolderIsCreated();
     void unwritableCacheFiles();
+    void embeddedThumbnail_data();
+    void embeddedThumbnail();
     void closingDuringABuild();
     void newListingDuringABuild();
 
 private:
     std::unique_ptr<app::Program> start(const QByteArray& pattern = "*.*");
-    void enterThumbnails() { app_->runCommand(Action::Thumbnails, Origin::Menu); }
+    // Enters the view and waits until its build has written every entry.
+    bool enterThumbnails()
+    {
+        app_->runCommand(Action::Thumbnails, Origin::Menu);
+        return buildEnded();
+    }
+    bool buildEnded() const
+    {
+        return QTest::qWaitFor([this] { return !app_->thumbnails().view.building(); }, 60000);
+    }
     QString cacheFile(int position) const
     {
         return core::joinPath(env_->entry(core::ProgramFile::ThumbnailFolder), thumbnails::cacheFileName(position));
@@ -137,7 +148,7 @@ void TestThumbnailCache::cacheFilesHoldTheFittedPicture()
     QVERIFY(testing::writePicture(dir_ + "/d.jpeg", QSize(300, 200), QColor(255, 0, 0), "JPEG"));
     app_ = start();
     QVERIFY(app_);
-    enterThumbnails();
+    QVERIFY(enterThumbnails());
 
     const PlainBitmap a = cached(0);
     QCOMPARE(a.bytes.left(2), QByteArray("BM"));
@@ -210,7 +221,7 @@ void TestThumbnailCache::stockPictures()
     QVERIFY(testing::writePicture(dir_ + "/z.bmp", QSize(40, 40), Qt::green));
     app_ = start();
     QVERIFY(app_);
-    enterThumbnails();
+    QVERIFY(enterThumbnails());
     const QImage square = thumbnails::stockThumbnail(Stock(stock));
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(0)), thumbnails::bitmapBytes(square));
     QCOMPARE(app_->thumbnails().view.tables().fittedWidths[0], 150);
@@ -241,7 +252,7 @@ void TestThumbnailCache::brokenPictureAndUnknownKind()
     testing::TestEnv::put(cacheFile(1), "stale");
     app_ = start("*.jpg;*.psd;*.bmp");
     QVERIFY(app_);
-    enterThumbnails();
+    QVERIFY(enterThumbnails());
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(0)), thumbnails::bitmapBytes(thumbnails::stockThumbnail(Stock::Broken)));
     QCOMPARE(testing::TestEnv::contentOf(cacheFile(1)), thumbnails::bitmapBytes(thumbnails::stockThumbnail(Stock::Unknown)));
     QCOMPARE(app_->thumbnails().view.tables().fittedWidths[0], 150);
@@ -262,10 +273,11 @@ void TestThumbnailCache::stalePositionsStay()
     dir_ += "/long";
     app_ = start();
     QVERIFY(app_);
-    enterThumbnails();
+    QVERIFY(enterThumbnails());
     QVERIFY(QFileInfo::exists(cacheFile(29)));
     // The grid shows: a new folder rebuilds at once.
     QVERIFY(app_->listing().setFolder(env_->home + "/Photos/short"));
+    QVERIFY(buildEnded());
     QCOMPARE(app_->listing().count(), 10);
     QCOMPARE(cached(9).pixel(74, 74), QColor(Qt::red));
     for (int i = 10; i < 30; ++i)
@@ -280,7 +292,7 @@ void TestThumbnailCache::missingCacheFolderIsCreated()
     app_ = start();
     QVERIFY(app_);
     QDir(env_->entry(core::ProgramFile::ThumbnailFolder)).removeRecursively();
-    enterThumbnails();
+    QVERIFY(enterThumbnails());
     QCOMPARE(cached(0).pixel(74, 74), QColor(Qt::red));
     QVERIFY(env_->boxes.asked().isEmpty());
 }
@@ -295,7 +307,7 @@ void TestThumbnailCache::unwritableCacheFiles()
     // them, even with every right (tests may run as root).
     testing::TestEnv::put(cacheFile(0) + "/x", "");
     testing::TestEnv::put(cacheFile(2) + "/x", "");
-    enterThumbnails();
+    QVERIFY(enterThumbnails());
     // The build went on, the cells draw black, the others their picture,
     // and the user hears of it once.
     const QImage grid = app_->controls().thumbnailGrid->content();
@@ -312,8 +324,68 @@ void TestThumbnailCache::unwritableCacheFiles()
     QDir(env_->entry(core::ProgramFile::ThumbnailFolder)).removeRecursively();
     testing::TestEnv::put(env_->entry(core::ProgramFile::ThumbnailFolder).chopped(1), "in the way");
     app_->runCommand(Action::Refresh, Origin::Menu);
+    QVERIFY(buildEnded());
     QCOMPARE(app_->controls().thumbnailGrid->content().pixelColor(232, 90), QColor(Qt::black));
     QCOMPARE(env_->boxes.asked().size(), 1);
+}
+
+void TestThumbnailCache::embeddedThumbnail_data()
+{
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<QSize>("embedded");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("orientation"); // Exif's, 0 for none
+    QTest::addColumn<bool>("used");
+    QTest::addColumn<QRect>("place");
+    const QRect wide(0, 19, 150, 112), tall(19, 0, 112, 150);
+    QTest::newRow("same shape, 160 x 120") << QSize(1600, 1200) << QSize(160, 120) << "a.jpg" << 0 << true << wide;
+    QTest::newRow("same shape, 200 x 150") << QSize(1600, 1200) << QSize(200, 150) << "a.jpeg" << 0 << true << wide;
+    QTest::newRow("same shape, long side 150")
+        << QSize(1600, 1200) << QSize(150, 112) << "a.jpg" << 0 << true << wide;
+    QTest::newRow("same shape, too small") << QSize(1600, 1200) << QSize(120, 90) << "a.jpg" << 0 << false << wide;
+    QTest::newRow("square thumbnail") << QSize(1600, 1200) << QSize(160, 160) << "a.jpg" << 0 << false << wide;
+    QTest::newRow("4:3 thumbnail of a 3:2 photo")
+        << QSize(1500, 1000) << QSize(160, 120) << "a.jpg" << 0 << false << QRect(0, 25, 150, 100);
+    QTest::newRow("tall photo, tall thumbnail") << QSize(1200, 1600) << QSize(120, 160) << "a.jpg" << 0 << true << tall;
+    // Stored sideways, both turned by the same tag.
+    QTest::newRow("photo turned a quarter") << QSize(1600, 1200) << QSize(160, 120) << "a.jpg" << 6 << true << tall;
+}
+
+void TestThumbnailCache::embeddedThumbnail()
+{
+    QFETCH(QSize, photo);
+    QFETCH(QSize, embedded);
+    QFETCH(QString, name);
+    QFETCH(int, orientation);
+    QFETCH(bool, used);
+    QFETCH(QRect, place);
+    // The photo is blue, its Exif thumbnail red: the cell tells which one
+    // the build used.
+    QImage picture(photo, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QImage small(embedded, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    testing::TestEnv::put(dir_ + "/" + name,
+                          testing::withExifThumbnail(testing::jpegBytes(picture), testing::jpegBytes(small),
+                                                     quint16(orientation)));
+    app_ = start();
+    QVERIFY(app_);
+    QVERIFY(enterThumbnails());
+    const thumbnails::ThumbnailTables& tables = app_->thumbnails().view.tables();
+    QCOMPARE(tables.fittedWidths[0], place.width());
+    QCOMPARE(tables.fittedHeights[0], place.height());
+    const PlainBitmap b = cached(0);
+    const QColor expected = used ? QColor(Qt::red) : QColor(Qt::blue);
+    for (QPoint p : {place.topLeft(), place.bottomRight(), place.center()}) {
+        const QColor c = b.pixel(p.x(), p.y());
+        QVERIFY2(std::abs(c.red() - expected.red()) < 24 && std::abs(c.blue() - expected.blue()) < 24,
+                 qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+    }
+    // No bars inside the picture's place, black around it.
+    if (place.top() > 0)
+        QCOMPARE(b.pixel(75, place.top() - 1), QColor(Qt::black));
+    if (place.left() > 0)
+        QCOMPARE(b.pixel(place.left() - 1, 75), QColor(Qt::black));
 }
 
 void TestThumbnailCache::closingDuringABuild()
@@ -326,11 +398,13 @@ void TestThumbnailCache::closingDuringABuild()
     QSignalSpy ended(&app_->window(), &MainWindow::ended);
     // The window manager's close arrives while the build runs.
     QTimer::singleShot(0, &app_->window(), [window = &app_->window()] { window->close(); });
-    enterThumbnails();
-    QVERIFY(ended.isEmpty()); // not in the middle of the build
+    app_->runCommand(Action::Thumbnails, Origin::Menu);
+    QVERIFY(app_->thumbnails().view.building());
+    QVERIFY(ended.isEmpty());
     QTRY_COMPARE(ended.size(), 1);
-    // The workers had stopped when the shutdown emptied the cache folder.
-    QTest::qWait(50);
+    QVERIFY(!app_->thumbnails().view.building());
+    // The workers wrote nothing once the shutdown emptied the cache folder.
+    QTRY_VERIFY_WITH_TIMEOUT(app_->thumbnails().view.buildIdle(), 60000);
     QCOMPARE(QDir(env_->entry(core::ProgramFile::ThumbnailFolder)).entryList(QDir::Files), QStringList());
 }
 
@@ -347,8 +421,9 @@ void TestThumbnailCache::newListingDuringABuild()
     // Something that is not user input lists another folder mid-build: the
     // newer build takes over, the older one stops.
     QTimer::singleShot(0, &app_->window(), [this, other] { app_->listing().setFolder(other); });
-    enterThumbnails();
-    QCOMPARE(app_->listing().count(), 3);
+    app_->runCommand(Action::Thumbnails, Origin::Menu);
+    QTRY_COMPARE(app_->listing().count(), 3);
+    QVERIFY(buildEnded());
     QCOMPARE(int(app_->thumbnails().view.tables().fittedWidths.size()), 3);
     QCOMPARE(app_->thumbnails().view.tables().fittedWidths[2], 30);
     QCOMPARE(app_->controls().pageScrollBar->maximum(), 2);

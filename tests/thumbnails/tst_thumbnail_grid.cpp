@@ -65,6 +65,11 @@ private:
     // A main window on a folder of count pictures (150 x 150, each its own
     // colour), in the thumbnails view.
     void openGrid(int count, const QByteArray& pattern = "*.bmp;*.mp3");
+    // Waits until the build under way, if any, has written every entry.
+    bool buildEnded() const
+    {
+        return QTest::qWaitFor([this] { return !app_->thumbnails().view.building(); }, 60000);
+    }
     QColor at(QPoint p) const { return app_->controls().thumbnailGrid->content().pixelColor(p); }
     QColor cellColour(int cell) const { return at(cellCentre(cell)); }
     void clickCell(int cell, Qt::KeyboardModifiers modifiers = {}) { clickAt(cellCentre(cell), modifiers); }
@@ -117,6 +122,7 @@ void TestThumbnailGrid::openGrid(int count, const QByteArray& pattern)
     QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
     QCOMPARE(app_->controls().fileList->count(), count);
     app_->runCommand(Action::Thumbnails, Origin::Menu);
+    QVERIFY(buildEnded());
     QVERIFY(app_->controls().thumbnailGrid->isVisible());
     QVERIFY(app_->controls().fileList->isHidden());
 }
@@ -295,6 +301,7 @@ void TestThumbnailGrid::secondEntryUsesTheCache()
     QVERIFY(app_->controls().fileList->isVisible());
     QVERIFY(!app_->listing().thumbnailsOutOfDate());
     app_->runCommand(Action::Thumbnails, Origin::Menu);
+    QVERIFY(!app_->thumbnails().view.building());
     QCOMPARE(cellColour(0), QColor(Qt::black)); // the stock square's middle
     QCOMPARE(cellColour(1), colourOf(1));
 }
@@ -307,6 +314,7 @@ void TestThumbnailGrid::entryAfterAnotherWindowRebuilds()
     app_->thumbnails().view.showSortedList();
     QVERIFY(QFile::remove(cacheFile(0)));
     app_->runCommand(Action::Thumbnails, Origin::Menu);
+    QVERIFY(buildEnded());
     QVERIFY(QFileInfo::exists(cacheFile(0)));
     QCOMPARE(cellColour(0), colourOf(0));
 }
@@ -333,6 +341,7 @@ void TestThumbnailGrid::selectAllInTheGrid()
     app_->controls().pageScrollBar->setSliderPosition(16);
     QVERIFY(QFile::remove(cacheFile(39)));
     app_->action(CommandId::SelectAllItem)->trigger();
+    QVERIFY(buildEnded());
     QCOMPARE(selectedRows().size(), 40);
     QVERIFY(QFileInfo::exists(cacheFile(39))); // rebuilt
     QCOMPARE(app_->controls().pageScrollBar->value(), 0);
@@ -366,6 +375,7 @@ void TestThumbnailGrid::soundsOnlyFolder()
     testing::TestEnv::put(sounds + "/a.mp3", "ID3");
     testing::TestEnv::put(sounds + "/b.mp3", "ID3");
     QVERIFY(app_->listing().setFolder(sounds));
+    QVERIFY(buildEnded());
     QVERIFY(app_->controls().thumbnailGrid->isVisible());
     QVERIFY(app_->controls().pageScrollBar->isHidden());
     QCOMPARE(app_->controls().thumbnailGrid->content().copy(QRect(cellCentre(1) - QPoint(75, 75), QSize(150, 150))),
@@ -382,6 +392,7 @@ void TestThumbnailGrid::viewKeepsASoundPlaying()
     QVERIFY(testing::writePicture(mixed + "/a.bmp", QSize(20, 20)));
     testing::TestEnv::put(mixed + "/song.mp3", "ID3");
     QVERIFY(app_->listing().setFolder(mixed));
+    QVERIFY(buildEnded());
     clickCell(1); // the sound starts
     const QString song = core::joinPath(mixed, QStringLiteral("song.mp3"));
     QCOMPARE(env_->media.held(), song);
@@ -418,6 +429,7 @@ void TestThumbnailGrid::fullScreenFromTheGrid()
     app_->window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&app_->window()));
     app_->runCommand(Action::Thumbnails, Origin::Menu);
+    QVERIFY(buildEnded());
     clickCell(1);
     player.startPlaying();
     QCOMPARE(player.displaySize(), int(platform::MediaPlayer::Normal));

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -65,6 +66,15 @@ Cost viewerBuild(bench::ViewerSession& session)
     session.settle();
     const Stopwatch watch;
     program.runCommand(model::Action::Thumbnails, model::Origin::Menu);
+    // The build goes on in the background after the command returns: the
+    // time is that of the whole folder. Its end is announced on this
+    // thread, so it cannot pass between the question and the wait.
+    thumbnails::ThumbnailView& view = program.thumbnails().view;
+    if (view.building()) {
+        QEventLoop untilBuilt;
+        QObject::connect(&view, &thumbnails::ThumbnailView::buildFinished, &untilBuilt, &QEventLoop::quit);
+        untilBuilt.exec();
+    }
     const Cost cost = watch.elapsed();
     session.settle();
     return cost;
@@ -136,7 +146,7 @@ int buildSpeed(const Options& o)
         floor.keepBest(floorDecode(paths));
     }
     const int n = int(paths.size());
-    line("viewer: Thumbnails, build to first page", viewer, n);
+    line("viewer: Thumbnails, whole folder built", viewer, n);
     if (vips.valid())
         line("vipsthumbnail -s 150 (spawned)", vips, n);
     else

@@ -31,11 +31,13 @@ QByteArray encodedFrom(const QString& tool, const QByteArray& input, const QStri
 QByteArray heicTurnedInContainer(const QImage& image, int orientation);
 
 // A minimal DNG, as a camera writes it: the main directory holds the
-// preview (8-bit RGB, uncompressed) with the camera's make and model and the
-// Exif orientation (1 to 8), its sub-directory the sensor data (16-bit
-// Bayer pattern, uncompressed) of the given size.
+// preview (8-bit RGB, uncompressed, or a baseline JPEG made by Qt's writer
+// at its best quality) with the camera's make and model and the Exif
+// orientation (1 to 8), its sub-directory the sensor data (16-bit Bayer
+// pattern, uncompressed) of the given size.
+enum class DngPreview { Uncompressed, Jpeg };
 QByteArray dngFile(const QImage& preview, QSize sensor, int orientation, const QByteArray& make,
-                   const QByteArray& model);
+                   const QByteArray& model, DngPreview kind = DngPreview::Uncompressed);
 
 // An animated WebP of these frames (all of one size), each shown delayMs,
 // played for ever: each frame written losslessly by Qt's writer, put in the

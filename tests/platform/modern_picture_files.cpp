@@ -15,13 +15,13 @@
 
 namespace picturefiles {
 
-QByteArray qtFile(const QImage& image, const QByteArray& format, QImageIOHandler::Transformations turn)
+QByteArray qtFile(const QImage& image, const QByteArray& format, QImageIOHandler::Transformations turn, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    writer.setQuality(100);
+    writer.setQuality(quality);
     writer.setTransformation(turn);
     if (!writer.write(image))
         qWarning("Qt's %s writer failed: %s", format.constData(), qPrintable(writer.errorString()));
@@ -161,13 +161,13 @@ QByteArray directory(QList<Entry> entries, quint32 offset)
 } // namespace
 
 QByteArray dngFile(const QImage& preview, QSize sensor, int orientation, const QByteArray& make,
-                   const QByteArray& model, DngPreview kind)
+                   const QByteArray& model, DngPreview kind, int jpegQuality)
 {
     const QImage rgb = preview.convertToFormat(QImage::Format_RGB888);
     const bool jpeg = kind == DngPreview::Jpeg;
     QByteArray previewData;
     if (jpeg) {
-        previewData = qtFile(rgb, "jpeg");
+        previewData = qtFile(rgb, "jpeg", QImageIOHandler::TransformationNone, jpegQuality);
     } else {
         for (int y = 0; y < rgb.height(); ++y)
             previewData.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);

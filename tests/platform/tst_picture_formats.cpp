@@ -220,8 +220,9 @@ void TestPictureFormats::opensTheRightWayUp()
     QVERIFY(picture);
     QCOMPARE(picture->naturalSize(), natural);
     // At its size, larger, and small (a camera's preview shrunk as it is
-    // copied).
-    for (const QSize size : {natural, natural * 3, natural / 4}) {
+    // copied), and at an eighth (what a camera's JPEG preview is decoded to
+    // when opened, the sensor's eighth).
+    for (const QSize size : {natural, natural * 3, natural / 4, natural / 8}) {
         const auto image = picture->render(size);
         QVERIFY(image);
         QCOMPARE(image->size(), size);

@@ -1,20 +1,27 @@
 // Today's formats against their own libraries, in one run. A 12-megapixel
 // photo-like picture (4000 x 3000) is made here and encoded as a HEIC
-// (heif-enc), an AVIF (avifenc) and a JPEG XL (cjxl), and written as a DNG
-// (16-bit sensor data and a 2000 x 1500 embedded preview, as a camera
-// writes it). For each file:
+// (heif-enc), an AVIF (avifenc) and a JPEG XL (cjxl), and written as two
+// DNGs as cameras and DNG converters write them: 16-bit sensor data and an
+// embedded baseline JPEG preview (Qt's writer at quality 90, about what a
+// camera's own JPEG spends, the photo's noise making it larger), one at the
+// sensor's full size (4000 x 3000), one at half of it (2000 x 1500).
+// For each file:
 //  - the program's open-to-rendered-preview (the preview's own steps: open
 //    the file with the picture facility, fit it into the preview, render at
 //    that size) against the bare library decode of the same file (libheif,
-//    libavif, libjxl with the same threads as the program; for the RAW,
-//    libraw's embedded preview); goal 1.2 or less;
-//  - for the RAW, the program's thumbnail (from the embedded preview)
-//    against a full RAW decode (libraw's unpack and dcraw_process); goal 20
-//    or more.
+//    libavif, libjxl with the same threads as the program); goal 1.2 or
+//    less. For a RAW, the bare library's work to show the preview is
+//    libraw's preview extraction (open, unpack_thumb, dcraw_make_mem_thumb)
+//    followed by libjpeg-turbo decoding that JPEG to RGB at the DCT scale
+//    Qt's JPEG reader picks for the preview's size (the smallest M/8 not
+//    below it), nothing scaled after; the extraction alone is printed too;
+//  - for a RAW, the program's thumbnail (from the embedded preview) against
+//    a full RAW decode (libraw's unpack and dcraw_process); goal 20 or more.
 // Prints the best wall-clock and processor times of several runs of each,
 // and the ratios of both (the goals are for the wall-clock time; the
 // processor time is what a busy machine disturbs least).
 //   bench_formats [runs]
+#include "jpeg_reference.h"
 #include "measure.h"
 #include "modern_picture_files.h"
 
@@ -37,11 +44,13 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 const QSize kPhoto(4000, 3000);
+const int kPreviewQuality = 90; // of a RAW's embedded JPEG preview
 
 // Smooth gradients, a few soft shapes and a little noise: what a photo
 // gives an encoder to work with, made quickly.
@@ -141,22 +150,40 @@ bool jxlDecode(const QString& path)
     return ok;
 }
 
-// libraw: the embedded preview (thumbnail) or the whole sensor developed.
-bool rawDecode(const QString& path, bool whole)
+// libraw: the whole sensor developed.
+bool rawDecode(const QString& path)
 {
     const QByteArray bytes = readAll(path);
     libraw_data_t* raw = libraw_init(0);
-    bool ok = libraw_open_buffer(raw, const_cast<char*>(bytes.constData()), size_t(bytes.size())) == LIBRAW_SUCCESS;
     int error = 0;
     libraw_processed_image_t* image = nullptr;
-    if (ok && whole) {
-        ok = libraw_unpack(raw) == LIBRAW_SUCCESS && libraw_dcraw_process(raw) == LIBRAW_SUCCESS;
-        image = ok ? libraw_dcraw_make_mem_image(raw, &error) : nullptr;
-    } else if (ok) {
-        ok = libraw_unpack_thumb(raw) == LIBRAW_SUCCESS;
-        image = ok ? libraw_dcraw_make_mem_thumb(raw, &error) : nullptr;
-    }
-    ok = ok && image && error == LIBRAW_SUCCESS;
+    const bool ok = libraw_open_buffer(raw, const_cast<char*>(bytes.constData()), size_t(bytes.size()))
+            == LIBRAW_SUCCESS
+        && libraw_unpack(raw) == LIBRAW_SUCCESS && libraw_dcraw_process(raw) == LIBRAW_SUCCESS
+        && (image = libraw_dcraw_make_mem_image(raw, &error)) != nullptr && error == LIBRAW_SUCCESS;
+    libraw_dcraw_clear_mem(image);
+    libraw_close(raw);
+    return ok;
+}
+
+// libraw: the embedded preview extracted; when scaleNum is above 0, the
+// JPEG preview then decoded by libjpeg at scaleNum/8 (false if it is not a
+// JPEG).
+bool rawPreview(const QString& path, int scaleNum)
+{
+    const QByteArray bytes = readAll(path);
+    libraw_data_t* raw = libraw_init(0);
+    int error = 0;
+    libraw_processed_image_t* image = nullptr;
+    bool ok = libraw_open_buffer(raw, const_cast<char*>(bytes.constData()), size_t(bytes.size())) == LIBRAW_SUCCESS
+        && libraw_unpack_thumb(raw) == LIBRAW_SUCCESS
+        && (image = libraw_dcraw_make_mem_thumb(raw, &error)) != nullptr && error == LIBRAW_SUCCESS;
+    if (ok && scaleNum > 0)
+        ok = image->type == LIBRAW_IMAGE_JPEG
+            && bench::decodeScaled(QByteArray::fromRawData(reinterpret_cast<const char*>(image->data),
+                                                           qsizetype(image->data_size)),
+                                   scaleNum)
+                   .ok;
     libraw_dcraw_clear_mem(image);
     libraw_close(raw);
     return ok;
@@ -212,32 +239,45 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
-    std::printf("Making a %dx%d photo in four formats...\n", kPhoto.width(), kPhoto.height());
+    std::printf("Making a %dx%d photo in five files...\n", kPhoto.width(), kPhoto.height());
     std::fflush(stdout);
     const QImage photo = photoLike(kPhoto);
     struct Format {
-        const char* name;
+        std::string name;
         QString file;
         QByteArray bytes;
         std::function<bool(const QString&)> reference;
-        const char* referenceName;
+        std::string referenceName;
+        QSize rawPreview; // the RAW's embedded preview, empty for the others
+    };
+    const QSize target = core::fitAndCentre(kPhoto, core::kPreviewFit).size();
+    const auto rawFormat = [&](const char* name, const QString& file, QSize preview) {
+        const QImage scaled = preview == kPhoto
+            ? photo
+            : photo.scaled(preview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int scaleNum = bench::qtScaleNum(preview, target);
+        return Format{name,
+                      file,
+                      picturefiles::dngFile(scaled, kPhoto, 1, "Canon", "EOS 5D", picturefiles::DngPreview::Jpeg,
+                                            kPreviewQuality),
+                      [scaleNum](const QString& path) { return rawPreview(path, scaleNum); },
+                      "libraw preview + libjpeg at " + std::to_string(scaleNum) + "/8",
+                      preview};
     };
     const Format formats[] = {
         {"HEIC", "photo.heic", picturefiles::encodedBy("heif-enc", photo, "heic", {"-q", "80"}), heifDecode,
-         "libheif decode"},
+         "libheif decode", {}},
         {"AVIF", "photo.avif", picturefiles::encodedBy("avifenc", photo, "avif", {"-s", "10", "-j", "2"}),
-         avifDecode, "libavif decode"},
+         avifDecode, "libavif decode", {}},
         {"JPEG XL", "photo.jxl", picturefiles::encodedBy("cjxl", photo, "jxl", {"-d", "1", "-e", "3"}), jxlDecode,
-         "libjxl decode"},
-        {"RAW (DNG)", "photo.dng",
-         picturefiles::dngFile(photo.scaled(kPhoto / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), kPhoto, 1,
-                               "Canon", "EOS 5D"),
-         [](const QString& path) { return rawDecode(path, false); }, "libraw embedded preview"},
+         "libjxl decode", {}},
+        rawFormat("RAW (DNG, full-size JPEG preview)", "full.dng", kPhoto),
+        rawFormat("RAW (DNG, half-size JPEG preview)", "half.dng", kPhoto / 2),
     };
     bool allGood = true;
     for (const Format& format : formats) {
         const QString path = dir.filePath(format.file);
-        std::printf("%s, %.1f MB:\n", format.name, double(format.bytes.size()) / 1e6);
+        std::printf("%s, %.1f MB:\n", format.name.c_str(), double(format.bytes.size()) / 1e6);
         if (!write(path, format.bytes)) {
             std::printf("  could not be made\n");
             allGood = false;
@@ -245,12 +285,19 @@ int main(int argc, char** argv)
         }
         const bench::Cost reference = best(runs, [&] { return format.reference(path); });
         const bench::Cost ours = best(runs, [&] { return programPreview(path); });
-        printLine(format.referenceName, reference);
+        if (!format.rawPreview.isEmpty()) {
+            const qint64 sensorBytes = qint64(kPhoto.width()) * kPhoto.height() * 2;
+            std::printf("  JPEG preview %dx%d at quality %d, %.1f MB; shown at %dx%d\n", format.rawPreview.width(),
+                        format.rawPreview.height(), kPreviewQuality, double(format.bytes.size() - sensorBytes) / 1e6,
+                        target.width(), target.height());
+            printLine("libraw preview extraction alone", best(runs, [&] { return rawPreview(path, 0); }));
+        }
+        printLine(format.referenceName.c_str(), reference);
         printLine("program: open to rendered preview", ours);
         printRatio("program / library", ours, reference, "<= 1.2");
         allGood = allGood && ours.valid() && reference.valid();
-        if (format.file.endsWith(u".dng")) {
-            const bench::Cost full = best(runs, [&] { return rawDecode(path, true); });
+        if (!format.rawPreview.isEmpty()) {
+            const bench::Cost full = best(runs, [&] { return rawDecode(path); });
             const bench::Cost thumbnail = best(runs, [&] { return thumbnails::fittedPicture(path).has_value(); });
             printLine("libraw full decode (dcraw_process)", full);
             printLine("program: thumbnail from the preview", thumbnail);

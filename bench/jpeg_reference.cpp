@@ -73,7 +73,13 @@ ScaledDecode decodeScaled(const QString& path, int scaleNum)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    const QByteArray bytes = file.readAll();
+    return decodeScaled(file.readAll(), scaleNum);
+}
+
+ScaledDecode decodeScaled(const QByteArray& bytes, int scaleNum)
+{
+    ScaledDecode result;
+    result.scaleNum = scaleNum;
     std::vector<unsigned char> pixels;
     result.ok = decodeInto(bytes, scaleNum, pixels, result.decoded);
     return result;

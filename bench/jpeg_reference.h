@@ -2,6 +2,7 @@
 // The floor for a JPEG preview: libjpeg-turbo decoding the file straight to
 // memory at the DCT scale Qt's JPEG reader picks for the same target size,
 // with nothing else around it.
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -19,5 +20,7 @@ int qtScaleNum(const QSize& natural, const QSize& target);
 
 // Reads the file and decodes it at scaleNum/8 into an RGB buffer.
 ScaledDecode decodeScaled(const QString& path, int scaleNum);
+// The same for a JPEG already in memory.
+ScaledDecode decodeScaled(const QByteArray& bytes, int scaleNum);
 
 } // namespace bench

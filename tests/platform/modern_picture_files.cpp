@@ -15,13 +15,13 @@
 
 namespace picturefiles {
 
-QByteArray qtFile(const QImage& image, const QByteArray& format, QImageIOHandler::Transformations turn)
+QByteArray qtFile(const QImage& image, const QByteArray& format, QImageIOHandler::Transformations turn, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    writer.setQuality(100);
+    writer.setQuality(quality);
     writer.setTransformation(turn);
     if (!writer.write(image))
         qWarning("Qt's %s writer failed: %s", format.constData(), qPrintable(writer.errorString()));
@@ -161,27 +161,38 @@ QByteArray directory(QList<Entry> entries, quint32 offset)
 } // namespace
 
 QByteArray dngFile(const QImage& preview, QSize sensor, int orientation, const QByteArray& make,
-                   const QByteArray& model)
+                   const QByteArray& model, DngPreview kind, int jpegQuality)
 {
     const QImage rgb = preview.convertToFormat(QImage::Format_RGB888);
+    const bool jpeg = kind == DngPreview::Jpeg;
     QByteArray previewData;
-    for (int y = 0; y < rgb.height(); ++y)
-        previewData.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+    if (jpeg) {
+        previewData = qtFile(rgb, "jpeg", QImageIOHandler::TransformationNone, jpegQuality);
+    } else {
+        for (int y = 0; y < rgb.height(); ++y)
+            previewData.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+    }
+    const quint32 previewBytes = quint32(previewData.size());
+    if (previewData.size() % 2)
+        previewData += '\0'; // the sensor data starts on a word
     QByteArray sensorData;
     for (qint64 i = 0; i < qint64(sensor.width()) * sensor.height(); ++i)
         sensorData += shorts({0x1000});
     const quint32 previewAt = 8, sensorAt = previewAt + quint32(previewData.size());
     const quint32 mainAt = sensorAt + quint32(sensorData.size());
     const QByteArray makeText = make + '\0', modelText = model + '\0';
+    // A JPEG preview is a baseline JPEG stream in YCbCr (compression 7,
+    // photometric 6), as DNG converters and cameras write it.
+    const quint16 compression = jpeg ? 7 : 1, photometric = jpeg ? 6 : 2;
     auto mainEntries = [&](quint32 subAt) {
         return QList<Entry>{
             {254, 4, 1, longs({1})}, // a reduced picture: the preview
             {256, 3, 1, shorts({quint16(rgb.width())})}, {257, 3, 1, shorts({quint16(rgb.height())})},
-            {258, 3, 3, shorts({8, 8, 8})}, {259, 3, 1, shorts({1})}, {262, 3, 1, shorts({2})},
+            {258, 3, 3, shorts({8, 8, 8})}, {259, 3, 1, shorts({compression})}, {262, 3, 1, shorts({photometric})},
             {271, 2, quint32(makeText.size()), makeText}, {272, 2, quint32(modelText.size()), modelText},
             {273, 4, 1, longs({previewAt})}, {274, 3, 1, shorts({quint16(orientation)})},
             {277, 3, 1, shorts({3})}, {278, 3, 1, shorts({quint16(rgb.height())})},
-            {279, 4, 1, longs({quint32(previewData.size())})}, {330, 4, 1, longs({subAt})},
+            {279, 4, 1, longs({previewBytes})}, {330, 4, 1, longs({subAt})},
             {50706, 1, 4, QByteArray("\x01\x04\x00\x00", 4)}, // DNG 1.4
             {50708, 2, quint32(makeText.size()), makeText}};
     };

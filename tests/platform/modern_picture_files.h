@@ -12,10 +12,11 @@
 
 namespace picturefiles {
 
-// Qt's writer of that format ("png", "webp", "tiff"); WebP at quality 100
-// is lossless. A TIFF takes the transformation as its orientation tag.
+// Qt's writer of that format ("png", "webp", "tiff", "jpeg"); WebP at
+// quality 100 is lossless. A TIFF takes the transformation as its
+// orientation tag.
 QByteArray qtFile(const QImage& image, const QByteArray& format,
-                  QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone);
+                  QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone, int quality = 100);
 
 // The output of a command-line encoder run on the image written as a PNG
 // (or on `input` as given, named input.EXT), with `arguments` between the
@@ -31,11 +32,13 @@ QByteArray encodedFrom(const QString& tool, const QByteArray& input, const QStri
 QByteArray heicTurnedInContainer(const QImage& image, int orientation);
 
 // A minimal DNG, as a camera writes it: the main directory holds the
-// preview (8-bit RGB, uncompressed) with the camera's make and model and the
-// Exif orientation (1 to 8), its sub-directory the sensor data (16-bit
-// Bayer pattern, uncompressed) of the given size.
+// preview (8-bit RGB, uncompressed, or a baseline JPEG made by Qt's writer
+// at the given quality) with the camera's make and model and the Exif
+// orientation (1 to 8), its sub-directory the sensor data (16-bit Bayer
+// pattern, uncompressed) of the given size.
+enum class DngPreview { Uncompressed, Jpeg };
 QByteArray dngFile(const QImage& preview, QSize sensor, int orientation, const QByteArray& make,
-                   const QByteArray& model);
+                   const QByteArray& model, DngPreview kind = DngPreview::Uncompressed, int jpegQuality = 100);
 
 // An animated WebP of these frames (all of one size), each shown delayMs,
 // played for ever: each frame written losslessly by Qt's writer, put in the

@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <libraw/libraw.h>
+
+#include <memory>
+
 using namespace picturefiles;
 using platform::loadPicture;
 using Turn = QImageIOHandler::Transformation;
@@ -142,6 +146,14 @@ QList<Format> formats()
          kTurnedClockwise},
         {"raw of another maker's name", "camera.NEF", dngFile(halfSize, {64, 32}, 8, "Nikon", "Z 6"), {32, 64},
          kTurnedAnticlockwise},
+        // As cameras and DNG converters write it: the preview a baseline
+        // JPEG, here half the sensor's size.
+        {"dng with a jpeg preview", "camera.dng", dngFile(image, {128, 64}, 1, "Canon", "EOS R5", DngPreview::Jpeg),
+         {128, 64}, kAsStored},
+        {"dng with a jpeg preview turned by the camera", "upright.dng",
+         dngFile(image, {128, 64}, 6, "Canon", "EOS R5", DngPreview::Jpeg), {64, 128}, kTurnedClockwise},
+        {"raw with a jpeg preview turned anticlockwise", "camera.NEF",
+         dngFile(image, {128, 64}, 8, "Nikon", "Z 6", DngPreview::Jpeg), {64, 128}, kTurnedAnticlockwise},
     };
 }
 
@@ -158,6 +170,9 @@ private slots:
     void cutShortIsRefused_data();
     void cutShortIsRefused();
     void rawTellsItsCamera();
+    void rawJpegPreviewIsLibrawsJpeg();
+    void rawWithDamagedJpegPreviewIsRefused_data();
+    void rawWithDamagedJpegPreviewIsRefused();
     void tiffCountsItsPages();
     void svgReachesNothingOutside();
     void svgEntitiesCannotExplode();
@@ -205,8 +220,9 @@ void TestPictureFormats::opensTheRightWayUp()
     QVERIFY(picture);
     QCOMPARE(picture->naturalSize(), natural);
     // At its size, larger, and small (a camera's preview shrunk as it is
-    // copied).
-    for (const QSize size : {natural, natural * 3, natural / 4}) {
+    // copied), and at an eighth (what a camera's JPEG preview is decoded to
+    // when opened, the sensor's eighth).
+    for (const QSize size : {natural, natural * 3, natural / 4, natural / 8}) {
         const auto image = picture->render(size);
         QVERIFY(image);
         QCOMPARE(image->size(), size);
@@ -244,6 +260,55 @@ void TestPictureFormats::rawTellsItsCamera()
     QVERIFY(heic);
     QCOMPARE(heic->camera(), QString());
     QCOMPARE(heic->bitsPerChannel(), 8);
+}
+
+void TestPictureFormats::rawJpegPreviewIsLibrawsJpeg()
+{
+    // The JPEG rows above reach the decoder's JPEG path: libraw itself takes
+    // the fixture's preview for a JPEG of the preview's size.
+    QByteArray bytes = dngFile(quarters(), {128, 64}, 6, "Canon", "EOS R5", DngPreview::Jpeg);
+    const std::unique_ptr<libraw_data_t, void (*)(libraw_data_t*)> raw(libraw_init(0), libraw_close);
+    QVERIFY(raw);
+    QCOMPARE(libraw_open_buffer(raw.get(), bytes.data(), size_t(bytes.size())), int(LIBRAW_SUCCESS));
+    QCOMPARE(libraw_unpack_thumb(raw.get()), int(LIBRAW_SUCCESS));
+    QCOMPARE(int(raw->thumbnail.tformat), int(LIBRAW_THUMBNAIL_JPEG));
+    QCOMPARE(QSize(raw->thumbnail.twidth, raw->thumbnail.theight), QSize(64, 32));
+    QCOMPARE(QSize(raw->sizes.width, raw->sizes.height), QSize(128, 64));
+    QCOMPARE(raw->sizes.flip, 6);
+    const QByteArray preview(raw->thumbnail.thumb, qsizetype(raw->thumbnail.tlength));
+    QVERIFY(preview.startsWith("\xff\xd8"));
+}
+
+void TestPictureFormats::rawWithDamagedJpegPreviewIsRefused_data()
+{
+    // The file's directories are whole; only the JPEG preview, the first
+    // thing after the header, is spoilt: from a share of its length on
+    // (moved back so that the spoilt bytes stay inside it), that many bytes
+    // or all the rest. (A lost start mark is no fault: libraw writes the
+    // preview's first two bytes itself.)
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("count"); // -1: to the end of the preview
+    QTest::addColumn<char>("filling");
+    QTest::newRow("its second half lost") << 50 << -1 << char(0);
+    QTest::newRow("its last tenth lost") << 90 << -1 << char(0);
+    QTest::newRow("no end mark") << 100 << 2 << char(0x11);
+}
+
+void TestPictureFormats::rawWithDamagedJpegPreviewIsRefused()
+{
+    QFETCH(int, percent);
+    QFETCH(int, count);
+    QFETCH(char, filling);
+    const QImage image = quarters();
+    QByteArray bytes = dngFile(image, {128, 64}, 1, "Canon", "EOS R5", DngPreview::Jpeg);
+    const QByteArray jpeg = qtFile(image.convertToFormat(QImage::Format_RGB888), "jpeg");
+    QCOMPARE(bytes.mid(8, jpeg.size()), jpeg);
+    QVERIFY(loadPicture(put("whole.dng", bytes))); // the same file unspoilt opens
+    const int size = int(jpeg.size());
+    const int start = count < 0 ? size * percent / 100 : std::min(size * percent / 100, size - count);
+    const int spoilt = count < 0 ? size - start : count;
+    bytes.replace(8 + start, spoilt, QByteArray(spoilt, filling));
+    QVERIFY(!loadPicture(put("spoilt.dng", bytes)));
 }
 
 void TestPictureFormats::tiffCountsItsPages()

@@ -74,11 +74,12 @@ std::optional<Opened> openGif(const QByteArray& bytes)
 // the least for a sequential one, while a progressive one keeps every
 // coefficient of the whole picture whatever the scale. The orientation
 // comes from Qt's reader, which takes a missing or damaged Exif block, or a
-// value outside 1 to 8, for "as stored". The eighth is decoded when opened
-// and serves every rendering no larger than that (previews and thumbnails
+// value outside 1 to 8, for "as stored". The picture is decoded when opened
+// at `kept` (no larger than the picture; an eighth of it when empty) and that
+// decode serves every rendering no larger than it (previews and thumbnails
 // of photos); a larger one decodes again, scaling while decoding (libjpeg's
 // DCT scaling), so a photo much larger than the box is never decoded whole.
-std::optional<Opened> openJpeg(const QByteArray& bytes)
+std::optional<Opened> openJpegKeeping(const QByteArray& bytes, QSize kept)
 {
     if (!jpegDataComplete(bytes))
         return std::nullopt;
@@ -92,20 +93,25 @@ std::optional<Opened> openJpeg(const QByteArray& bytes)
         || !fitsBudget((size.width() + 7) / 8, (size.height() + 7) / 8)
         || jpegCoefficientBytes(bytes) > imageBudget())
         return std::nullopt;
-    const QImage eighth = readWithQt(bytes, "jpeg", QSize((size.width() + 7) / 8, (size.height() + 7) / 8));
-    if (eighth.isNull())
+    kept = kept.isEmpty() ? QSize((size.width() + 7) / 8, (size.height() + 7) / 8) : kept.boundedTo(size);
+    if (!fitsBudget(kept.width(), kept.height()))
+        return std::nullopt;
+    const QImage first = readWithQt(bytes, "jpeg", kept == size ? QSize() : kept);
+    if (first.isNull())
         return std::nullopt;
     Opened opened;
     opened.stored = size;
     opened.orientation = reader.transformation() & QImageIOHandler::Transformations(7);
-    opened.render = [bytes, eighth, size](const QSize& wanted) {
-        if (eighth.width() >= wanted.width() && eighth.height() >= wanted.height())
-            return eighth;
+    opened.render = [bytes, first, size](const QSize& wanted) {
+        if (first.width() >= wanted.width() && first.height() >= wanted.height())
+            return first;
         const bool smaller = wanted.width() < size.width() && wanted.height() < size.height();
         return readWithQt(bytes, "jpeg", smaller ? wanted : QSize());
     };
     return opened;
 }
+
+std::optional<Opened> openJpeg(const QByteArray& bytes) { return openJpegKeeping(bytes, {}); }
 
 std::optional<Opened> openIcon(const QByteArray& bytes) { return openIconOf(bytes, "ico"); }
 std::optional<Opened> openCursor(const QByteArray& bytes) { return openIconOf(bytes, "cur"); }

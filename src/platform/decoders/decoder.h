@@ -54,6 +54,9 @@ using Open = std::optional<Opened> (*)(const QByteArray& bytes);
 std::optional<Opened> openBitmap(const QByteArray& bytes);
 std::optional<Opened> openGif(const QByteArray& bytes);
 std::optional<Opened> openJpeg(const QByteArray& bytes);
+// A JPEG as openJpeg opens it, the decode made when opening being `kept`
+// pixels (at most the whole picture) instead of an eighth of it.
+std::optional<Opened> openJpegKeeping(const QByteArray& bytes, QSize kept);
 std::optional<Opened> openIcon(const QByteArray& bytes);
 std::optional<Opened> openCursor(const QByteArray& bytes);
 std::optional<Opened> openMetafile(const QByteArray& bytes);

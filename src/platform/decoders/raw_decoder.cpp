@@ -36,14 +36,18 @@ QImageIOHandler::Transformations turnOf(int flip)
     }
 }
 
-// The embedded preview as a picture: a JPEG goes through the JPEG decoder
-// with its checks; a bitmap is 8-bit RGB or grey, row after row. A colour
+// The embedded preview as a picture of the sensor's size: a JPEG goes
+// through the JPEG decoder with its checks, decoded when opened at an eighth
+// of the sensor's size as a photo of that size would be (a half-size preview
+// at a quarter of its own, ...), so that one decode serves the preview box
+// and the thumbnails; a bitmap is 8-bit RGB or grey, row after row. A colour
 // bitmap is kept as libraw made it and shrunk, when rendered small, in the
 // same pass that puts it into Qt's own 32-bit pixels.
-std::optional<Opened> openPreview(std::unique_ptr<libraw_processed_image_t, ProcessedFree> preview)
+std::optional<Opened> openPreview(std::unique_ptr<libraw_processed_image_t, ProcessedFree> preview, QSize sensor)
 {
     if (preview->type == LIBRAW_IMAGE_JPEG)
-        return openJpeg(QByteArray(reinterpret_cast<const char*>(preview->data), qsizetype(preview->data_size)));
+        return openJpegKeeping(QByteArray(reinterpret_cast<const char*>(preview->data), qsizetype(preview->data_size)),
+                               QSize((sensor.width() + 7) / 8, (sensor.height() + 7) / 8));
     const qint64 width = preview->width, height = preview->height, colours = preview->colors;
     if (preview->type != LIBRAW_IMAGE_BITMAP || preview->bits != 8 || (colours != 3 && colours != 1)
         || !fitsBudget(width, height) || qint64(preview->data_size) < width * height * colours)
@@ -87,7 +91,7 @@ std::optional<Opened> openRaw(const QByteArray& bytes)
     std::unique_ptr<libraw_processed_image_t, ProcessedFree> preview(libraw_dcraw_make_mem_thumb(raw.get(), &error));
     if (!preview || error != LIBRAW_SUCCESS)
         return std::nullopt;
-    auto opened = openPreview(std::move(preview));
+    auto opened = openPreview(std::move(preview), QSize(sizes.width, sizes.height));
     if (!opened)
         return std::nullopt;
     // The preview's own turn, if any, is the camera's; libraw's is the one.

@@ -3,8 +3,8 @@
 // animated and framed, JPEGs baseline and progressive, icons and cursors of
 // bitmaps and PNGs; PNG, WebP and TIFF from Qt's writers, SVG, and HEIC,
 // AVIF and JPEG XL from Debian's encoders, plain and turned; animated WebP
-// and AVIF; a TIFF named
-// .dng for the camera RAW path. Built and run by run-fuzz.sh.
+// and AVIF; a TIFF named .dng and DNGs with an uncompressed and a JPEG
+// preview for the camera RAW path. Built and run by run-fuzz.sh.
 #include "../modern_picture_files.h"
 #include "../picture_files.h"
 
@@ -80,6 +80,10 @@ int main(int argc, char** argv)
     save("tif", qtFile(small, "tiff"));
     save("tif", qtFile(small, "tiff", QImageIOHandler::TransformationRotate90));
     save("dng", qtFile(small, "tiff"));
+    // DNGs as cameras write them, the preview uncompressed or a JPEG (libraw
+    // takes no sensor narrower or lower than 22 pixels).
+    save("dng", dngFile(small, {64, 48}, 1, "Canon", "EOS 5D"));
+    save("dng", dngFile(small, {64, 48}, 6, "Canon", "EOS R5", DngPreview::Jpeg, 80));
     save("svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                 "width=\"13\" height=\"7\" viewBox=\"0 0 26 14\"><rect width=\"13\" height=\"7\" fill=\"red\"/>"
                 "<circle cx=\"20\" cy=\"7\" r=\"5\" fill=\"url(#g)\"/><linearGradient id=\"g\"><stop offset=\"0\" "

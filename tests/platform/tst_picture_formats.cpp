@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <libraw/libraw.h>
 
 #include <memory>
@@ -41,6 +43,14 @@ QImage quarters()
             image.setPixel(x, y, bottom ? (right ? kYellow : kBlue) : (right ? kGreen : kRed));
         }
     return image;
+}
+
+// The most memory the process has held so far.
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // A little-endian grey TIFF of several pages, one plain shade per page,
@@ -174,6 +184,7 @@ private slots:
     void rawWithDamagedJpegPreviewIsRefused_data();
     void rawWithDamagedJpegPreviewIsRefused();
     void tiffCountsItsPages();
+    void heifGridLargerThanItsSizeIsRefused();
     void svgReachesNothingOutside();
     void svgEntitiesCannotExplode();
     void svgHugeViewBoxIsBounded();
@@ -321,6 +332,21 @@ void TestPictureFormats::tiffCountsItsPages()
     const auto image = picture->renderNatural();
     QVERIFY(image);
     QCOMPARE(qGray(image->pixel(3, 2)), 40);
+}
+
+void TestPictureFormats::heifGridLargerThanItsSizeIsRefused()
+{
+    // Found by the fuzzer: a grid of tiles whose header claims 17784 x 26982
+    // pixels while the image says 13 x 7. libheif allocated the header's
+    // 1.4 GB (and touched twice that) before refusing it; it is refused
+    // before anything that size is made.
+    const QString path = QStringLiteral(FUZZ_FINDINGS "/grid-header-larger-than-its-size.heic");
+    QVERIFY(QFileInfo::exists(path));
+    const long peakBefore = peakKilobytes();
+    QVERIFY(!loadPicture(path));
+    QCOMPARE_LE(peakKilobytes() - peakBefore, 256L * 1024);
+    // A real HEIC of that kind still opens.
+    QVERIFY(loadPicture(put("plain.heic", encodedBy("heif-enc", quarters(), "heic"))));
 }
 
 void TestPictureFormats::svgReachesNothingOutside()

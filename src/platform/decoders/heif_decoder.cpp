@@ -7,6 +7,7 @@
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform::decoders {
@@ -50,9 +51,16 @@ std::optional<Opened> openHeif(const QByteArray& bytes)
     // both fit before anything is decoded.
     const int width = heif_image_handle_get_width(handle.get());
     const int height = heif_image_handle_get_height(handle.get());
-    if (!fitsBudget(width, height)
-        || !fitsBudget(heif_image_handle_get_ispe_width(handle.get()), heif_image_handle_get_ispe_height(handle.get())))
+    const int ispeWidth = heif_image_handle_get_ispe_width(handle.get());
+    const int ispeHeight = heif_image_handle_get_ispe_height(handle.get());
+    if (!fitsBudget(width, height) || !fitsBudget(ispeWidth, ispeHeight))
         return std::nullopt;
+    // A grid of tiles is decoded into a picture of the size its own header
+    // gives, which libheif holds against its size limit only, not against
+    // the size checked above: the limit becomes that size, so a header
+    // claiming more is refused before anything is allocated.
+    heif_context_set_maximum_image_size_limit(context.get(),
+                                              std::max({width, height, ispeWidth, ispeHeight}) + 1);
 
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     options->convert_hdr_to_8bit = 1;

@@ -185,6 +185,7 @@ private slots:
     void rawWithDamagedJpegPreviewIsRefused();
     void tiffCountsItsPages();
     void heifGridLargerThanItsSizeIsRefused();
+    void rawPlanarPreviewIsRefused();
     void svgReachesNothingOutside();
     void svgEntitiesCannotExplode();
     void svgHugeViewBoxIsBounded();
@@ -347,6 +348,17 @@ void TestPictureFormats::heifGridLargerThanItsSizeIsRefused()
     QCOMPARE_LE(peakKilobytes() - peakBefore, 256L * 1024);
     // A real HEIC of that kind still opens.
     QVERIFY(loadPicture(put("plain.heic", encodedBy("heif-enc", quarters(), "heic"))));
+}
+
+void TestPictureFormats::rawPlanarPreviewIsRefused()
+{
+    // Found by the fuzzer: a DNG whose 13 x 7 preview is stored in planes and
+    // claims 729 bytes. libraw's reader of such previews reads three times
+    // the claimed length into a buffer of the preview's size; the sanitizer
+    // run caught the overrun. Such previews are not read at all.
+    const QString path = QStringLiteral(FUZZ_FINDINGS "/planar-preview-longer-than-its-size.dng");
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!loadPicture(path));
 }
 
 void TestPictureFormats::svgReachesNothingOutside()

@@ -13,8 +13,15 @@ namespace platform::decoders {
 
 namespace {
 
-struct RawClose {
-    void operator()(libraw_data_t* r) const { libraw_close(r); }
+// libraw itself, asked which of its preview readers a file calls for before
+// any runs. Some of libraw 0.20's readers (the planar "layer" previews
+// among them) read as many bytes as the file claims into a buffer sized by
+// the preview's width and height, so a file that lies overruns it; the
+// JPEG reader and the plain bitmap reader read no more than they allocate.
+class PreviewReader final : public LibRaw {
+public:
+    PreviewReader() : LibRaw(LIBRAW_OPTIONS_NONE) {}
+    bool readsSafely() const { return write_thumb == &PreviewReader::jpeg_thumb || write_thumb == &PreviewReader::ppm_thumb; }
 };
 struct ProcessedFree {
     void operator()(libraw_processed_image_t* i) const { libraw_dcraw_clear_mem(i); }
@@ -75,9 +82,10 @@ std::optional<Opened> openPreview(std::unique_ptr<libraw_processed_image_t, Proc
 
 std::optional<Opened> openRaw(const QByteArray& bytes)
 {
-    const std::unique_ptr<libraw_data_t, RawClose> raw(libraw_init(0));
-    if (!raw
-        || libraw_open_buffer(raw.get(), const_cast<char*>(bytes.constData()), size_t(bytes.size())) != LIBRAW_SUCCESS)
+    const auto reader = std::make_unique<PreviewReader>();
+    libraw_data_t* const raw = &reader->imgdata;
+    if (reader->open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size())) != LIBRAW_SUCCESS
+        || !reader->readsSafely())
         return std::nullopt;
     const libraw_image_sizes_t& sizes = raw->sizes;
     const libraw_thumbnail_t& thumbnail = raw->thumbnail;
@@ -85,10 +93,10 @@ std::optional<Opened> openRaw(const QByteArray& bytes)
     if (!fitsBudget(sizes.width, sizes.height) || thumbnail.tlength == 0
         || qint64(thumbnail.tlength) > bytes.size() || qint64(thumbnail.twidth) * thumbnail.theight > qint64(1) << 28)
         return std::nullopt;
-    if (libraw_unpack_thumb(raw.get()) != LIBRAW_SUCCESS)
+    if (reader->unpack_thumb() != LIBRAW_SUCCESS)
         return std::nullopt;
     int error = 0;
-    std::unique_ptr<libraw_processed_image_t, ProcessedFree> preview(libraw_dcraw_make_mem_thumb(raw.get(), &error));
+    std::unique_ptr<libraw_processed_image_t, ProcessedFree> preview(reader->dcraw_make_mem_thumb(&error));
     if (!preview || error != LIBRAW_SUCCESS)
         return std::nullopt;
     auto opened = openPreview(std::move(preview), QSize(sizes.width, sizes.height));
